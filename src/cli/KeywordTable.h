@@ -1,0 +1,48 @@
+// KeywordTable.h: the keywords the command understands, in the order they are
+// compared, with the options each encoder reads.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace stavewise::cli {
+
+// What one encoder run produced.
+struct Encoded {
+    std::string font;
+    std::string humanReadableText;
+};
+
+// Builds the row's encoder from the data and the converted options (argument 3
+// first), calls encode() once and collects both outputs.
+using EncodeFunction = Encoded (*)(std::string data, const int* options);
+
+struct KeywordRow {
+    std::string_view keyword;
+    int minimumArguments;         // data included; options read = minimum - 2
+    std::string_view optionUsage;  // the options as the usage text labels them
+    EncodeFunction encode;
+};
+
+extern const KeywordRow KEYWORD_TABLE[];
+extern const std::size_t KEYWORD_COUNT;
+
+// How many option arguments the row converts and passes on.
+constexpr int optionsRead(const KeywordRow& row) { return row.minimumArguments - 2; }
+
+template <class Encoder>
+Encoded runEncoder(Encoder encoder) {
+    Encoded result;
+    result.font = encoder.encode();
+    result.humanReadableText = encoder.getHumanReadableText();
+    return result;
+}
+
+// The usual row: the encoder takes the data and options[I]... in order.
+template <class Encoder, int... I>
+Encoded encodeRow(std::string data, [[maybe_unused]] const int* options) {
+    return runEncoder(Encoder(std::move(data), options[I]...));
+}
+
+}  // namespace stavewise::cli

@@ -1,0 +1,64 @@
+// Messages.h: every text the command prints of its own.
+#pragma once
+
+#include <string_view>
+
+namespace stavewise::cli {
+
+// The usage text is printed as these four items, each followed by a line feed.
+// Trailing spaces are part of it: scripts compare it byte for byte.
+inline constexpr std::string_view USAGE_GENERAL =
+    "\n"
+    "General Usage: \n"
+    "stavewise <BarcodeType> <BarcodeData> <BarcodeParameters> \n"
+    "\n"
+    "Specific Usage:\n"
+    "stavewise Code39 <BarcodeData> <CheckDigit: 0 for Off or 1 for On> \n"
+    "stavewise Code39ASCII <BarcodeData> <CheckDigit: 0 for Off or 1 for On> \n"
+    "stavewise Code128Auto <BarcodeData>\n"
+    "stavewise Code128A <BarcodeData>\n"
+    "stavewise Code128B <BarcodeData>\n"
+    "stavewise Code128C <BarcodeData>\n"
+    "stavewise UCCEAN <BarcodeData> <Strict GS1 Compliance: 0 for Off or 1 for On>\n"
+    "stavewise Code93 <BarcodeData> <CheckDigit: 0 for Off or 1 for On> \n"
+    "stavewise Codabar <BarcodeData>\n"
+    "stavewise EAN13 <BarcodeData> <Extended Style: 0 for Off or 1 for On> \n"
+    "stavewise EAN8 <BarcodeData> <Extended Style: 0 for Off or 1 for On> \n"
+    "stavewise UPCA <BarcodeData> <Extended Style: 0 for Off or 1 for On> \n"
+    "stavewise UPCE <BarcodeData> <Extended Style: 0 for Off or 1 for On> \n"
+    "stavewise EXT2 <BarcodeData> <Extended Style: 0 for Off or 1 for On> \n"
+    "stavewise EXT5 <BarcodeData> <Extended Style: 0 for Off or 1 for On> \n"
+    "stavewise I2of5 <BarcodeData> <CheckDigit: 0 for Off or 1 for On> \n"
+    "stavewise ITF14 <BarcodeData> <CheckDigit: 0 for Off or 1 for On> <ITF: 0 for TopBottom or 1 for Rectangle>\n"
+    "stavewise Industrial2of5 <BarcodeData> <CheckDigit: 0 for Off or 1 for On> \n"
+    "stavewise ModifiedPlessy <BarcodeData> <CheckDigit: 0 for Off or 1 for On> \n"
+    "stavewise POSTNET <BarcodeData> \n"
+    "stavewise GS1Databar14 <BarcodeData> \n";
+inline constexpr std::string_view USAGE_EXAMPLE =
+    "For example,\n"
+    "\n"
+    "stavewise UCCEAN \"(00)123456789012345675\" 1\n";
+inline constexpr std::string_view USAGE_HRT =
+    "Others:\n"
+    "Replace BarcodeName (e.g. Code128Auto) with BarcodeName_HRT (e.g. Code128Auto_HRT) to generate the Human "
+    "Readable Text of the barcode. For example,\n"
+    "\n"
+    "stavewise Code128Auto_HRT \"12345678\"\n"
+    "\n";
+inline constexpr std::string_view USAGE_ALL =
+    "Replace BarcodeName (e.g. Code128Auto) with BarcodeName_ALL (e.g. Code128Auto_ALL) to generate both the "
+    "barcode and the Human Readable Text. For example,\n"
+    "\n"
+    "stavewise Code128Auto_ALL \"12345678\"\n"
+    "\n";
+
+// "Error in number of " + keyword + " inputs.\n", then the item's own line feed.
+inline constexpr std::string_view ARGUMENT_COUNT_PREFIX = "Error in number of ";
+inline constexpr std::string_view ARGUMENT_COUNT_SUFFIX = " inputs.\n";
+
+// Standard error, one line each.
+inline constexpr std::string_view UNKNOWN_KEYWORD_PREFIX = "stavewise: unknown barcode type '";
+inline constexpr std::string_view UNKNOWN_KEYWORD_SUFFIX = "'; run 'stavewise --help' for the list";
+inline constexpr std::string_view WRITE_ERROR_PREFIX = "stavewise: cannot write standard output: ";
+
+}  // namespace stavewise::cli

@@ -1,0 +1,35 @@
+#include "code128/Code128A.h"
+
+#include "code128/Code128Common.h"
+#include "common/UnicodeToUTF8.h"
+
+namespace stavewise {
+
+Code128A::Code128A(std::string data) : data_(std::move(data)) {}
+
+std::string Code128A::encode() {
+    std::string t = filterInput(data_);
+    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
+    return code128::fixedSetSymbol(code128::START_A, t, code128::valueA, humanReadableText_);
+}
+
+std::string Code128A::getHumanReadableText() const { return humanReadableText_; }
+
+// Set A has no lower case and nothing above "_".
+std::string Code128A::filterInput(std::string data) const {
+    return code128::keepBytes(data, [](unsigned char c) { return c <= 95; });
+}
+
+int Code128A::getCode128AValue(int c) const { return code128::valueA(c); }
+
+int Code128A::getCode128ACharacter(int value) const { return code128::character(value); }
+
+int Code128A::translateCharacter(int c) const { return code128::character(code128::valueA(c)); }
+
+int Code128A::generateCheckDigit(std::string filtered) const {
+    return code128::checkCharacterAB(code128::START_A, filtered, code128::valueA);
+}
+
+std::string Code128A::UnicodeToUTF8(unsigned int codePoint) const { return stavewise::UnicodeToUTF8(codePoint); }
+
+}  // namespace stavewise

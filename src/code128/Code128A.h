@@ -1,0 +1,25 @@
+// Code128A.h: Code 128 in code set A only. No options. Text: the data as drawn.
+#pragma once
+
+#include <string>
+
+namespace stavewise {
+
+class Code128A {
+public:
+    explicit Code128A(std::string data);
+    std::string encode();
+    std::string getHumanReadableText() const;
+    std::string filterInput(std::string data) const;
+    int getCode128AValue(int c) const;
+    int getCode128ACharacter(int value) const;
+    int translateCharacter(int c) const;
+    int generateCheckDigit(std::string filtered) const;
+    std::string UnicodeToUTF8(unsigned int codePoint) const;
+
+private:
+    std::string data_;
+    std::string humanReadableText_;
+};
+
+}  // namespace stavewise

@@ -1,0 +1,33 @@
+#include "code128/Code128B.h"
+
+#include "code128/Code128Common.h"
+#include "common/UnicodeToUTF8.h"
+
+namespace stavewise {
+
+Code128B::Code128B(std::string data) : data_(std::move(data)) {}
+
+std::string Code128B::encode() {
+    std::string t = filterInput(data_);
+    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
+    return code128::fixedSetSymbol(code128::START_B, t, code128::valueB, humanReadableText_);
+}
+
+std::string Code128B::getHumanReadableText() const { return humanReadableText_; }
+
+// Set B is printable ASCII and DEL; control characters need set A.
+std::string Code128B::filterInput(std::string data) const {
+    return code128::keepBytes(data, [](unsigned char c) { return c >= 32 && c <= 127; });
+}
+
+int Code128B::getCode128BValue(int c) const { return code128::valueB(c); }
+
+int Code128B::getCode128BCharacter(int value) const { return code128::character(value); }
+
+int Code128B::generateCheckDigit(std::string filtered) const {
+    return code128::checkCharacterAB(code128::START_B, filtered, code128::valueB);
+}
+
+std::string Code128B::UnicodeToUTF8(unsigned int codePoint) const { return stavewise::UnicodeToUTF8(codePoint); }
+
+}  // namespace stavewise

@@ -1,0 +1,124 @@
+#include "support/Process.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace stavewise::test {
+
+namespace {
+void closeFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+}  // namespace
+
+ProcessResult runProcess(const std::vector<std::string>& argv, const std::string& input,
+                         const std::string& stdoutPath) {
+    ::signal(SIGPIPE, SIG_IGN);  // a child that exits early must not kill the test
+    int inPipe[2], outPipe[2], errPipe[2];
+    if (::pipe2(inPipe, O_CLOEXEC) != 0 || ::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
+    if (stdoutPath.empty())
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(inPipe[0]);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (rc != 0) throw std::runtime_error("spawn failed: " + argv[0]);
+
+    ProcessResult result;
+    int inFd = inPipe[1], outFd = outPipe[0], errFd = errPipe[0];
+    std::size_t written = 0;
+    if (input.empty()) closeFd(inFd);
+    char buffer[65536];
+    while (inFd >= 0 || outFd >= 0 || errFd >= 0) {
+        pollfd fds[3];
+        int count = 0;
+        if (inFd >= 0) fds[count++] = {inFd, POLLOUT, 0};
+        if (outFd >= 0) fds[count++] = {outFd, POLLIN, 0};
+        if (errFd >= 0) fds[count++] = {errFd, POLLIN, 0};
+        if (::poll(fds, static_cast<nfds_t>(count), -1) < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("poll failed");
+        }
+        for (int i = 0; i < count; ++i) {
+            if (fds[i].revents == 0) continue;
+            if (fds[i].fd == inFd) {
+                ssize_t n = ::write(inFd, input.data() + written, input.size() - written);
+                if (n < 0 && errno != EINTR && errno != EAGAIN) closeFd(inFd);
+                if (n > 0) written += static_cast<std::size_t>(n);
+                if (written == input.size()) closeFd(inFd);
+            } else {
+                int& fd = fds[i].fd == outFd ? outFd : errFd;
+                std::string& sink = fds[i].fd == outFd ? result.out : result.err;
+                ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n > 0)
+                    sink.append(buffer, static_cast<std::size_t>(n));
+                else if (n == 0 || errno != EINTR)
+                    closeFd(fd);
+            }
+        }
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+ProcessResult runStavewise(const std::vector<std::string>& args, const std::string& input) {
+    std::vector<std::string> argv{STAVEWISE_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runProcess(argv, input);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string hex(const std::string& data) {
+    std::string text;
+    char digits[4];
+    for (unsigned char c : data) {
+        std::snprintf(digits, sizeof digits, "%02X", c);
+        if (!text.empty()) text.push_back(' ');
+        text += digits;
+    }
+    return text;
+}
+
+std::string bytes(const std::string& hexText) {
+    std::istringstream in(hexText);
+    std::string out, token;
+    while (in >> token) out.push_back(static_cast<char>(std::stoi(token, nullptr, 16)));
+    return out;
+}
+
+}  // namespace stavewise::test

@@ -1,0 +1,30 @@
+// Process.h: runs a program with an argv array (no shell, so any byte reaches
+// it), feeds standard input and collects standard output, standard error and
+// the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace stavewise::test {
+
+struct ProcessResult {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status, or 128 + signal number
+};
+
+ProcessResult runProcess(const std::vector<std::string>& argv, const std::string& input = {},
+                         const std::string& stdoutPath = {});
+
+// Runs the stavewise binary built with the tests.
+ProcessResult runStavewise(const std::vector<std::string>& args, const std::string& input = {});
+
+std::string readFile(const std::string& path);
+
+// "C3 AB 41" for the bytes C3 AB 41: readable failure messages for font strings.
+std::string hex(const std::string& bytes);
+// The bytes of "C3 AB 41".
+std::string bytes(const std::string& hexText);
+
+}  // namespace stavewise::test
