@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/Batch.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
@@ -46,7 +47,7 @@ void reportLine(Output& err, std::string_view prefix, std::string_view detail, s
 int finish(Output& out, Output& err, int status) {
     if (!out.flush() || out.failed()) {
         reportLine(err, WRITE_ERROR_PREFIX, std::strerror(out.errorNumber()));
-        return EXIT_WRITE_ERROR;
+        return EXIT_IO_ERROR;
     }
     return status;
 }
@@ -89,33 +90,68 @@ void printEncoded(Output& out, OutputMode mode, const Encoded& encoded) {
     }
 }
 
-int run(int argc, const char* const* argv, Output& out, Output& err) {
+namespace {
+
+void printList(Output& out) {
+    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
+        const KeywordRow& row = KEYWORD_TABLE[i];
+        std::string line(row.keyword);
+        if (!row.optionUsage.empty()) line.append(" ").append(row.optionUsage);
+        out.item(line);
+    }
+}
+
+// The keyword checks of a single run, shared with batch mode so that both fail
+// alike. argCount is the argument count a single run would have.
+const KeywordRow* checkKeyword(std::string_view keyword, int argCount, std::optional<Selection>& selection,
+                               Output& out, Output& err) {
+    selection = findKeyword(keyword);
+    if (!selection) {
+        reportLine(err, UNKNOWN_KEYWORD_PREFIX, printable(keyword), UNKNOWN_KEYWORD_SUFFIX);
+        return nullptr;
+    }
+    if (argCount < selection->row->minimumArguments) {
+        std::string message;
+        message.append(ARGUMENT_COUNT_PREFIX).append(selection->row->keyword).append(ARGUMENT_COUNT_SUFFIX);
+        out.item(message);
+        return nullptr;
+    }
+    return selection->row;
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd) {
     const int n = argc - 1;
-    if (n == 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    const std::string_view first = n >= 1 ? argv[1] : "";
+    if (n == 1 && (first == "--help" || first == "-h")) {
         printUsage(out);
         return finish(out, err, EXIT_OK);
     }
+    if (n == 1 && first == "--version") {
+        out.item(std::string(PROGRAM_NAME) + " " + STAVEWISE_VERSION);
+        return finish(out, err, EXIT_OK);
+    }
+    if (n == 1 && first == "--list") {
+        printList(out);
+        return finish(out, err, EXIT_OK);
+    }
+    // "--batch KEYWORD OPTIONS..." stands for "KEYWORD RECORD OPTIONS..." per
+    // record, so the options sit at the same argument positions.
+    const bool batch = n >= 1 && first == "--batch";
     if (n < 2) {
         printUsage(out);
         return finish(out, err, EXIT_USAGE);
     }
 
-    std::optional<Selection> selection = findKeyword(argv[1]);
-    if (!selection) {
-        reportLine(err, UNKNOWN_KEYWORD_PREFIX, printable(argv[1]), UNKNOWN_KEYWORD_SUFFIX);
-        return finish(out, err, EXIT_USAGE);
-    }
-    const KeywordRow& row = *selection->row;
-    if (n < row.minimumArguments) {
-        std::string message;
-        message.append(ARGUMENT_COUNT_PREFIX).append(row.keyword).append(ARGUMENT_COUNT_SUFFIX);
-        out.item(message);
-        return finish(out, err, EXIT_USAGE);
-    }
+    std::optional<Selection> selection;
+    const KeywordRow* row = checkKeyword(argv[batch ? 2 : 1], n, selection, out, err);
+    if (row == nullptr) return finish(out, err, EXIT_USAGE);
 
     int options[2] = {0, 0};
-    for (int i = 0; i < optionsRead(row); ++i) options[i] = parseOption(argv[3 + i]);
-    printEncoded(out, selection->mode, row.encode(argv[2], options));
+    for (int i = 0; i < optionsRead(*row); ++i) options[i] = parseOption(argv[3 + i]);
+    if (batch) return runBatch(*selection, options, inputFd, out, err);
+    printEncoded(out, selection->mode, row->encode(argv[2], options));
     return finish(out, err, EXIT_OK);
 }
 

@@ -18,7 +18,7 @@ struct Selection {
 
 // Exit statuses. Scripts test them: 0 only when a symbol was printed.
 inline constexpr int EXIT_OK = 0;
-inline constexpr int EXIT_WRITE_ERROR = 1;
+inline constexpr int EXIT_IO_ERROR = 1;  // standard output not written, or input not read
 inline constexpr int EXIT_USAGE = 2;
 
 // Finds K, K + "_HRT" or K + "_ALL" by exact, case-sensitive comparison.
@@ -32,7 +32,7 @@ int parseOption(const char* text);
 // Prints the items the output mode asks for.
 void printEncoded(Output& out, OutputMode mode, const Encoded& encoded);
 
-// The whole command. argv[0] is the program name.
-int run(int argc, const char* const* argv, Output& out, Output& err);
+// The whole command. argv[0] is the program name; batch mode reads inputFd.
+int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd = 0);
 
 }  // namespace stavewise::cli

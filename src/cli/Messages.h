@@ -60,5 +60,9 @@ inline constexpr std::string_view ARGUMENT_COUNT_SUFFIX = " inputs.\n";
 inline constexpr std::string_view UNKNOWN_KEYWORD_PREFIX = "stavewise: unknown barcode type '";
 inline constexpr std::string_view UNKNOWN_KEYWORD_SUFFIX = "'; run 'stavewise --help' for the list";
 inline constexpr std::string_view WRITE_ERROR_PREFIX = "stavewise: cannot write standard output: ";
+inline constexpr std::string_view READ_ERROR_PREFIX = "stavewise: cannot read standard input: ";
+
+// --version prints this name, a space and the project version.
+inline constexpr std::string_view PROGRAM_NAME = "stavewise";
 
 }  // namespace stavewise::cli

@@ -122,3 +122,72 @@ std::string bytes(const std::string& hexText) {
 }
 
 }  // namespace stavewise::test
+
+namespace stavewise::test {
+
+Coprocess::Coprocess(const std::vector<std::string>& argv) {
+    ::signal(SIGPIPE, SIG_IGN);
+    int inPipe[2], outPipe[2];
+    if (::pipe2(inPipe, O_CLOEXEC) != 0 || ::pipe2(outPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(inPipe[0]);
+    ::close(outPipe[1]);
+    if (rc != 0) throw std::runtime_error("spawn failed: " + argv[0]);
+    pid_ = pid;
+    in_ = inPipe[1];
+    out_ = outPipe[0];
+}
+
+Coprocess::~Coprocess() {
+    if (pid_ > 0) finish();
+}
+
+void Coprocess::write(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(in_, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("write to coprocess failed");
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string Coprocess::readLines(int lines, int timeoutMs) {
+    std::string text;
+    char c;
+    while (lines > 0) {
+        pollfd fd{out_, POLLIN, 0};
+        int ready = ::poll(&fd, 1, timeoutMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) throw std::runtime_error("no answer from coprocess; got so far: " + hex(text));
+        ssize_t n = ::read(out_, &c, 1);
+        if (n <= 0) throw std::runtime_error("coprocess closed its output");
+        text.push_back(c);
+        if (c == '\n') --lines;
+    }
+    return text;
+}
+
+int Coprocess::finish() {
+    closeFd(in_);
+    char buffer[4096];
+    while (::read(out_, buffer, sizeof buffer) > 0) {
+    }
+    closeFd(out_);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace stavewise::test

@@ -28,3 +28,28 @@ std::string hex(const std::string& bytes);
 std::string bytes(const std::string& hexText);
 
 }  // namespace stavewise::test
+
+namespace stavewise::test {
+
+// A running program with its standard input and output as pipes, for tests
+// that talk to it a line at a time.
+class Coprocess {
+public:
+    explicit Coprocess(const std::vector<std::string>& argv);
+    ~Coprocess();
+    Coprocess(const Coprocess&) = delete;
+    Coprocess& operator=(const Coprocess&) = delete;
+
+    void write(const std::string& text);
+    // Reads until `lines` line feeds have arrived, or fails after timeoutMs.
+    std::string readLines(int lines, int timeoutMs = 10000);
+    // Closes its input and returns the exit status.
+    int finish();
+
+private:
+    int pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+};
+
+}  // namespace stavewise::test

@@ -1,0 +1,14 @@
+// Batch.h: many records through one encoder row, one record per input line.
+#pragma once
+
+#include "cli/Dispatcher.h"
+#include "cli/Output.h"
+
+namespace stavewise::cli {
+
+// Reads records from the file descriptor until end of input and prints for each
+// exactly what a single run with that record as the data would print. Returns
+// the exit status.
+int runBatch(const Selection& selection, const int* options, int inputFd, Output& out, Output& err);
+
+}  // namespace stavewise::cli

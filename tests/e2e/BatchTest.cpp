@@ -1,0 +1,180 @@
+// Batch mode must print exactly what one run per record prints.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "code128/Code128B.h"
+#include "support/Process.h"
+
+namespace stavewise::test {
+namespace {
+
+// What an _ALL run prints for the data.
+template <class Encoder>
+std::string singleRunOutput(const std::string& data) {
+    Encoder encoder(data);
+    std::string out = encoder.encode() + "\n";
+    return out + encoder.getHumanReadableText() + "\n";
+}
+
+struct Keyword {
+    std::string name;
+    int options;
+};
+
+// The keyword table as the program itself lists it, so that every row added
+// later is covered without touching this test.
+std::vector<Keyword> listedKeywords() {
+    ProcessResult r = runStavewise({"--list"});
+    std::vector<Keyword> keywords;
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        Keyword k{line.substr(0, line.find(' ')), 0};
+        for (char c : line) k.options += c == '<';
+        keywords.push_back(k);
+    }
+    return keywords;
+}
+
+// Records with the endings batch input may have; the last has no line feed.
+const std::vector<std::string> RECORDS = {"",          "12345", "4006381333931", "Hello World\t42", "Gr\xC3\xBC\xC3\x9F" "e 123",
+                                          "(01)12345678901231(10)ABC", "A1234567890B", "99"};
+std::string recordFile() {
+    std::string file;
+    for (std::size_t i = 0; i < RECORDS.size(); ++i) {
+        file += RECORDS[i];
+        if (i + 1 == RECORDS.size()) break;
+        file += i % 2 ? "\r\n" : "\n";
+    }
+    return file;
+}
+
+TEST(Batch, EqualsOneRunPerRecordForEveryKeywordAndMode) {
+    const std::vector<Keyword> keywords = listedKeywords();
+    ASSERT_FALSE(keywords.empty());
+    const std::string input = recordFile();
+    for (const Keyword& k : keywords) {
+        for (const char* suffix : {"", "_HRT", "_ALL"}) {
+            for (const char* option : {"1", "0"}) {
+                const std::string keyword = k.name + suffix;
+                SCOPED_TRACE(keyword + " option " + option);
+                std::vector<std::string> options(static_cast<std::size_t>(k.options), option);
+                std::string expected;
+                for (const std::string& record : RECORDS) {
+                    std::vector<std::string> args{keyword, record};
+                    args.insert(args.end(), options.begin(), options.end());
+                    ProcessResult single = runStavewise(args);
+                    ASSERT_EQ(single.status, 0);
+                    expected += single.out;
+                }
+                std::vector<std::string> args{"--batch", keyword};
+                args.insert(args.end(), options.begin(), options.end());
+                ProcessResult batch = runStavewise(args, input);
+                EXPECT_EQ(hex(batch.out), hex(expected));
+                EXPECT_EQ(batch.err, "");
+                EXPECT_EQ(batch.status, 0);
+            }
+        }
+    }
+}
+
+TEST(Batch, RecordBoundaries) {
+    struct Row {
+        const char* name;
+        std::string input;
+        std::string out;
+    };
+    const std::vector<Row> rows = {
+        {"no input, no records", "", ""},
+        {"one empty line is one empty record", "\n", "\n"},
+        {"only the last CR goes", "A\r\r\n", "A\n"},
+        {"CR alone is data", "A\rB\n", "AB\n"},
+        {"last line without line feed", "A\nB", "A\nB\n"},
+        {"NUL is data", std::string("A\0B\n", 4), "A`B\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Code128B drops CR; Code128A draws NUL as "`".
+        const char* keyword = row.input.find('\0') != std::string::npos ? "Code128A_HRT" : "Code128B_HRT";
+        ProcessResult r = runStavewise({"--batch", keyword}, row.input);
+        EXPECT_EQ(hex(r.out), hex(row.out));
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+TEST(Batch, VeryLongLine) {
+    const std::string line(64 * 1024 * 1024, 'A');
+    ProcessResult r = runStavewise({"--batch", "Code128B_ALL"}, line + "\nAB\n");
+    std::string expected = singleRunOutput<Code128B>(line.substr(0, 300)) + singleRunOutput<Code128B>("AB");
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Batch, KeywordAndOptionsCheckedBeforeReading) {
+    struct Row {
+        std::vector<std::string> batchArgs;
+        std::vector<std::string> singleArgs;
+    };
+    const std::vector<Row> rows = {
+        {{"--batch", "Bogus"}, {"Bogus", "x"}},
+        {{"--batch", "code128a"}, {"code128a", "x"}},
+        {{"--batch"}, {}},
+    };
+    for (const Row& row : rows) {
+        ProcessResult batch = runStavewise(row.batchArgs, "ABC\n");
+        ProcessResult single = runStavewise(row.singleArgs);
+        EXPECT_EQ(batch.out, single.out);
+        EXPECT_EQ(batch.err, single.err);
+        EXPECT_EQ(batch.status, single.status);
+        EXPECT_EQ(batch.status, 2);
+    }
+}
+
+TEST(Batch, ArgumentCountErrorWithoutWaitingForInput) {
+    // Rows with options exist once the encoders that read them do.
+    for (const Keyword& k : listedKeywords()) {
+        if (k.options == 0) continue;
+        std::string expected = "Error in number of " + k.name + " inputs.\n\n";
+        Coprocess p({STAVEWISE_BINARY, "--batch", k.name});
+        EXPECT_EQ(p.readLines(2), expected);  // answered while its input is still open
+        EXPECT_EQ(p.finish(), 2);
+    }
+}
+
+TEST(Batch, AnswersEachLineBeforeTheNextArrives) {
+    Coprocess p({STAVEWISE_BINARY, "--batch", "Code128B_ALL"});
+    for (const char* record : {"first", "", "third"}) {
+        p.write(std::string(record) + "\n");
+        EXPECT_EQ(p.readLines(2), singleRunOutput<Code128B>(record)) << record;
+    }
+    EXPECT_EQ(p.finish(), 0);
+}
+
+TEST(OutputErrors, FullDiskIsAFailure) {
+    const std::string message = "stavewise: cannot write standard output: No space left on device\n";
+    ProcessResult single = runProcess({STAVEWISE_BINARY, "Code128A", "ABC"}, "", "/dev/full");
+    EXPECT_EQ(single.err, message);
+    EXPECT_EQ(single.status, 1);
+    ProcessResult batch = runProcess({STAVEWISE_BINARY, "--batch", "Code128A"}, "ABC\nDEF\n", "/dev/full");
+    EXPECT_EQ(batch.err, message);
+    EXPECT_EQ(batch.status, 1);
+    ProcessResult usage = runProcess({STAVEWISE_BINARY}, "", "/dev/full");
+    EXPECT_EQ(usage.err, message);
+    EXPECT_EQ(usage.status, 1);
+}
+
+TEST(Cli, VersionAndList) {
+    ProcessResult version = runStavewise({"--version"});
+    EXPECT_EQ(version.out.rfind("stavewise ", 0), 0u) << version.out;
+    EXPECT_EQ(version.status, 0);
+
+    ProcessResult list = runStavewise({"--list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("Code128A\nCode128B\nCode128C\n"), std::string::npos) << list.out;
+}
+
+}  // namespace
+}  // namespace stavewise::test

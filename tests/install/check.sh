@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Checks what users install: the install tree, the Debian package and the CMake
+# package. Usage: check.sh install|deb|consumer|man BUILD_DIR SOURCE_DIR
+set -euo pipefail
+what=$1 build=$2 source=$3
+prefix=$build/install-check
+expected=$(printf '\xc3\xab\x41\x42\x43\x20\xc3\xae\nABC')
+
+case $what in
+install)
+  rm -rf "$prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  for f in bin/stavewise share/man/man1/stavewise.1 share/bash-completion/completions/stavewise \
+           include/stavewise/code128/Code128A.h lib/cmake/stavewise/stavewiseConfig.cmake; do
+    [ -f "$prefix/$f" ] || { echo "missing $f"; exit 1; }
+  done
+  [ "$("$prefix/bin/stavewise" Code128A_ALL ABC)" = "$expected" ] || { echo "installed binary output differs"; exit 1; }
+  ;;
+deb)
+  work=$build/deb-check
+  rm -rf "$work" && mkdir -p "$work"
+  (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+  deb=$(ls "$work"/out/*.deb)
+  dpkg-deb -x "$deb" "$work/root"
+  [ "$("$work/root/usr/bin/stavewise" Code128A_ALL ABC)" = "$expected" ] || { echo "packaged binary output differs"; exit 1; }
+  [ -f "$work/root/usr/share/man/man1/stavewise.1" ] || { echo "package has no man page"; exit 1; }
+  ;;
+consumer)
+  work=$build/consumer-check
+  rm -rf "$work"
+  cmake -S "$source/tests/install/consumer" -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$work" >/dev/null
+  [ "$("$work/consumer")" = "$expected" ] || { echo "consumer output differs"; exit 1; }
+  ;;
+man)
+  warnings=$(groff -man -ww -z "$source/docs/stavewise.1" 2>&1)
+  [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
+  ;;
+esac
