@@ -55,6 +55,9 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::string
     int inFd = inPipe[1], outFd = outPipe[0], errFd = errPipe[0];
     std::size_t written = 0;
     if (input.empty()) closeFd(inFd);
+    // A blocking write of a large input would wait for the child, while the
+    // child waits for us to read its output.
+    if (inFd >= 0) ::fcntl(inFd, F_SETFL, O_NONBLOCK);
     char buffer[65536];
     while (inFd >= 0 || outFd >= 0 || errFd >= 0) {
         pollfd fds[3];
