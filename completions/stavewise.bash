@@ -1,1 +1,33 @@
-# placeholder
+# bash completion for stavewise
+#
+# Completes the barcode keyword (with its _HRT and _ALL forms) and the long
+# options in the first position, and the keyword after --batch. Data and the
+# numeric options are free text, so nothing is offered for them.
+
+_stavewise_keywords() {
+    local base
+    for base in Codabar Code39 Code39ASCII Code93 Code128A Code128B Code128C \
+        Code128Auto EXT2 EXT5 I2of5 Industrial2of5 ModifiedPlessy UPCA UPCE \
+        EAN13 EAN8 POSTNET GS1Databar14 ITF14 UCCEAN; do
+        printf '%s\n' "$base" "${base}_HRT" "${base}_ALL"
+    done
+}
+
+_stavewise() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local words
+    COMPREPLY=()
+
+    if ((COMP_CWORD == 1)); then
+        words="$(_stavewise_keywords) --batch --help -h --version --list"
+    elif ((COMP_CWORD == 2)) && [[ ${COMP_WORDS[1]} == --batch ]]; then
+        words=$(_stavewise_keywords)
+    else
+        return 0
+    fi
+
+    # shellcheck disable=SC2207  # the words hold no spaces or glob characters
+    COMPREPLY=($(compgen -W "$words" -- "$cur"))
+}
+
+complete -F _stavewise stavewise
