@@ -19,8 +19,8 @@ struct Frame {
     char stop;
 };
 
-// Plain Interleaved 2 of 5 and Industrial 2 of 5; also ITF-14 with top and
-// bottom bearer bars, whose font draws the bars with the same glyphs.
+// Interleaved 2 of 5 and Industrial 2 of 5; also ITF-14 with bearer bars at
+// the top and bottom only.
 inline constexpr Frame PLAIN_FRAME{'{', '}'};
 // ITF-14 with a bearer-bar rectangle around the symbol.
 inline constexpr Frame BEARER_RECTANGLE_FRAME{'|', '~'};
