@@ -3,6 +3,12 @@
 #include "code128/Code128A.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
+#include "discrete/Codabar.h"
+#include "discrete/ModifiedPlessy.h"
+#include "discrete/POSTNET.h"
+#include "twoof5/I2of5.h"
+#include "twoof5/ITF14.h"
+#include "twoof5/Industrial2of5.h"
 
 namespace stavewise::cli {
 
@@ -16,7 +22,7 @@ constexpr std::string_view NO_OPTION = "";
 
 // Row order is the order of comparison; --list prints it too.
 const KeywordRow KEYWORD_TABLE[] = {
-    // ROW Codabar
+    {"Codabar", 2, NO_OPTION, encodeRow<Codabar>},
     // ROW Code39
     // ROW Code39ASCII
     // ROW Code93
@@ -26,16 +32,16 @@ const KeywordRow KEYWORD_TABLE[] = {
     // ROW Code128Auto
     // ROW EXT2
     // ROW EXT5
-    // ROW I2of5
-    // ROW Industrial2of5
-    // ROW ModifiedPlessy
+    {"I2of5", 3, CHECK_DIGIT, encodeRow<I2of5, 0>},
+    {"Industrial2of5", 3, CHECK_DIGIT, encodeRow<Industrial2of5, 0>},
+    {"ModifiedPlessy", 3, CHECK_DIGIT, encodeRow<ModifiedPlessy, 0>},
     // ROW UPCA
     // ROW UPCE
     // ROW EAN13
     // ROW EAN8
-    // ROW POSTNET
+    {"POSTNET", 2, NO_OPTION, encodeRow<POSTNET>},
     // ROW GS1Databar14
-    // ROW ITF14
+    {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>},
     // ROW UCCEAN
 };
 

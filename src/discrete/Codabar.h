@@ -1,0 +1,25 @@
+// Codabar.h: Codabar, filter only. No options. The data keeps its own start and
+// stop letters A-D (none are added) and no check character is added. Text: the
+// font string itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace stavewise {
+
+class Codabar {
+public:
+    explicit Codabar(std::string data);
+    std::string encode();
+    std::string getHumanReadableText() const;
+    std::string filterInput(std::string data) const;
+    int getCodeCodabarValue(char c) const;
+
+private:
+    std::string data_;
+    std::string humanReadableText_;
+    std::string_view characters_;  // the 20 characters in value order
+};
+
+}  // namespace stavewise

@@ -1,0 +1,52 @@
+#include "discrete/ModifiedPlessy.h"
+
+#include <cstddef>
+
+#include "common/Option.h"
+#include "discrete/DiscreteCommon.h"
+
+namespace stavewise {
+
+namespace {
+
+// Sixteen digits fit between the frame glyphs; with the check digit on, the
+// data gives up the last place to it.
+constexpr std::size_t MAX_DIGITS = 16;
+
+}  // namespace
+
+ModifiedPlessy::ModifiedPlessy(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
+
+std::string ModifiedPlessy::encode() {
+    const bool withCheckDigit = optionOn(checkDigit_);
+    std::string t = discrete::keepDigits(data_);
+    const std::size_t room = withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS;
+    if (t.size() > room) t.resize(room);
+    if (withCheckDigit) t.push_back(generateCheckDigit(t));
+    humanReadableText_ = t;
+    return discrete::framed(t);
+}
+
+std::string ModifiedPlessy::getHumanReadableText() const { return humanReadableText_; }
+
+std::string ModifiedPlessy::filterInput(std::string data) const { return discrete::keepDigits(data); }
+
+// The Modified Plessey modulo 10: from the last digit leftwards, every other
+// digit (last, third-last, ...) is collected into a number that is doubled,
+// and the digits of the doubled number are added to the other digits.
+// Doubling a decimal number digit by digit, a digit d gives 2d and a carry
+// exactly when d >= 5 (2d + 1 < 10 for d <= 4), and each carry lowers the
+// digit sum by 9. So the digit sum of the doubled number is the sum of 2d, or
+// 2d - 9 for d >= 5, over the collected digits: the same sum for any length
+// and with no number that can overflow.
+char ModifiedPlessy::generateCheckDigit(std::string digits) const {
+    int sum = 0;
+    bool collected = true;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it, collected = !collected) {
+        const int d = *it - '0';
+        sum += collected ? (d >= 5 ? 2 * d - 9 : 2 * d) : d;
+    }
+    return discrete::complementDigit(sum);
+}
+
+}  // namespace stavewise

@@ -1,0 +1,24 @@
+// ModifiedPlessy.h: Modified Plessey (the keyword keeps the spelling
+// "Plessy"). Option: modulo-10 check digit (on only when exactly 1). Text: the
+// digits with the check digit, without the "{" "}" frame.
+#pragma once
+
+#include <string>
+
+namespace stavewise {
+
+class ModifiedPlessy {
+public:
+    ModifiedPlessy(std::string data, int checkDigit);
+    std::string encode();
+    std::string getHumanReadableText() const;
+    std::string filterInput(std::string data) const;
+    char generateCheckDigit(std::string digits) const;
+
+private:
+    std::string data_;
+    std::string humanReadableText_;
+    int checkDigit_;
+};
+
+}  // namespace stavewise
