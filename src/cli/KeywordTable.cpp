@@ -3,6 +3,12 @@
 #include "code128/Code128A.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
+#include "eanupc/EAN13.h"
+#include "eanupc/EAN8.h"
+#include "eanupc/EXT2.h"
+#include "eanupc/EXT5.h"
+#include "eanupc/UPCA.h"
+#include "eanupc/UPCE.h"
 
 namespace stavewise::cli {
 
@@ -24,15 +30,15 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"Code128B", 2, NO_OPTION, encodeRow<Code128B>},
     {"Code128C", 2, NO_OPTION, encodeRow<Code128C>},
     // ROW Code128Auto
-    // ROW EXT2
-    // ROW EXT5
+    {"EXT2", 2, EXTENDED_STYLE, encodeRow<EXT2>},
+    {"EXT5", 2, EXTENDED_STYLE, encodeRow<EXT5>},
     // ROW I2of5
     // ROW Industrial2of5
     // ROW ModifiedPlessy
-    // ROW UPCA
-    // ROW UPCE
-    // ROW EAN13
-    // ROW EAN8
+    {"UPCA", 3, EXTENDED_STYLE, encodeRow<UPCA, 0>},
+    {"UPCE", 3, EXTENDED_STYLE, encodeRow<UPCE, 0>},
+    {"EAN13", 3, EXTENDED_STYLE, encodeRow<EAN13, 0>},
+    {"EAN8", 3, EXTENDED_STYLE, encodeRow<EAN8, 0>},
     // ROW POSTNET
     // ROW GS1Databar14
     // ROW ITF14
