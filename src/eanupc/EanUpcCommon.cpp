@@ -35,7 +35,7 @@ void appendGuarded(std::string& out, std::string_view left, const std::uint8_t* 
     appendUTF8(out, LEFT_GUARD);
     for (std::size_t i = 0; i < left.size(); ++i) appendGlyph(out, paritySet(leftParity[i]), left[i]);
     appendUTF8(out, CENTRE_GUARD);
-    for (char digit : right) appendGlyph(out, R_SET, digit);
+    for (char digit : right) appendGlyph(out, SET_R, digit);
     appendUTF8(out, RIGHT_GUARD);
 }
 
@@ -43,7 +43,7 @@ void appendGuarded(std::string& out, std::string_view left, const std::uint8_t* 
 
 void appendEan13(std::string& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
                  bool extended) {
-    if (extended) appendGlyph(out, OUTSIDE_SET, firstDigit);
+    if (extended) appendGlyph(out, SET_OUTSIDE, firstDigit);
     const ParityRow<6>& row = parity[static_cast<std::size_t>(digitValue(firstDigit))];
     appendGuarded(out, twelveDigits.substr(0, 6), row.data(), twelveDigits.substr(6, 6));
 }
@@ -51,15 +51,15 @@ void appendEan13(std::string& out, char firstDigit, std::string_view twelveDigit
 void appendUpcaExtended(std::string& out, std::string_view twelveDigits) {
     const char first = twelveDigits[0];
     const char check = twelveDigits[11];
-    appendGlyph(out, OUTSIDE_SET, first);
+    appendGlyph(out, SET_OUTSIDE, first);
     appendUTF8(out, LEFT_GUARD);
-    appendGlyph(out, UPCA_FIRST_SET, first);
-    for (char digit : twelveDigits.substr(1, 5)) appendGlyph(out, L_SET, digit);
+    appendGlyph(out, SET_UPCA_FIRST, first);
+    for (char digit : twelveDigits.substr(1, 5)) appendGlyph(out, SET_L, digit);
     appendUTF8(out, CENTRE_GUARD);
-    for (char digit : twelveDigits.substr(6, 5)) appendGlyph(out, R_SET, digit);
-    appendGlyph(out, UPCA_CHECK_SET, check);
+    for (char digit : twelveDigits.substr(6, 5)) appendGlyph(out, SET_R, digit);
+    appendGlyph(out, SET_UPCA_CHECK, check);
     appendUTF8(out, RIGHT_GUARD);
-    appendGlyph(out, OUTSIDE_SET, check);
+    appendGlyph(out, SET_OUTSIDE, check);
 }
 
 void appendEan8(std::string& out, std::string_view eightDigits) {
@@ -68,11 +68,11 @@ void appendEan8(std::string& out, std::string_view eightDigits) {
 }
 
 void appendUpce(std::string& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended) {
-    if (extended) appendGlyph(out, OUTSIDE_SET, eightDigits[0]);
+    if (extended) appendGlyph(out, SET_OUTSIDE, eightDigits[0]);
     appendUTF8(out, UPCE_START_GUARD);
     for (std::size_t j = 0; j < 6; ++j) appendGlyph(out, paritySet(parity[j]), eightDigits[1 + j]);
     appendUTF8(out, UPCE_END_GUARD);
-    if (extended) appendGlyph(out, OUTSIDE_SET, eightDigits[7]);
+    if (extended) appendGlyph(out, SET_OUTSIDE, eightDigits[7]);
 }
 
 int addOnChecksum(std::string_view s) {

@@ -17,16 +17,17 @@ namespace stavewise::eanupc {
 // Glyph sets. The EAN/UPC fonts draw digit d of a set as the code point
 // zero + d. A code point means something only within one symbology's font:
 // 114..120 are G-set digits in EAN-13 but UPC-A check digits in UPC-A.
+// (Named SET_L, not L_SET: <unistd.h> defines L_SET as a macro.)
 struct GlyphSet {
     unsigned char zero;
 };
 
-inline constexpr GlyphSet L_SET{'0'};          // left half, odd parity (set A)
-inline constexpr GlyphSet G_SET{'o'};          // left half, even parity (set B)
-inline constexpr GlyphSet R_SET{'a'};          // right half (set C)
-inline constexpr GlyphSet OUTSIDE_SET{'!'};    // text digit outside the guards, extended style
-inline constexpr GlyphSet UPCA_FIRST_SET{'A'}; // extended UPC-A number-system digit, inside the guard
-inline constexpr GlyphSet UPCA_CHECK_SET{'r'}; // extended UPC-A check digit, inside the guard
+inline constexpr GlyphSet SET_L{'0'};          // left half, odd parity (set A)
+inline constexpr GlyphSet SET_G{'o'};          // left half, even parity (set B)
+inline constexpr GlyphSet SET_R{'a'};          // right half (set C)
+inline constexpr GlyphSet SET_OUTSIDE{'!'};    // text digit outside the guards, extended style
+inline constexpr GlyphSet SET_UPCA_FIRST{'A'}; // extended UPC-A number-system digit, inside the guard
+inline constexpr GlyphSet SET_UPCA_CHECK{'r'}; // extended UPC-A check digit, inside the guard
 
 // Guard characters.
 inline constexpr unsigned char LEFT_GUARD = '[';
@@ -39,7 +40,7 @@ inline constexpr unsigned char ADD_ON_SEPARATOR = '+';
 
 // Every glyph of the family is ASCII, so each font character is one byte and
 // the longest symbol (extended UPC-A, 17 characters) is 17 bytes.
-static_assert(UPCA_CHECK_SET.zero + 9 < 128, "the highest code point of the family must stay one UTF-8 byte");
+static_assert(SET_UPCA_CHECK.zero + 9 < 128, "the highest code point of the family must stay one UTF-8 byte");
 inline constexpr std::size_t MAX_SYMBOL_BYTES = 17;
 
 // The glyph of one digit character ('0'..'9') in a set.
@@ -56,7 +57,7 @@ inline constexpr std::uint8_t G = 1;
 template <std::size_t N>
 using ParityRow = std::array<std::uint8_t, N>;
 
-constexpr GlyphSet paritySet(std::uint8_t parity) { return parity == G ? G_SET : L_SET; }
+constexpr GlyphSet paritySet(std::uint8_t parity) { return parity == G ? SET_G : SET_L; }
 
 // EAN-13: the first digit is not drawn; it selects the sets of the six
 // left-half digits (ISO/IEC 15420, table of number-set combinations).
