@@ -19,14 +19,20 @@ std::string fitDigits(std::string digits, std::size_t count) {
 }
 
 char checkDigit(std::string_view digits, int firstWeight) {
-    // Reduced modulo 10 as it goes, so no input length can overflow the sum.
-    int sum = 0;
-    int weight = firstWeight;
-    for (char c : digits) {
-        sum = (sum + weight * digitValue(c)) % 10;
-        weight = 4 - weight;  // 3, 1, 3, ... or 1, 3, 1, ...
+    // Two independent sums (positions 0, 2, 4, ... and 1, 3, 5, ...) weighted
+    // once at the end; 64 bits cannot overflow for any string that fits in
+    // memory.
+    long long first = 0;
+    long long second = 0;
+    const std::size_t n = digits.size();
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        first += digitValue(digits[i]);
+        second += digitValue(digits[i + 1]);
     }
-    return static_cast<char>('0' + (10 - sum) % 10);
+    if (i < n) first += digitValue(digits[i]);
+    const long long sum = firstWeight * first + (4 - firstWeight) * second;
+    return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
 namespace {
