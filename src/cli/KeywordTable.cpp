@@ -6,6 +6,12 @@
 #include "discrete/Codabar.h"
 #include "discrete/ModifiedPlessy.h"
 #include "discrete/POSTNET.h"
+#include "eanupc/EAN13.h"
+#include "eanupc/EAN8.h"
+#include "eanupc/EXT2.h"
+#include "eanupc/EXT5.h"
+#include "eanupc/UPCA.h"
+#include "eanupc/UPCE.h"
 #include "twoof5/I2of5.h"
 #include "twoof5/ITF14.h"
 #include "twoof5/Industrial2of5.h"
@@ -30,15 +36,15 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"Code128B", 2, NO_OPTION, encodeRow<Code128B>},
     {"Code128C", 2, NO_OPTION, encodeRow<Code128C>},
     // ROW Code128Auto
-    // ROW EXT2
-    // ROW EXT5
+    {"EXT2", 2, EXTENDED_STYLE, encodeRow<EXT2>},
+    {"EXT5", 2, EXTENDED_STYLE, encodeRow<EXT5>},
     {"I2of5", 3, CHECK_DIGIT, encodeRow<I2of5, 0>},
     {"Industrial2of5", 3, CHECK_DIGIT, encodeRow<Industrial2of5, 0>},
     {"ModifiedPlessy", 3, CHECK_DIGIT, encodeRow<ModifiedPlessy, 0>},
-    // ROW UPCA
-    // ROW UPCE
-    // ROW EAN13
-    // ROW EAN8
+    {"UPCA", 3, EXTENDED_STYLE, encodeRow<UPCA, 0>},
+    {"UPCE", 3, EXTENDED_STYLE, encodeRow<UPCE, 0>},
+    {"EAN13", 3, EXTENDED_STYLE, encodeRow<EAN13, 0>},
+    {"EAN8", 3, EXTENDED_STYLE, encodeRow<EAN8, 0>},
     {"POSTNET", 2, NO_OPTION, encodeRow<POSTNET>},
     // ROW GS1Databar14
     {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>},

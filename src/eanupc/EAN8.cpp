@@ -1,0 +1,31 @@
+#include "eanupc/EAN8.h"
+
+#include "common/UnicodeToUTF8.h"
+#include "eanupc/EanUpcCommon.h"
+
+namespace stavewise {
+
+EAN8::EAN8(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
+
+std::string EAN8::encode() {
+    humanReadableText_ = eanupc::fitDigits(filterInput(data_), 7);
+    humanReadableText_.push_back(generateCheckDigit(humanReadableText_));
+
+    std::string out;
+    out.reserve(eanupc::MAX_SYMBOL_BYTES);
+    eanupc::appendEan8(out, humanReadableText_);
+    return out;
+}
+
+std::string EAN8::getHumanReadableText() const { return humanReadableText_; }
+
+std::string EAN8::filterInput(std::string data) const { return eanupc::filterDigits(std::move(data)); }
+
+// Seven digits weighted from the left as 3, 1, 3, ...: the UPC-A rule.
+char EAN8::generateCheckDigit(std::string digits) const {
+    return eanupc::checkDigit(digits, eanupc::UPCA_FIRST_WEIGHT);
+}
+
+std::string EAN8::UnicodeToUTF8(unsigned int codePoint) const { return stavewise::UnicodeToUTF8(codePoint); }
+
+}  // namespace stavewise

@@ -1,0 +1,23 @@
+// EXT2.h: two-digit EAN/UPC add-on. No options. Text: the 2 digits.
+#pragma once
+
+#include <string>
+
+#include "eanupc/EanUpcCommon.h"
+
+namespace stavewise {
+
+class EXT2 {
+public:
+    explicit EXT2(std::string data);
+    std::string encode();
+    std::string getHumanReadableText() const;
+    std::string filterInput(std::string data) const;
+
+private:
+    std::string data_;
+    std::string humanReadableText_;
+    const eanupc::Ext2Parity& parity_;
+};
+
+}  // namespace stavewise

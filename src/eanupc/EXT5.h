@@ -1,0 +1,24 @@
+// EXT5.h: five-digit EAN/UPC add-on. No options. Text: the 5 digits.
+#pragma once
+
+#include <string>
+
+#include "eanupc/EanUpcCommon.h"
+
+namespace stavewise {
+
+class EXT5 {
+public:
+    explicit EXT5(std::string data);
+    std::string encode();
+    std::string getHumanReadableText() const;
+    std::string filterInput(std::string data) const;
+    std::string UnicodeToUTF8(unsigned int codePoint) const;
+
+private:
+    std::string data_;
+    std::string humanReadableText_;
+    const eanupc::Ext5Parity& parity_;
+};
+
+}  // namespace stavewise
