@@ -4,14 +4,27 @@
 
 namespace stavewise::code39 {
 
-std::string filter(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() < MAX_DATA ? s.size() : MAX_DATA);
-    for (char c : s) {
-        if (out.size() == MAX_DATA) break;
-        if (value(static_cast<unsigned char>(c)) >= 0) out.push_back(c);
-    }
+namespace {
+
+// The first limit bytes of s for which keep(byte) holds. Writes into a string
+// sized for the worst case and trims it: on the short records of batch mode
+// this is several times faster than a push_back per byte.
+template <class Keep>
+std::string keepBytes(std::string_view s, std::size_t limit, Keep keep) {
+    std::string out(s.size() < limit ? s.size() : limit, '\0');
+    char* const begin = &out[0];
+    char* p = begin;
+    char* const end = begin + out.size();
+    for (std::size_t i = 0; i < s.size() && p != end; ++i)
+        if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
+    out.resize(static_cast<std::size_t>(p - begin));
     return out;
+}
+
+}  // namespace
+
+std::string filter(std::string_view s) {
+    return keepBytes(s, MAX_DATA, [](unsigned char c) { return value(c) >= 0; });
 }
 
 char checkCharacter(std::string_view setCharacters) {
@@ -31,19 +44,19 @@ std::string framed(std::string_view body, std::optional<char> check) {
 }
 
 std::string filterAscii(std::string_view s, std::size_t limit) {
-    std::string out;
-    out.reserve(s.size() < limit ? s.size() : limit);
-    for (char c : s) {
-        if (out.size() == limit) break;
-        if (static_cast<unsigned char>(c) < 128) out.push_back(c);
-    }
-    return out;
+    return keepBytes(s, limit, [](unsigned char c) { return c < 128; });
 }
 
 std::string mapFullAscii(std::string_view ascii) {
-    std::string out;
-    out.reserve(2 * ascii.size());  // no entry is longer than two characters
-    for (char c : ascii) out.append(FULL_ASCII[static_cast<unsigned char>(c)]);
+    std::string out(2 * ascii.size(), '\0');  // no entry is longer than two characters
+    char* const begin = &out[0];
+    char* p = begin;
+    for (char c : ascii) {
+        const std::string_view entry = FULL_ASCII[static_cast<unsigned char>(c)];
+        *p++ = entry[0];
+        if (entry.size() == 2) *p++ = entry[1];
+    }
+    out.resize(static_cast<std::size_t>(p - begin));
     return out;
 }
 
@@ -63,7 +76,7 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     int weightC = 1;
     int weightK = 2;
     auto add = [&](unsigned char codePoint) {
-        const int v = code93Value(codePoint);
+        const int v = CODE93_VALUES[codePoint];  // the translation holds Code 93 characters only
         sumC += weightC * v;
         sumK += weightK * v;
         weightC = weightC == CODE93_WEIGHT_CYCLE_C ? 1 : weightC + 1;

@@ -239,14 +239,22 @@ inline constexpr int CODE93_WEIGHT_CYCLE_K = 15;
 inline constexpr std::size_t CODE93_MAX_DATA_CHECKED = 254;
 inline constexpr std::size_t CODE93_MAX_DATA = 255;
 
+// Font code point (one byte of the translated data) to Code 93 value, -1 where
+// there is none; a lookup, because the check sums value every character.
+constexpr std::array<signed char, 256> code93ValueTable() {
+    std::array<signed char, 256> values = VALUES;
+    for (int shift = SHIFT_DOLLAR; shift <= SHIFT_PLUS; ++shift)
+        values[static_cast<std::size_t>(shift)] = static_cast<signed char>(shift - SHIFT_DOLLAR + CODE93_FIRST_SHIFT_VALUE);
+    return values;
+}
+inline constexpr std::array<signed char, 256> CODE93_VALUES = code93ValueTable();
+
 // Font code point to value; anything that is not a Code 93 character comes back
 // unchanged.
 constexpr int code93Value(int codePoint) {
-    if (codePoint >= 0 && codePoint < 256 && value(static_cast<unsigned char>(codePoint)) >= 0)
-        return value(static_cast<unsigned char>(codePoint));
-    if (codePoint >= SHIFT_DOLLAR && codePoint <= SHIFT_PLUS)
-        return codePoint - SHIFT_DOLLAR + CODE93_FIRST_SHIFT_VALUE;
-    return codePoint;
+    if (codePoint < 0 || codePoint >= 256) return codePoint;
+    const int v = CODE93_VALUES[static_cast<std::size_t>(codePoint)];
+    return v < 0 ? codePoint : v;
 }
 
 // Value to font code point; anything outside 0..46 comes back unchanged.
