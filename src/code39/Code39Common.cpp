@@ -7,8 +7,8 @@ namespace stavewise::code39 {
 namespace {
 
 // The first limit bytes of s for which keep(byte) holds. Writes into a string
-// sized for the worst case and trims it: on the short records of batch mode
-// this is several times faster than a push_back per byte.
+// sized for the worst case and trims it, which is cheaper than a push_back per
+// byte on the short records of batch mode.
 template <class Keep>
 std::string keepBytes(std::string_view s, std::size_t limit, Keep keep) {
     std::string out(s.size() < limit ? s.size() : limit, '\0');

@@ -220,7 +220,7 @@ std::string mapFullAscii(std::string_view ascii);
 
 // ---------------------------------------------------------------- Code 93
 
-// Code 93 (AIM USS-93) has the 43 Code 39 characters as values 0..42 and four
+// Code 93 (ANSI/AIM BC5, Uniform Symbology Specification Code 93) has the 43 Code 39 characters as values 0..42 and four
 // shift characters ($) (%) (/) (+) as values 43..46, drawn at 193..196. Start
 // and stop have no value.
 inline constexpr unsigned char SHIFT_DOLLAR = 193;
@@ -235,7 +235,8 @@ inline constexpr int CODE93_MODULUS = 47;
 // The two check characters weight from the right with cycles of 20 and 15.
 inline constexpr int CODE93_WEIGHT_CYCLE_C = 20;
 inline constexpr int CODE93_WEIGHT_CYCLE_K = 15;
-// Code 93 keeps one data character fewer with check characters on.
+// With check characters on, one data character fewer is kept, so that data and
+// check characters together stay within 256.
 inline constexpr std::size_t CODE93_MAX_DATA_CHECKED = 254;
 inline constexpr std::size_t CODE93_MAX_DATA = 255;
 
