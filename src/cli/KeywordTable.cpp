@@ -3,6 +3,9 @@
 #include "code128/Code128A.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
+#include "code39/Code39.h"
+#include "code39/Code39ASCII.h"
+#include "code39/Code93.h"
 #include "discrete/Codabar.h"
 #include "discrete/ModifiedPlessy.h"
 #include "discrete/POSTNET.h"
@@ -29,9 +32,9 @@ constexpr std::string_view NO_OPTION = "";
 // Row order is the order of comparison; --list prints it too.
 const KeywordRow KEYWORD_TABLE[] = {
     {"Codabar", 2, NO_OPTION, encodeRow<Codabar>},
-    // ROW Code39
-    // ROW Code39ASCII
-    // ROW Code93
+    {"Code39", 3, CHECK_DIGIT, encodeRow<Code39, 0>},
+    {"Code39ASCII", 3, CHECK_DIGIT, encodeRow<Code39ASCII, 0>},
+    {"Code93", 3, CHECK_DIGIT, encodeRow<Code93, 0>},
     {"Code128A", 2, NO_OPTION, encodeRow<Code128A>},
     {"Code128B", 2, NO_OPTION, encodeRow<Code128B>},
     {"Code128C", 2, NO_OPTION, encodeRow<Code128C>},

@@ -1,0 +1,38 @@
+#include "code39/Code39ASCII.h"
+
+#include <optional>
+
+#include "code39/Code39Common.h"
+#include "common/Option.h"
+
+namespace stavewise {
+
+Code39ASCII::Code39ASCII(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
+
+std::string Code39ASCII::encode() {
+    // The limit counts data bytes, not the one or two characters each becomes.
+    const std::string t = code39::filterAscii(data_, code39::MAX_DATA);
+    const std::string mapped = code39::mapFullAscii(t);
+    // The scanner checks what is in the symbol, so the check character covers
+    // the mapped characters; the text shows it after the data as given.
+    std::optional<char> check;
+    if (optionOn(checkDigit_)) check = code39::checkCharacter(mapped);
+    humanReadableText_ = code39::framed(t, check);
+    return code39::framed(mapped, check);
+}
+
+std::string Code39ASCII::getHumanReadableText() const { return humanReadableText_; }
+
+std::string Code39ASCII::filterInput(std::string data) const { return code39::filterAscii(data, code39::MAX_DATA); }
+
+std::string Code39ASCII::getCode39ASCIIMappedString(std::string ascii) const {
+    return code39::mapFullAscii(ascii);
+}
+
+int Code39ASCII::getCode39Value(char c) const { return code39::value(static_cast<unsigned char>(c)); }
+
+std::string Code39ASCII::generateCheckDigit(std::string mapped) const {
+    return std::string(1, code39::checkCharacter(mapped));
+}
+
+}  // namespace stavewise

@@ -1,0 +1,141 @@
+#include "code39/Code39Common.h"
+
+#include "common/UnicodeToUTF8.h"
+
+namespace stavewise::code39 {
+
+namespace {
+
+// The first limit bytes of s for which keep(byte) holds. Writes into a string
+// sized for the worst case and trims it, which is cheaper than a push_back per
+// byte on the short records of batch mode.
+template <class Keep>
+std::string keepBytes(std::string_view s, std::size_t limit, Keep keep) {
+    std::string out(s.size() < limit ? s.size() : limit, '\0');
+    char* const begin = &out[0];
+    char* p = begin;
+    char* const end = begin + out.size();
+    for (std::size_t i = 0; i < s.size() && p != end; ++i)
+        if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
+    out.resize(static_cast<std::size_t>(p - begin));
+    return out;
+}
+
+}  // namespace
+
+std::string filter(std::string_view s) {
+    return keepBytes(s, MAX_DATA, [](unsigned char c) { return value(c) >= 0; });
+}
+
+char checkCharacter(std::string_view setCharacters) {
+    int sum = 0;  // at most 510 full ASCII characters of value 42 or less
+    for (char c : setCharacters) sum += value(static_cast<unsigned char>(c));
+    return CHARACTERS[static_cast<std::size_t>(sum % CHECK_MODULUS)];
+}
+
+std::string framed(std::string_view body, std::optional<char> check) {
+    std::string out;
+    out.reserve(body.size() + 3);  // start, check, stop
+    out.push_back(START_STOP);
+    out.append(body);
+    if (check) out.push_back(*check);
+    out.push_back(START_STOP);
+    return out;
+}
+
+std::string filterAscii(std::string_view s, std::size_t limit) {
+    return keepBytes(s, limit, [](unsigned char c) { return c < 128; });
+}
+
+std::string mapFullAscii(std::string_view ascii) {
+    std::string out(2 * ascii.size(), '\0');  // no entry is longer than two characters
+    char* const begin = &out[0];
+    char* p = begin;
+    for (char c : ascii) {
+        const std::string_view entry = FULL_ASCII[static_cast<unsigned char>(c)];
+        *p++ = entry[0];
+        if (entry.size() == 2) *p++ = entry[1];
+    }
+    out.resize(static_cast<std::size_t>(p - begin));
+    return out;
+}
+
+std::string code93CodePoints(Code93Pair pair) {
+    std::string out(1, static_cast<char>(pair.first));
+    if (pair.second != 0) out.push_back(static_cast<char>(pair.second));
+    return out;
+}
+
+std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
+    // Both sums run over the translated code points from the right, so within a
+    // shift pair the letter is weighted before its shift character. Weights run
+    // 1..20 for C; K starts at weight 2 because C itself is K's rightmost
+    // character with weight 1.
+    int sumC = 0;
+    int sumK = 0;
+    int weightC = 1;
+    int weightK = 2;
+    auto add = [&](unsigned char codePoint) {
+        const int v = CODE93_VALUES[codePoint];  // the translation holds Code 93 characters only
+        sumC += weightC * v;
+        sumK += weightK * v;
+        weightC = weightC == CODE93_WEIGHT_CYCLE_C ? 1 : weightC + 1;
+        weightK = weightK == CODE93_WEIGHT_CYCLE_K ? 1 : weightK + 1;
+    };
+    for (auto it = ascii.rbegin(); it != ascii.rend(); ++it) {
+        const unsigned char c = static_cast<unsigned char>(*it);
+        if (c >= CODE93_TRANSLATION.size()) return std::nullopt;
+        const Code93Pair pair = CODE93_TRANSLATION[c];
+        if (pair.second != 0) add(pair.second);
+        add(pair.first);
+    }
+    const int c = sumC % CODE93_MODULUS;
+    const int k = (sumK + c) % CODE93_MODULUS;
+    return Code93Pair{static_cast<unsigned char>(code93Character(c)), static_cast<unsigned char>(code93Character(k))};
+}
+
+std::string code93Symbol(std::string_view ascii, std::optional<Code93Pair> check) {
+    std::string out;
+    // A shift takes two UTF-8 bytes and its letter one; start, stop and each
+    // check character take two bytes at most.
+    out.reserve(3 * ascii.size() + 8);
+    appendUTF8(out, CODE93_START);
+    for (char c : ascii) {
+        const Code93Pair pair = CODE93_TRANSLATION[static_cast<unsigned char>(c)];
+        appendUTF8(out, pair.first);
+        if (pair.second != 0) appendUTF8(out, pair.second);
+    }
+    if (check) {
+        appendUTF8(out, check->first);
+        appendUTF8(out, check->second);
+    }
+    appendUTF8(out, CODE93_STOP);
+    return out;
+}
+
+namespace {
+void appendSpelling(std::string& out, unsigned char codePoint) {
+    switch (codePoint) {
+        case SHIFT_DOLLAR: out.append("($)"); break;
+        case SHIFT_PERCENT: out.append("(%)"); break;
+        case SHIFT_SLASH: out.append("(/)"); break;
+        case SHIFT_PLUS: out.append("(+)"); break;
+        default: out.push_back(static_cast<char>(codePoint));
+    }
+}
+}  // namespace
+
+std::string code93Text(std::string_view ascii, std::optional<Code93Pair> check) {
+    std::string out;
+    out.reserve(ascii.size() + 8);  // two asterisks, two check characters of up to three bytes
+    out.push_back(START_STOP);
+    out.append(ascii);
+    if (check) {
+        appendSpelling(out, check->first);
+        appendSpelling(out, check->second);
+    }
+    out.push_back(START_STOP);
+    return out;
+}
+
+}  // namespace stavewise::code39
