@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/KeywordTable.h"
 #include "code128/Code128B.h"
 #include "support/Process.h"
 
@@ -134,11 +135,12 @@ TEST(Batch, KeywordAndOptionsCheckedBeforeReading) {
 }
 
 TEST(Batch, ArgumentCountErrorWithoutWaitingForInput) {
-    // Rows with options exist once the encoders that read them do.
-    for (const Keyword& k : listedKeywords()) {
-        if (k.options == 0) continue;
-        std::string expected = "Error in number of " + k.name + " inputs.\n\n";
-        Coprocess p({STAVEWISE_BINARY, "--batch", k.name});
+    for (std::size_t i = 0; i < cli::KEYWORD_COUNT; ++i) {
+        const cli::KeywordRow& row = cli::KEYWORD_TABLE[i];
+        if (cli::optionsRead(row) == 0) continue;
+        const std::string keyword(row.keyword);
+        std::string expected = "Error in number of " + keyword + " inputs.\n\n";
+        Coprocess p({STAVEWISE_BINARY, "--batch", keyword});
         EXPECT_EQ(p.readLines(2), expected);  // answered while its input is still open
         EXPECT_EQ(p.finish(), 2);
     }
