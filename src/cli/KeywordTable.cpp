@@ -1,8 +1,10 @@
 #include "cli/KeywordTable.h"
 
 #include "code128/Code128A.h"
+#include "code128/Code128Auto.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
+#include "gs1/UCCEAN.h"
 
 namespace stavewise::cli {
 
@@ -23,7 +25,7 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"Code128A", 2, NO_OPTION, encodeRow<Code128A>},
     {"Code128B", 2, NO_OPTION, encodeRow<Code128B>},
     {"Code128C", 2, NO_OPTION, encodeRow<Code128C>},
-    // ROW Code128Auto
+    {"Code128Auto", 2, NO_OPTION, encodeRow<Code128Auto>},
     // ROW EXT2
     // ROW EXT5
     // ROW I2of5
@@ -36,7 +38,7 @@ const KeywordRow KEYWORD_TABLE[] = {
     // ROW POSTNET
     // ROW GS1Databar14
     // ROW ITF14
-    // ROW UCCEAN
+    {"UCCEAN", 3, STRICT_GS1, encodeRow<UCCEAN, 0>},
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
