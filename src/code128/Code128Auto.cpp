@@ -8,7 +8,7 @@ namespace stavewise {
 Code128Auto::Code128Auto(std::string data) : data_(std::move(data)) {}
 
 std::string Code128Auto::encode() {
-    humanReadableText_ = filterInput(data_);
+    humanReadableText_ = code128::filterAuto(data_);
     if (humanReadableText_.size() > code128::MAX_DATA_AB) humanReadableText_.resize(code128::MAX_DATA_AB);
     // The text is the data itself (bytes below 128 are their own UTF-8), so the
     // symbol is built straight from it.

@@ -20,7 +20,12 @@ void appendPairs(std::string& out, std::string_view evenDigits) {
 }
 
 std::string filterAuto(std::string_view data) {
-    return keepBytes(data, [](unsigned char c) { return c <= 127; });
+    std::string out(data.size(), '\0');
+    char* end = out.data();
+    for (char c : data)
+        if (static_cast<unsigned char>(c) <= 127) *end++ = c;
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
 }
 
 std::string addShift(std::string_view data) {

@@ -1,5 +1,6 @@
 // Code128Common.h: what every Code 128 encoder shares (values, the value to
-// font code point rule, set A/B/C values and the modulo-103 check character).
+// font code point rule, set A/B/C values, the modulo-103 check character) and
+// the automatic code-set selection of Code128Auto and UCCEAN.
 #pragma once
 
 #include <cstddef>

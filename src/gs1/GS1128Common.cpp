@@ -30,32 +30,13 @@ bool isLetterOrDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-void appendLettersAndDigits(std::string& out, std::string_view s) {
-    for (char c : s)
-        if (isLetterOrDigit(c)) out.push_back(c);
-}
-
-enum class Scan { NoPairs, EmptyBrackets, Read };
-
-// Calls visit(aiSpan, dataSpan, last) for each pair in order, the spans still
-// unfiltered: the AI between the brackets, the data up to the next pair's "("
-// or the end. Bytes before the first "(" belong to no pair. Any number of pairs
-// is read; a pair with empty brackets voids the whole data before anything is
-// visited.
-template <class Visit>
-Scan forEachElementString(std::string_view s, Visit visit) {
-    BracketPair pair = nextPair(s, 0);
-    if (!pair.found()) return Scan::NoPairs;
-    for (BracketPair p = pair; p.found(); p = nextPair(s, p.close + 1))
-        if (p.empty()) return Scan::EmptyBrackets;
-    while (pair.found()) {
-        const BracketPair next = nextPair(s, pair.close + 1);
-        const std::size_t dataEnd = next.found() ? next.open : s.size();
-        visit(s.substr(pair.open + 1, pair.close - pair.open - 1), s.substr(pair.close + 1, dataEnd - pair.close - 1),
-              /*last=*/!next.found());
-        pair = next;
+// Copies the letters and digits of s to both cursors, which it advances.
+void copyLettersAndDigits(std::string_view s, char*& a, char*& b) {
+    for (char c : s) {
+        if (!isLetterOrDigit(c)) continue;
+        *a++ = c;
+        *b++ = c;
     }
-    return Scan::Read;
 }
 
 }  // namespace
@@ -67,33 +48,39 @@ bool needsSeparator(std::string_view aiText) {
            PREDEFINED_LENGTH_PREFIXES.end();
 }
 
-std::string normalisedData(std::string_view data, char marker, bool strict) {
-    std::string out;
-    out.reserve(data.size() + 1);  // brackets drop out; the first marker is added
-    out.push_back(marker);
-    const Scan scan = forEachElementString(data, [&](std::string_view ai, std::string_view text, bool last) {
-        const std::size_t aiStart = out.size();
-        appendLettersAndDigits(out, ai);
-        const std::size_t aiLength = out.size() - aiStart;
-        appendLettersAndDigits(out, text);
-        if (!last && (!strict || needsSeparator(std::string_view(out).substr(aiStart, aiLength))))
-            out.push_back(marker);
-    });
-    if (scan == Scan::NoPairs) out.append(data);
-    if (scan == Scan::EmptyBrackets) out.clear();
-    return out;
-}
-
-std::string humanReadableText(std::string_view data) {
-    std::string out;
-    out.reserve(data.size());
-    const Scan scan = forEachElementString(data, [&out](std::string_view ai, std::string_view text, bool) {
-        out.push_back('(');
-        appendLettersAndDigits(out, ai);
-        out.push_back(')');
-        appendLettersAndDigits(out, text);
-    });
-    if (scan == Scan::NoPairs) out.assign(data);
+ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
+    ElementStrings out;
+    BracketPair pair = nextPair(data, 0);
+    if (!pair.found()) {
+        out.normalised.reserve(data.size() + 1);
+        out.normalised.push_back(marker);
+        out.normalised.append(data);
+        out.text.assign(data);
+        return out;
+    }
+    // Bytes before the first "(" belong to no pair. Each pair drops its two
+    // brackets and adds at most one marker, so the data size bounds both; they
+    // are written through cursors and cut to size at the end.
+    out.normalised.resize(data.size() + 1);
+    out.text.resize(data.size());
+    char* n = out.normalised.data();
+    char* t = out.text.data();
+    *n++ = marker;
+    while (pair.found()) {
+        if (pair.empty()) return {};
+        const BracketPair next = nextPair(data, pair.close + 1);
+        const std::size_t dataEnd = next.found() ? next.open : data.size();
+        const char* ai = n;
+        *t++ = '(';
+        copyLettersAndDigits(data.substr(pair.open + 1, pair.close - pair.open - 1), n, t);
+        const std::string_view aiText(ai, static_cast<std::size_t>(n - ai));
+        *t++ = ')';
+        copyLettersAndDigits(data.substr(pair.close + 1, dataEnd - pair.close - 1), n, t);
+        if (next.found() && (!strict || needsSeparator(aiText))) *n++ = marker;
+        pair = next;
+    }
+    out.normalised.resize(static_cast<std::size_t>(n - out.normalised.data()));
+    out.text.resize(static_cast<std::size_t>(t - out.text.data()));
     return out;
 }
 

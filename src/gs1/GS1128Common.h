@@ -26,14 +26,18 @@ inline constexpr std::array<std::string_view, 22> PREDEFINED_LENGTH_PREFIXES = {
 // of two or more digits gets the separator too: it cannot be proven fixed.
 bool needsSeparator(std::string_view aiText);
 
-// The normalised data: marker, then each AI and its data (letters and digits
-// only), with a marker after every element string but the last (strict off) or
-// after those that need a separator (strict on). Data without a bracket pair is
-// kept whole after the marker; empty brackets "()" give the empty string.
-std::string normalisedData(std::string_view data, char marker, bool strict);
+// What the bracketed notation reads into.
+struct ElementStrings {
+    // The Code 128 data: marker, then each AI and its data (letters and digits
+    // only), with a marker after every element string but the last (strict
+    // off) or after those that need a separator (strict on). Data without a
+    // bracket pair is kept whole after the marker.
+    std::string normalised;
+    // "(" AI ")" data for each pair, or the data itself without a pair.
+    std::string text;
+};
 
-// The text: "(" AI ")" data for each pair, or the data itself when it holds no
-// bracket pair; empty brackets give the empty string.
-std::string humanReadableText(std::string_view data);
+// One scan gives both. Empty brackets "()" anywhere void the data: both empty.
+ElementStrings readElementStrings(std::string_view data, char marker, bool strict);
 
 }  // namespace stavewise::gs1

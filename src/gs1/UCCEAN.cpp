@@ -13,11 +13,11 @@ constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
 UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
 
 std::string UCCEAN::encode() {
-    std::string t = filterInput(data_);
+    std::string t = code128::filterAuto(data_);
     if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
-    const std::string normalised = gs1::normalisedData(t, MARKER, strictOn());
-    humanReadableText_ = gs1::humanReadableText(t);
-    return code128::autoSymbol(normalised, /*setC=*/detectAllNumbers(normalised));
+    gs1::ElementStrings read = gs1::readElementStrings(t, MARKER, strictOn());
+    humanReadableText_ = std::move(read.text);
+    return code128::autoSymbol(read.normalised, /*setC=*/detectAllNumbers(read.normalised));
 }
 
 std::string UCCEAN::getHumanReadableText() const { return humanReadableText_; }
@@ -29,10 +29,12 @@ std::string UCCEAN::filterInput(std::string data) const { return code128::filter
 bool UCCEAN::strictOn() const { return strict_ != 0; }
 
 std::string UCCEAN::replaceUCCEAN(std::string data, int marker, int strict) const {
-    return gs1::normalisedData(data, static_cast<char>(marker), /*strict=*/strict != 0);  // non-zero is on, as above
+    return gs1::readElementStrings(data, static_cast<char>(marker), /*strict=*/strict != 0).normalised;  // as above
 }
 
-std::string UCCEAN::replaceUCCEANText(std::string data, int, int) const { return gs1::humanReadableText(data); }
+std::string UCCEAN::replaceUCCEANText(std::string data, int marker, int strict) const {
+    return gs1::readElementStrings(data, static_cast<char>(marker), /*strict=*/strict != 0).text;
+}
 
 // With strict separators an odd digit stretch is still set C, its last digit
 // escaped to set B; without them it sends the data down the set B path.
