@@ -7,6 +7,8 @@ namespace stavewise {
 
 Code128Auto::Code128Auto(std::string data) : data_(std::move(data)) {}
 
+// The filter is called directly: filterInput takes its argument by value and
+// would copy the data once more.
 std::string Code128Auto::encode() {
     humanReadableText_ = code128::filterAuto(data_);
     if (humanReadableText_.size() > code128::MAX_DATA_AB) humanReadableText_.resize(code128::MAX_DATA_AB);

@@ -107,8 +107,9 @@ std::string fixedSetSymbol(int startValue, std::string_view data, ValueOf valueO
 // never holds it, since the filters keep bytes 0..127 only.
 inline constexpr unsigned char FNC1_MARKER = 234;
 
-// A digit run pays for Code C, its pairs and Code B only from 8 digits on
-// (ISO/IEC 15417, annex E).
+// Only runs of 8 or more digits switch to set C: 8 digits cost 6 symbol
+// characters there (Code C, 4 pairs, Code B) against 8 in set B. Labels already
+// printed depend on this exact threshold, so shorter runs stay in set B.
 inline constexpr std::size_t MIN_SET_C_RUN = 8;
 
 // Set B value of a byte of shifted data: a control character is read as the set

@@ -14,7 +14,7 @@ namespace stavewise::gs1 {
 // other element string is of variable length and needs FNC1 as a separator when
 // another element string follows it.
 inline constexpr std::array<std::string_view, 22> PREDEFINED_LENGTH_PREFIXES = {
-    "00", "01", "02", "03", "04",  //
+    "00", "01", "02", "03", "04",  // 0
     "11", "12", "13", "14", "15",  // 5
     "16", "17", "18", "19", "20",  // 10
     "31", "32", "33", "34", "35",  // 15

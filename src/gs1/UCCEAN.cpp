@@ -12,6 +12,8 @@ constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
 
 UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
 
+// The filter is called directly: filterInput takes its argument by value and
+// would copy the data once more.
 std::string UCCEAN::encode() {
     std::string t = code128::filterAuto(data_);
     if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
@@ -28,8 +30,9 @@ std::string UCCEAN::filterInput(std::string data) const { return code128::filter
 // 2 or -1 and expect strict separators.
 bool UCCEAN::strictOn() const { return strict_ != 0; }
 
+// The flag argument reads like strictOn(): any non-zero value is on.
 std::string UCCEAN::replaceUCCEAN(std::string data, int marker, int strict) const {
-    return gs1::readElementStrings(data, static_cast<char>(marker), /*strict=*/strict != 0).normalised;  // as above
+    return gs1::readElementStrings(data, static_cast<char>(marker), /*strict=*/strict != 0).normalised;
 }
 
 std::string UCCEAN::replaceUCCEANText(std::string data, int marker, int strict) const {

@@ -1,5 +1,6 @@
 // UCCEAN.h: GS1-128, Code 128 with FNC1 from bracketed application identifiers.
-// Option: strict GS1 separators (any non-zero value is on). Text: "(AI)data"...
+// Option: strict GS1 separators (any non-zero value is on). Text: each "(AI)"
+// with its data, or the data itself when it holds no bracket pair.
 #pragma once
 
 #include <string>
