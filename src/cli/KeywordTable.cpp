@@ -1,6 +1,7 @@
 #include "cli/KeywordTable.h"
 
 #include "code128/Code128A.h"
+#include "code128/Code128Auto.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
 #include "code39/Code39.h"
@@ -15,6 +16,7 @@
 #include "eanupc/EXT5.h"
 #include "eanupc/UPCA.h"
 #include "eanupc/UPCE.h"
+#include "gs1/UCCEAN.h"
 #include "twoof5/I2of5.h"
 #include "twoof5/ITF14.h"
 #include "twoof5/Industrial2of5.h"
@@ -38,7 +40,7 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"Code128A", 2, NO_OPTION, encodeRow<Code128A>},
     {"Code128B", 2, NO_OPTION, encodeRow<Code128B>},
     {"Code128C", 2, NO_OPTION, encodeRow<Code128C>},
-    // ROW Code128Auto
+    {"Code128Auto", 2, NO_OPTION, encodeRow<Code128Auto>},
     {"EXT2", 2, EXTENDED_STYLE, encodeRow<EXT2>},
     {"EXT5", 2, EXTENDED_STYLE, encodeRow<EXT5>},
     {"I2of5", 3, CHECK_DIGIT, encodeRow<I2of5, 0>},
@@ -51,7 +53,7 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"POSTNET", 2, NO_OPTION, encodeRow<POSTNET>},
     // ROW GS1Databar14
     {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>},
-    // ROW UCCEAN
+    {"UCCEAN", 3, STRICT_GS1, encodeRow<UCCEAN, 0>},
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);

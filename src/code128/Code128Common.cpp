@@ -1,5 +1,7 @@
 #include "code128/Code128Common.h"
 
+#include <algorithm>
+
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code128 {
@@ -15,6 +17,117 @@ int checkCharacterC(std::string_view evenDigits) {
 void appendPairs(std::string& out, std::string_view evenDigits) {
     for (std::size_t i = 0; i + 1 < evenDigits.size(); i += 2)
         appendUTF8(out, static_cast<unsigned>(character(pairValue(evenDigits[i], evenDigits[i + 1]))));
+}
+
+std::string filterAuto(std::string_view data) {
+    std::string out(data.size(), '\0');
+    char* end = out.data();
+    for (char c : data)
+        if (static_cast<unsigned char>(c) <= 127) *end++ = c;
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
+}
+
+std::string addShift(std::string_view data) {
+    std::string out;
+    out.reserve(data.size() * 2);  // every byte may be a control character
+    for (char ch : data) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 32) {
+            out.push_back(static_cast<char>(character(SHIFT)));
+            out.push_back(static_cast<char>(c + 96));
+        } else {
+            out.push_back(ch);
+        }
+    }
+    return out;
+}
+
+std::size_t usableDigitRun(std::string_view s, std::size_t position) {
+    std::size_t end = position;
+    while (end < s.size() && isDigit(static_cast<unsigned char>(s[end]))) ++end;
+    std::size_t run = end > position ? end - position : 0;
+    if (run > MIN_SET_C_RUN && run % 2 != 0) --run;
+    return run;
+}
+
+int ScanAhead_8orMore_Numbers(std::string_view s, int position) {
+    return position < 0 ? 0 : static_cast<int>(usableDigitRun(s, static_cast<std::size_t>(position)));
+}
+
+bool detectAllNumbers(std::string_view s, bool markersAllowed, bool evenRunsOnly) {
+    std::size_t run = 0;
+    for (char ch : s) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (isDigit(c)) {
+            ++run;
+        } else if (markersAllowed && c == FNC1_MARKER) {
+            if (evenRunsOnly && run % 2 != 0) return false;
+            run = 0;
+        } else {
+            return false;
+        }
+    }
+    return !evenRunsOnly || run % 2 == 0;
+}
+
+std::string getAutoSwitchingAB(std::string_view shifted) {
+    std::string out;
+    out.reserve(shifted.size() + 2);  // a stretch adds Code C and Code B but halves its digits
+    forEachCharacterB(shifted, [&out](int, unsigned codePoint) { out.push_back(static_cast<char>(codePoint)); });
+    return out;
+}
+
+std::string OptimizeNumbers(std::string_view s, int position, std::string accumulated, int count) {
+    // A stretch never reaches past the data, whatever the caller asks.
+    const std::size_t from = position < 0 ? s.size() : static_cast<std::size_t>(position);
+    const std::size_t available = from < s.size() ? s.size() - from : 0;
+    const std::size_t digits = count < 0 ? 0 : std::min(static_cast<std::size_t>(count), available);
+    forEachStretchCharacter(s, from, digits,
+                            [&accumulated](int, unsigned codePoint) { accumulated.push_back(static_cast<char>(codePoint)); });
+    return accumulated;
+}
+
+int generateCheckDigit_Code128ABAuto(std::string_view shifted) {
+    long sum = START_B;
+    long weight = 1;
+    forEachCharacterB(shifted, [&](int value, unsigned) { sum += weight++ * value; });
+    return character(static_cast<int>(sum % CHECK_MODULUS));
+}
+
+int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers) {
+    long sum = START_C;
+    long weight = 1;
+    forEachCharacterC(digitsAndMarkers, [&](int value) { sum += weight++ * value; });
+    return character(static_cast<int>(sum % CHECK_MODULUS));
+}
+
+std::string autoSymbol(std::string_view data, bool setC) {
+    const int start = setC ? START_C : START_B;
+    long sum = start;
+    long weight = 1;
+    std::string out;
+    // Worst case per data byte: a lone digit escaped in set C as Code B, digit,
+    // Code C (2 + 1 + 2 bytes); in set B a control character as Shift and its
+    // set A character (2 + 2). Start, check and stop are two bytes each.
+    out.reserve(5 * data.size() + 6);
+    appendUTF8(out, static_cast<unsigned>(character(start)));
+    if (setC) {
+        forEachCharacterC(data, [&](int value) {
+            appendUTF8(out, static_cast<unsigned>(character(value)));
+            sum += weight++ * value;
+        });
+    } else {
+        forEachCharacterB(data, [&](int value, unsigned codePoint) {
+            appendUTF8(out, codePoint);
+            sum += weight++ * value;
+        });
+    }
+    // Every value the walks visit on filtered data is 0..102, so the sum is
+    // positive and its remainder a valid check value.
+    appendUTF8(out, static_cast<unsigned>(character(static_cast<int>(sum % CHECK_MODULUS))));
+    appendUTF8(out, static_cast<unsigned>(character(STOP)));
+    return out;
 }
 
 }  // namespace stavewise::code128

@@ -1,5 +1,6 @@
 // Code128Common.h: what every Code 128 encoder shares (values, the value to
-// font code point rule, set A/B/C values and the modulo-103 check character).
+// font code point rule, set A/B/C values, the modulo-103 check character) and
+// the automatic code-set selection of Code128Auto and UCCEAN.
 #pragma once
 
 #include <cstddef>
@@ -97,5 +98,132 @@ std::string fixedSetSymbol(int startValue, std::string_view data, ValueOf valueO
     appendUTF8(symbol, static_cast<unsigned>(character(STOP)));
     return symbol;
 }
+
+// ---- Automatic code-set selection (Code128Auto, and UCCEAN after its
+// application-identifier scan) ----
+
+// FNC1 in data handed to the automatic encoders. It is the font code point of
+// value 102, so it passes into the code-point string unchanged; filtered input
+// never holds it, since the filters keep bytes 0..127 only.
+inline constexpr unsigned char FNC1_MARKER = 234;
+
+// Only runs of 8 or more digits switch to set C: 8 digits cost 6 symbol
+// characters there (Code C, 4 pairs, Code B) against 8 in set B. Labels already
+// printed depend on this exact threshold, so shorter runs stay in set B.
+inline constexpr std::size_t MIN_SET_C_RUN = 8;
+
+// Set B value of a byte of shifted data: a control character is read as the set
+// A character that follows Shift, and the Shift byte 230 is value 98.
+constexpr int valueAuto(int c) {
+    if (c >= 0 && c <= 31) return c + 64;
+    if (c >= 32 && c <= 127) return c - 32;
+    if (c == character(SHIFT)) return SHIFT;
+    return -1;
+}
+
+// Keeps bytes 0..127: every ASCII character has a set A or set B character.
+std::string filterAuto(std::string_view data);
+
+// Control characters become Shift (230) and c + 96, the set B byte whose value
+// is the set A value c + 64 of the control character.
+std::string addShift(std::string_view data);
+
+// Length of the digit run at position, made even once it reaches 8 or more so a
+// set C stretch never holds half a pair.
+std::size_t usableDigitRun(std::string_view s, std::size_t position);
+// The same for a signed position; a negative one finds no run.
+int ScanAhead_8orMore_Numbers(std::string_view s, int position);
+
+// Visits the set C stretch of count digits at position: Code C, the pairs,
+// Code B. emit(value, codePoint) for each symbol character.
+template <class Emit>
+void forEachStretchCharacter(std::string_view s, std::size_t position, std::size_t count, Emit emit) {
+    emit(CODE_C, static_cast<unsigned>(character(CODE_C)));
+    for (std::size_t j = position; j + 1 < position + count; j += 2) {
+        const int pair = pairValue(s[j], s[j + 1]);
+        emit(pair, static_cast<unsigned>(character(pair)));
+    }
+    emit(CODE_B, static_cast<unsigned>(character(CODE_B)));
+}
+
+// Visits the symbol characters between Start B and the check character:
+// emit(value, codePoint). Runs of 8 or more digits go to set C and back, DEL is
+// drawn as 227, the marker is FNC1. The data may be raw or already passed
+// through addShift: a raw control character yields the same Shift and set A
+// character that addShift would have written, so encode() needs no copy.
+template <class Emit>
+void forEachCharacterB(std::string_view s, Emit emit) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (isDigit(c)) {
+            const std::size_t run = usableDigitRun(s, i);
+            if (run >= MIN_SET_C_RUN) {
+                forEachStretchCharacter(s, i, run, emit);
+            } else {
+                for (std::size_t j = i; j < i + run; ++j) emit(valueB(s[j]), static_cast<unsigned char>(s[j]));
+            }
+            i += run;
+            continue;
+        }
+        if (c < 32) {
+            emit(SHIFT, static_cast<unsigned>(character(SHIFT)));
+            emit(valueAuto(c), static_cast<unsigned>(character(valueAuto(c))));
+        } else if (c == FNC1_MARKER) {
+            emit(FNC1, FNC1_MARKER);
+        } else if (c == 127) {
+            emit(VALUE_US_OR_DEL, static_cast<unsigned>(character(VALUE_US_OR_DEL)));
+        } else {
+            emit(valueAuto(c), c);
+        }
+        ++i;
+    }
+}
+
+// Visits the symbol characters after Start C of data made of digits and
+// markers: emit(value). Pairs are taken from the start of each digit stretch;
+// a digit left alone before a marker or at the end is escaped as Code B, its
+// set B character, Code C. Even digit strings (Code128Auto) give pairs only.
+template <class Emit>
+void forEachCharacterC(std::string_view s, Emit emit) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == FNC1_MARKER) {
+            emit(FNC1);
+            ++i;
+        } else if (isDigit(c) && i + 1 < s.size() && isDigit(static_cast<unsigned char>(s[i + 1]))) {
+            emit(pairValue(s[i], s[i + 1]));
+            i += 2;
+        } else {
+            emit(CODE_B);
+            emit(valueB(c));
+            emit(CODE_C);
+            ++i;
+        }
+    }
+}
+
+// Whether the data can be a set C symbol from start to stop: digits only (and
+// markers, when allowed), and with evenRunsOnly every digit stretch between
+// markers of even length. The empty string qualifies.
+bool detectAllNumbers(std::string_view s, bool markersAllowed, bool evenRunsOnly);
+
+// The code-point string: one byte per symbol character between Start B and
+// the check character, for data after addShift.
+std::string getAutoSwitchingAB(std::string_view shifted);
+
+// accumulated followed by the set C stretch of count digits at position (cut
+// to the digits the data has).
+std::string OptimizeNumbers(std::string_view s, int position, std::string accumulated, int count);
+
+// Check characters of the symbols above, weighting every symbol character the
+// walks visit (Shift, Code C, pairs, Code B, FNC1 included) by its position.
+int generateCheckDigit_Code128ABAuto(std::string_view shifted);
+int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
+
+// The whole symbol: Start C and the set C walk when setC, else Start B and the
+// set B walk; then the check character and Stop.
+std::string autoSymbol(std::string_view data, bool setC);
 
 }  // namespace stavewise::code128

@@ -1,0 +1,87 @@
+#include "gs1/GS1128Common.h"
+
+#include <algorithm>
+
+namespace stavewise::gs1 {
+
+namespace {
+
+constexpr std::size_t NONE = std::string_view::npos;
+
+// A "(" and the first ")" after it; everything between, a further "(" too,
+// belongs to the pair. open is NONE when no further pair exists: a "(" without
+// a closing ")" ends the scan.
+struct BracketPair {
+    std::size_t open;
+    std::size_t close;
+    bool found() const { return open != NONE; }
+    bool empty() const { return close == open + 1; }
+};
+
+BracketPair nextPair(std::string_view s, std::size_t from) {
+    const std::size_t open = s.find('(', from);
+    if (open == NONE) return {NONE, NONE};
+    const std::size_t close = s.find(')', open + 1);
+    if (close == NONE) return {NONE, NONE};
+    return {open, close};
+}
+
+bool isLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Copies the letters and digits of s to both cursors, which it advances.
+void copyLettersAndDigits(std::string_view s, char*& a, char*& b) {
+    for (char c : s) {
+        if (!isLetterOrDigit(c)) continue;
+        *a++ = c;
+        *b++ = c;
+    }
+}
+
+}  // namespace
+
+bool needsSeparator(std::string_view aiText) {
+    if (aiText.size() < 2) return true;
+    if (!std::all_of(aiText.begin(), aiText.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    return std::find(PREDEFINED_LENGTH_PREFIXES.begin(), PREDEFINED_LENGTH_PREFIXES.end(), aiText.substr(0, 2)) ==
+           PREDEFINED_LENGTH_PREFIXES.end();
+}
+
+ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
+    ElementStrings out;
+    BracketPair pair = nextPair(data, 0);
+    if (!pair.found()) {
+        out.normalised.reserve(data.size() + 1);
+        out.normalised.push_back(marker);
+        out.normalised.append(data);
+        out.text.assign(data);
+        return out;
+    }
+    // Bytes before the first "(" belong to no pair. Each pair drops its two
+    // brackets and adds at most one marker, so the data size bounds both; they
+    // are written through cursors and cut to size at the end.
+    out.normalised.resize(data.size() + 1);
+    out.text.resize(data.size());
+    char* n = out.normalised.data();
+    char* t = out.text.data();
+    *n++ = marker;
+    while (pair.found()) {
+        if (pair.empty()) return {};
+        const BracketPair next = nextPair(data, pair.close + 1);
+        const std::size_t dataEnd = next.found() ? next.open : data.size();
+        const char* ai = n;
+        *t++ = '(';
+        copyLettersAndDigits(data.substr(pair.open + 1, pair.close - pair.open - 1), n, t);
+        const std::string_view aiText(ai, static_cast<std::size_t>(n - ai));
+        *t++ = ')';
+        copyLettersAndDigits(data.substr(pair.close + 1, dataEnd - pair.close - 1), n, t);
+        if (next.found() && (!strict || needsSeparator(aiText))) *n++ = marker;
+        pair = next;
+    }
+    out.normalised.resize(static_cast<std::size_t>(n - out.normalised.data()));
+    out.text.resize(static_cast<std::size_t>(t - out.text.data()));
+    return out;
+}
+
+}  // namespace stavewise::gs1

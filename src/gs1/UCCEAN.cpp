@@ -1,0 +1,76 @@
+#include "gs1/UCCEAN.h"
+
+#include "code128/Code128Common.h"
+#include "common/UnicodeToUTF8.h"
+#include "gs1/GS1128Common.h"
+
+namespace stavewise {
+
+namespace {
+constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
+}  // namespace
+
+UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
+
+// The filter is called directly: filterInput takes its argument by value and
+// would copy the data once more.
+std::string UCCEAN::encode() {
+    std::string t = code128::filterAuto(data_);
+    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
+    gs1::ElementStrings read = gs1::readElementStrings(t, MARKER, strictOn());
+    humanReadableText_ = std::move(read.text);
+    return code128::autoSymbol(read.normalised, /*setC=*/detectAllNumbers(read.normalised));
+}
+
+std::string UCCEAN::getHumanReadableText() const { return humanReadableText_; }
+
+std::string UCCEAN::filterInput(std::string data) const { return code128::filterAuto(data); }
+
+// Unlike the check-digit options, any non-zero strict flag is on: scripts pass
+// 2 or -1 and expect strict separators.
+bool UCCEAN::strictOn() const { return strict_ != 0; }
+
+// The flag argument reads like strictOn(): any non-zero value is on.
+std::string UCCEAN::replaceUCCEAN(std::string data, int marker, int strict) const {
+    return gs1::readElementStrings(data, static_cast<char>(marker), /*strict=*/strict != 0).normalised;
+}
+
+std::string UCCEAN::replaceUCCEANText(std::string data, int marker, int strict) const {
+    return gs1::readElementStrings(data, static_cast<char>(marker), /*strict=*/strict != 0).text;
+}
+
+// With strict separators an odd digit stretch is still set C, its last digit
+// escaped to set B; without them it sends the data down the set B path.
+bool UCCEAN::detectAllNumbers(std::string normalised) const {
+    return code128::detectAllNumbers(normalised, /*markersAllowed=*/true, /*evenRunsOnly=*/!strictOn());
+}
+
+std::string UCCEAN::addShift(std::string s) const { return code128::addShift(s); }
+
+int UCCEAN::ScanAhead_8orMore_Numbers(std::string s, int position) const {
+    return code128::ScanAhead_8orMore_Numbers(s, position);
+}
+
+std::string UCCEAN::OptimizeNumbers(std::string s, int position, std::string accumulated, int count) const {
+    return code128::OptimizeNumbers(s, position, std::move(accumulated), count);
+}
+
+std::string UCCEAN::getAutoSwitchingAB(std::string shifted) const { return code128::getAutoSwitchingAB(shifted); }
+
+int UCCEAN::generateCheckDigit_Code128ABAuto(std::string shifted) const {
+    return code128::generateCheckDigit_Code128ABAuto(shifted);
+}
+
+int UCCEAN::generateCheckDigit_Code128CAuto(std::string normalised) const {
+    return code128::generateCheckDigit_Code128CAuto(normalised);
+}
+
+int UCCEAN::getCode128ABValueAuto(int c) const { return code128::valueAuto(c); }
+
+int UCCEAN::getCode128ABCharacterAuto(int value) const { return code128::character(value); }
+
+int UCCEAN::getCode128CCharacterAuto(int value) const { return code128::character(value); }
+
+std::string UCCEAN::UnicodeToUTF8(unsigned int codePoint) const { return stavewise::UnicodeToUTF8(codePoint); }
+
+}  // namespace stavewise
