@@ -3,6 +3,7 @@
 #include "code128/Code128A.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
+#include "gs1/GS1Databar14.h"
 
 namespace stavewise::cli {
 
@@ -34,7 +35,9 @@ const KeywordRow KEYWORD_TABLE[] = {
     // ROW EAN13
     // ROW EAN8
     // ROW POSTNET
-    // ROW GS1Databar14
+    // The linkage flag marks a composite symbol, which the command never makes.
+    {"GS1Databar14", 2, NO_OPTION,
+     [](std::string data, const int*) { return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0)); }},
     // ROW ITF14
     // ROW UCCEAN
 };
