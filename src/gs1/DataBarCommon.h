@@ -314,25 +314,30 @@ constexpr int checksum(const std::array<CharacterWidths, 4>& chars, const Weight
     return sum % CHECKSUM_MODULUS;
 }
 
-// Each element becomes one letter: light elements (even positions, the symbol
-// starts with the light module of the guard) are 'a'..'i', dark ones 'A'..'I',
-// for widths 1..9. The position is the letter count so far.
-inline void appendWidth(std::string& font, int width) {
-    font.push_back(static_cast<char>((font.size() % 2 == 0 ? 'a' : 'A') + width - 1));
-}
-
-template <class Widths>
-void appendForward(std::string& font, const Widths& widths) {
-    for (auto w : widths) appendWidth(font, w);
-}
-
-template <class Widths>
-void appendReversed(std::string& font, const Widths& widths) {
-    for (auto it = widths.rbegin(); it != widths.rend(); ++it) appendWidth(font, *it);
-}
-
 inline constexpr std::array<int, 2> GUARD{1, 1};
 inline constexpr std::size_t ELEMENTS = 46;
 inline constexpr int MODULES = 96;
+
+// The symbol's element widths from left to right, written piece by piece.
+// (Held as int, not as bytes: byte stores may alias the index and would make
+// every step reload it.)
+struct ElementWidths {
+    std::array<int, ELEMENTS> widths{};
+    std::size_t size = 0;
+
+    template <class Widths>
+    void forward(const Widths& w) {
+        for (auto x : w) widths[size++] = x;
+    }
+    template <class Widths>
+    void reversed(const Widths& w) {
+        for (auto it = w.rbegin(); it != w.rend(); ++it) widths[size++] = *it;
+    }
+};
+
+// One letter per element: light elements (even positions; the symbol starts
+// with the light module of the guard) are 'a'..'i', dark ones 'A'..'I', for
+// widths 1..9. All ASCII, so the letters are their own UTF-8 form.
+std::string widthLetters(const ElementWidths& elements);
 
 }  // namespace stavewise::gs1::databar

@@ -24,17 +24,16 @@ std::string GS1Databar14::encode() {
 
     // Left half: c0, its finder, c1 mirrored; right half: c3, the mirrored
     // finder, c2 mirrored, so the symbol reads the same from either end.
-    std::string font;
-    font.reserve(databar::ELEMENTS);
-    databar::appendForward(font, databar::GUARD);
-    databar::appendForward(font, chars[0]);
-    databar::appendForward(font, tables_.finders[static_cast<std::size_t>(finderPair / 9)]);
-    databar::appendReversed(font, chars[1]);
-    databar::appendForward(font, chars[3]);
-    databar::appendReversed(font, tables_.finders[static_cast<std::size_t>(finderPair % 9)]);
-    databar::appendReversed(font, chars[2]);
-    databar::appendForward(font, databar::GUARD);
-    return font;
+    databar::ElementWidths elements;
+    elements.forward(databar::GUARD);
+    elements.forward(chars[0]);
+    elements.forward(tables_.finders[static_cast<std::size_t>(finderPair / 9)]);
+    elements.reversed(chars[1]);
+    elements.forward(chars[3]);
+    elements.reversed(tables_.finders[static_cast<std::size_t>(finderPair % 9)]);
+    elements.reversed(chars[2]);
+    elements.forward(databar::GUARD);
+    return databar::widthLetters(elements);
 }
 
 std::string GS1Databar14::getHumanReadableText() const { return humanReadableText_; }
