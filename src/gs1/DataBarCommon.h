@@ -316,7 +316,6 @@ constexpr int checksum(const std::array<CharacterWidths, 4>& chars, const Weight
 
 inline constexpr std::array<int, 2> GUARD{1, 1};
 inline constexpr std::size_t ELEMENTS = 46;
-inline constexpr int MODULES = 96;
 
 // The symbol's element widths from left to right, written piece by piece.
 // (Held as int, not as bytes: byte stores may alias the index and would make
