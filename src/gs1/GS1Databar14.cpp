@@ -1,0 +1,58 @@
+#include "gs1/GS1Databar14.h"
+
+#include "common/Option.h"
+#include "gs1/DataBarCommon.h"
+
+namespace stavewise {
+
+namespace databar = gs1::databar;
+
+GS1Databar14::GS1Databar14(std::string data, std::int32_t linkageFlag)
+    : data_(std::move(data)), linkageFlag_(linkageFlag), tables_(databar::TABLES) {}
+
+std::string GS1Databar14::encode() {
+    std::string gtin = databar::keepDigits(databar::withoutAiPrefix(data_));
+    databar::fitToBody(gtin);
+    gtin.push_back(databar::checkDigit(gtin));
+    humanReadableText_.assign("(01)").append(gtin);
+
+    const std::array<int, 4> values = databar::characterValues(gtin, optionOn(linkageFlag_));
+    std::array<databar::CharacterWidths, 4> chars{};
+    for (std::size_t c = 0; c < 4; ++c)
+        chars[c] = databar::characterWidths(values[c], c % 2 == 0 ? databar::OUTER : databar::INNER);
+    const int finderPair = databar::finderPairValue(databar::checksum(chars, tables_.weights));
+
+    // Left half: c0, its finder, c1 mirrored; right half: c3, the mirrored
+    // finder, c2 mirrored, so the symbol reads the same from either end.
+    databar::ElementWidths elements;
+    elements.forward(databar::GUARD);
+    elements.forward(chars[0]);
+    elements.forward(tables_.finders[static_cast<std::size_t>(finderPair / 9)]);
+    elements.reversed(chars[1]);
+    elements.forward(chars[3]);
+    elements.reversed(tables_.finders[static_cast<std::size_t>(finderPair % 9)]);
+    elements.reversed(chars[2]);
+    elements.forward(databar::GUARD);
+    return databar::widthLetters(elements);
+}
+
+std::string GS1Databar14::getHumanReadableText() const { return humanReadableText_; }
+
+std::string GS1Databar14::filterInput(std::string data) const { return databar::keepDigits(data); }
+
+std::string GS1Databar14::getMOD10(std::string digits) const {
+    digits.push_back(databar::checkDigit(digits));
+    return digits;
+}
+
+int GS1Databar14::getGS1widths(int value, int modules, int elements, int widest, int noNarrow, int* widths) const {
+    return databar::gs1Widths(value, modules, elements, widest, noNarrow, widths);
+}
+
+int GS1Databar14::getGS1W(int value, int odd, int kind, int* widths) const {
+    return databar::gs1W(value, odd, kind, widths);
+}
+
+int GS1Databar14::combins__GS1Databar14(int n, int r) const { return databar::combins(n, r); }
+
+}  // namespace stavewise
