@@ -4,7 +4,6 @@
 #include "code128/Code128Auto.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
-<<<<<<< HEAD
 #include "code39/Code39.h"
 #include "code39/Code39ASCII.h"
 #include "code39/Code93.h"
@@ -17,13 +16,11 @@
 #include "eanupc/EXT5.h"
 #include "eanupc/UPCA.h"
 #include "eanupc/UPCE.h"
+#include "gs1/GS1Databar14.h"
 #include "gs1/UCCEAN.h"
 #include "twoof5/I2of5.h"
 #include "twoof5/ITF14.h"
 #include "twoof5/Industrial2of5.h"
-=======
-#include "gs1/GS1Databar14.h"
->>>>>>> feature/databar
 
 namespace stavewise::cli {
 
@@ -44,7 +41,6 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"Code128A", 2, NO_OPTION, encodeRow<Code128A>},
     {"Code128B", 2, NO_OPTION, encodeRow<Code128B>},
     {"Code128C", 2, NO_OPTION, encodeRow<Code128C>},
-<<<<<<< HEAD
     {"Code128Auto", 2, NO_OPTION, encodeRow<Code128Auto>},
     {"EXT2", 2, EXTENDED_STYLE, encodeRow<EXT2>},
     {"EXT5", 2, EXTENDED_STYLE, encodeRow<EXT5>},
@@ -56,27 +52,11 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"EAN13", 3, EXTENDED_STYLE, encodeRow<EAN13, 0>},
     {"EAN8", 3, EXTENDED_STYLE, encodeRow<EAN8, 0>},
     {"POSTNET", 2, NO_OPTION, encodeRow<POSTNET>},
-    // ROW GS1Databar14
-    {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>},
-    {"UCCEAN", 3, STRICT_GS1, encodeRow<UCCEAN, 0>},
-=======
-    // ROW Code128Auto
-    // ROW EXT2
-    // ROW EXT5
-    // ROW I2of5
-    // ROW Industrial2of5
-    // ROW ModifiedPlessy
-    // ROW UPCA
-    // ROW UPCE
-    // ROW EAN13
-    // ROW EAN8
-    // ROW POSTNET
     // The linkage flag marks a composite symbol, which the command never makes.
     {"GS1Databar14", 2, NO_OPTION,
      [](std::string data, const int*) { return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0)); }},
-    // ROW ITF14
-    // ROW UCCEAN
->>>>>>> feature/databar
+    {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>},
+    {"UCCEAN", 3, STRICT_GS1, encodeRow<UCCEAN, 0>},
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
