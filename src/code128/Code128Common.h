@@ -2,6 +2,7 @@
 // font code point rule, set A/B/C values and the modulo-103 check character).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -70,6 +71,14 @@ std::string keepBytes(std::string_view s, Keep keep) {
     for (char c : s)
         if (keep(static_cast<unsigned char>(c))) out.push_back(c);
     return out;
+}
+
+// The same on a string the caller already owns (a filter's by-value argument):
+// the bytes are dropped in place, so filtering costs no second buffer.
+template <class Keep>
+void keepBytesInPlace(std::string& s, Keep keep) {
+    s.erase(std::remove_if(s.begin(), s.end(), [&keep](char c) { return !keep(static_cast<unsigned char>(c)); }),
+            s.end());
 }
 
 // Appends the set C pairs of an even number of digits as font code points.
