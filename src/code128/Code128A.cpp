@@ -17,7 +17,8 @@ std::string Code128A::getHumanReadableText() const { return humanReadableText_; 
 
 // Set A has no lower case and nothing above "_".
 std::string Code128A::filterInput(std::string data) const {
-    return code128::keepBytes(data, [](unsigned char c) { return c <= 95; });
+    code128::keepBytesInPlace(data, [](unsigned char c) { return c <= 95; });
+    return data;
 }
 
 int Code128A::getCode128AValue(int c) const { return code128::valueA(c); }

@@ -17,7 +17,8 @@ std::string Code128B::getHumanReadableText() const { return humanReadableText_; 
 
 // Set B is printable ASCII and DEL; control characters need set A.
 std::string Code128B::filterInput(std::string data) const {
-    return code128::keepBytes(data, [](unsigned char c) { return c >= 32 && c <= 127; });
+    code128::keepBytesInPlace(data, [](unsigned char c) { return c >= 32 && c <= 127; });
+    return data;
 }
 
 int Code128B::getCode128BValue(int c) const { return code128::valueB(c); }

@@ -24,7 +24,10 @@ std::string Code128C::encode() {
 
 std::string Code128C::getHumanReadableText() const { return humanReadableText_; }
 
-std::string Code128C::filterInput(std::string data) const { return code128::keepBytes(data, code128::isDigit); }
+std::string Code128C::filterInput(std::string data) const {
+    code128::keepBytesInPlace(data, code128::isDigit);
+    return data;
+}
 
 int Code128C::getCode128CCharacter(int value) const { return code128::character(value); }
 

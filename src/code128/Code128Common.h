@@ -3,6 +3,7 @@
 // the automatic code-set selection of Code128Auto and UCCEAN.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -71,6 +72,14 @@ std::string keepBytes(std::string_view s, Keep keep) {
     for (char c : s)
         if (keep(static_cast<unsigned char>(c))) out.push_back(c);
     return out;
+}
+
+// The same on a string the caller already owns (a filter's by-value argument):
+// the bytes are dropped in place, so filtering costs no second buffer.
+template <class Keep>
+void keepBytesInPlace(std::string& s, Keep keep) {
+    s.erase(std::remove_if(s.begin(), s.end(), [&keep](char c) { return !keep(static_cast<unsigned char>(c)); }),
+            s.end());
 }
 
 // Appends the set C pairs of an even number of digits as font code points.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -94,8 +95,26 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::string
     return result;
 }
 
+namespace {
+// STAVEWISE_TEST_WRAPPER holds a command, split at spaces, that every run of the
+// binary goes through (the valgrind test preset sets it to memcheck). Its first
+// word must be an absolute path; a wrapper that finds a fault must exit with a
+// status no test expects.
+std::vector<std::string> wrapperWords() {
+    std::vector<std::string> words;
+    if (const char* wrapper = std::getenv("STAVEWISE_TEST_WRAPPER")) {
+        std::istringstream in(wrapper);
+        std::string word;
+        while (in >> word) words.push_back(word);
+    }
+    return words;
+}
+}  // namespace
+
 ProcessResult runStavewise(const std::vector<std::string>& args, const std::string& input) {
-    std::vector<std::string> argv{STAVEWISE_BINARY};
+    static const std::vector<std::string> wrapper = wrapperWords();
+    std::vector<std::string> argv = wrapper;
+    argv.push_back(STAVEWISE_BINARY);
     argv.insert(argv.end(), args.begin(), args.end());
     return runProcess(argv, input);
 }

@@ -1,0 +1,107 @@
+// Fuzz target for the dispatcher: the input, split at NUL bytes (which no
+// argument can hold), is the argument vector after the program name. The run
+// must end with status 0 or 2 and print exactly one of the outputs the command
+// defines, worked out here independently of the dispatcher's own code.
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EncoderProperties.h"
+#include "cli/Dispatcher.h"
+#include "cli/KeywordTable.h"
+#include "cli/Messages.h"
+#include "cli/Output.h"
+
+namespace stavewise::fuzz {
+namespace {
+
+struct Expected {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string usageText() {
+    std::string text;
+    for (std::string_view piece : {cli::USAGE_GENERAL, cli::USAGE_EXAMPLE, cli::USAGE_HRT, cli::USAGE_ALL})
+        text.append(piece).push_back('\n');
+    return text;
+}
+
+// atoi, with values outside int clamped to its ends: strtol agrees with atoi
+// wherever atoi is defined.
+int atoiClamped(const std::string& text) {
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+Expected expectedRun(const std::vector<std::string>& args) {
+    const std::size_t n = args.size();
+    if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, usageText(), ""};
+    if (n < 2) return {cli::EXIT_USAGE, usageText(), ""};
+
+    for (std::size_t r = 0; r < cli::KEYWORD_COUNT; ++r) {
+        const cli::KeywordRow& row = cli::KEYWORD_TABLE[r];
+        const std::string keyword(row.keyword);
+        int mode = -1;  // 0 plain, 1 text only, 2 both
+        if (args[0] == keyword) mode = 0;
+        if (args[0] == keyword + "_HRT") mode = 1;
+        if (args[0] == keyword + "_ALL") mode = 2;
+        if (mode < 0) continue;
+
+        if (n < static_cast<std::size_t>(row.minimumArguments))
+            return {cli::EXIT_USAGE, "Error in number of " + keyword + " inputs.\n\n", ""};
+        int options[2] = {0, 0};
+        for (int i = 0; i < row.minimumArguments - 2; ++i) options[i] = atoiClamped(args[2 + static_cast<std::size_t>(i)]);
+        const cli::Encoded encoded = row.encode(args[1], options);
+        std::string out;
+        if (mode != 1) out += encoded.font + "\n";
+        if (mode != 0) out += encoded.humanReadableText + "\n";
+        return {cli::EXIT_OK, out, ""};
+    }
+
+    std::string shown = args[0];
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return {cli::EXIT_USAGE, "", "stavewise: unknown barcode type '" + shown + "'; run 'stavewise --help' for the list\n"};
+}
+
+}  // namespace
+}  // namespace stavewise::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace stavewise;
+    std::vector<std::string> args;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    if (!input.empty()) {
+        std::size_t begin = 0;
+        for (;;) {
+            const std::size_t end = input.find('\0', begin);
+            args.push_back(input.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+            if (end == std::string::npos) break;
+            begin = end + 1;
+        }
+    }
+
+    std::vector<const char*> argv{"stavewise"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    cli::Output out;
+    cli::Output err;
+    const int status = cli::run(static_cast<int>(args.size() + 1), argv.data(), out, err);
+
+    fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
+    fuzz::require(out.pending() == 0 && err.pending() == 0, "everything printed is flushed");
+    const fuzz::Expected expected = fuzz::expectedRun(args);
+    fuzz::require(status == expected.status, "exit status");
+    fuzz::require(out.captured() == expected.out, "standard output is the defined output", out.captured());
+    fuzz::require(err.captured() == expected.err, "standard error is the defined message", err.captured());
+    return 0;
+}
