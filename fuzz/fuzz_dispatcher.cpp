@@ -60,7 +60,7 @@ Expected expectedRun(const std::vector<std::string>& args) {
             return {cli::EXIT_USAGE, "Error in number of " + keyword + " inputs.\n\n", ""};
         int options[2] = {0, 0};
         for (int i = 0; i < row.minimumArguments - 2; ++i) options[i] = atoiClamped(args[2 + static_cast<std::size_t>(i)]);
-        const cli::Encoded encoded = row.encode(args[1], options);
+        const cli::Encoded encoded = row.encode(args[1], options, /*withText=*/true);
         std::string out;
         if (mode != 1) out += encoded.font + "\n";
         if (mode != 0) out += encoded.humanReadableText + "\n";

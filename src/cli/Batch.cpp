@@ -17,7 +17,7 @@ constexpr std::size_t CHUNK = 64 * 1024;
 
 void encodeRecord(const Selection& selection, const int* options, std::string_view line, Output& out) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    printEncoded(out, selection.mode, selection.row->encode(std::string(line), options));
+    printEncoded(out, selection.mode, selection.row->encode(std::string(line), options, printsText(selection.mode)));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     int options[2] = {0, 0};
     for (int i = 0; i < optionsRead(*row); ++i) options[i] = parseOption(argv[3 + i]);
     if (batch) return runBatch(*selection, options, inputFd, out, err);
-    printEncoded(out, selection->mode, row->encode(argv[2], options));
+    printEncoded(out, selection->mode, row->encode(argv[2], options, printsText(selection->mode)));
     return finish(out, err, EXIT_OK);
 }
 

@@ -29,6 +29,8 @@ std::optional<Selection> findKeyword(std::string_view argument);
 // instead of being undefined outside it.
 int parseOption(const char* text);
 
+constexpr bool printsText(OutputMode mode) { return mode != OutputMode::Plain; }
+
 // Prints the items the output mode asks for.
 void printEncoded(Output& out, OutputMode mode, const Encoded& encoded);
 

@@ -54,7 +54,9 @@ const KeywordRow KEYWORD_TABLE[] = {
     {"POSTNET", 2, NO_OPTION, encodeRow<POSTNET>},
     // The linkage flag marks a composite symbol, which the command never makes.
     {"GS1Databar14", 2, NO_OPTION,
-     [](std::string data, const int*) { return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0)); }},
+     [](std::string data, const int*, bool withText) {
+         return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0), withText);
+     }},
     {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>},
     {"UCCEAN", 3, STRICT_GS1, encodeRow<UCCEAN, 0>},
 };

@@ -15,8 +15,10 @@ struct Encoded {
 };
 
 // Builds the row's encoder from the data and the converted options (argument 3
-// first), calls encode() once and collects both outputs.
-using EncodeFunction = Encoded (*)(std::string data, const int* options);
+// first), calls encode() once and collects the font string and, when withText,
+// the human-readable text (skipped otherwise: batch runs in plain mode do not
+// pay for a copy nobody prints).
+using EncodeFunction = Encoded (*)(std::string data, const int* options, bool withText);
 
 struct KeywordRow {
     std::string_view keyword;
@@ -32,17 +34,17 @@ extern const std::size_t KEYWORD_COUNT;
 constexpr int optionsRead(const KeywordRow& row) { return row.minimumArguments - 2; }
 
 template <class Encoder>
-Encoded runEncoder(Encoder encoder) {
+Encoded runEncoder(Encoder encoder, bool withText) {
     Encoded result;
     result.font = encoder.encode();
-    result.humanReadableText = encoder.getHumanReadableText();
+    if (withText) result.humanReadableText = encoder.getHumanReadableText();
     return result;
 }
 
 // The usual row: the encoder takes the data and options[I]... in order.
 template <class Encoder, int... I>
-Encoded encodeRow(std::string data, [[maybe_unused]] const int* options) {
-    return runEncoder(Encoder(std::move(data), options[I]...));
+Encoded encodeRow(std::string data, [[maybe_unused]] const int* options, bool withText) {
+    return runEncoder(Encoder(std::move(data), options[I]...), withText);
 }
 
 }  // namespace stavewise::cli

@@ -20,7 +20,7 @@ using cli::KeywordRow;
 // What a run of the row must print, computed in this process.
 std::string inProcess(const KeywordRow& row, cli::OutputMode mode, const std::string& data, const int* options) {
     cli::Output out;
-    cli::printEncoded(out, mode, row.encode(data, options));
+    cli::printEncoded(out, mode, row.encode(data, options, /*withText=*/true));
     out.flush();
     return out.captured();
 }
