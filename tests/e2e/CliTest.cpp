@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CliCase.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
@@ -48,11 +49,7 @@ TEST(Cli, UnknownKeywordMessageStaysOneLine) {
 }
 
 TEST(Cli, OutputModes) {
-    struct Row {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const std::vector<Row> rows = {
+    expectCli({
         {{"Code128A", "ABC"}, bytes("C3 AB 41 42 43 20 C3 AE 0A")},
         {{"Code128A_HRT", "ABC"}, "ABC\n"},
         {{"Code128A_ALL", "ABC"}, bytes("C3 AB 41 42 43 20 C3 AE 0A") + "ABC\n"},
@@ -62,14 +59,7 @@ TEST(Cli, OutputModes) {
         {{"Code128C_ALL", "12345"}, bytes("C3 AD 21 37 4D 71 C3 AE 0A") + "012345\n"},
         {{"Code128A", "ABC", "extra", "more"}, bytes("C3 AB 41 42 43 20 C3 AE 0A")},
         {{"Code128B_HRT", "A\x7f"}, "A\xC3\xA3\n"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.args[0] + " " + row.args[1]);
-        ProcessResult r = runStavewise(row.args);
-        EXPECT_EQ(hex(r.out), hex(row.out));
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
+    });
 }
 
 }  // namespace

@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "support/CliCase.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
 namespace {
 
 TEST(Code128AutoCli, Symbols) {
-    struct Row {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const std::vector<Row> rows = {
+    expectCli({
         {{"Code128Auto", "A12345678B"}, bytes("C3 AC 41 C3 A7 2C 42 58 6E C3 A8 42 60 C3 AE 0A")},
         {{"Code128Auto_ALL", "1234"}, bytes("C3 AD 2C 42 72 C3 AE 0A") + "1234\n"},
         // The text keeps control characters and DEL as raw bytes.
@@ -28,14 +25,7 @@ TEST(Code128AutoCli, Symbols) {
         {{"UCCEAN", "(00)123456789012345675", "1"},
          bytes("C3 AD C3 AA 20 2C 42 58 6E 7A 2C 42 58 6B 4A C3 AE 0A")},
         {{"UCCEAN_HRT", "xy(01)12-34 5", "0"}, "(01)12345\n"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.args[0] + " " + row.args[1]);
-        ProcessResult r = runStavewise(row.args);
-        EXPECT_EQ(hex(r.out), hex(row.out));
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
+    });
 }
 
 // The strict flag goes through atoi: "x" is 0 (off), "2" and "-1" are on.
@@ -53,13 +43,8 @@ TEST(Code128AutoCli, UcceanStrictFlagText) {
 }
 
 TEST(Code128AutoCli, UcceanWithoutStrictFlag) {
-    for (const char* keyword : {"UCCEAN", "UCCEAN_HRT", "UCCEAN_ALL"}) {
-        SCOPED_TRACE(keyword);
-        ProcessResult r = runStavewise({keyword, "(00)123456789012345675"});
-        EXPECT_EQ(r.out, "Error in number of UCCEAN inputs.\n\n");
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 2);
-    }
+    for (const char* keyword : {"UCCEAN", "UCCEAN_HRT", "UCCEAN_ALL"})
+        expectArgumentCountError({keyword, "(00)123456789012345675"});
 }
 
 }  // namespace

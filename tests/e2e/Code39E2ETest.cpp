@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CliCase.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
@@ -13,21 +14,13 @@ namespace {
 TEST(Code39E2E, MissingCheckDigitOption) {
     for (const std::string keyword : {"Code39", "Code39ASCII", "Code93"}) {
         for (const std::string suffix : {"", "_HRT", "_ALL"}) {
-            SCOPED_TRACE(keyword + suffix);
-            ProcessResult r = runStavewise({keyword + suffix, "ABC"});
-            EXPECT_EQ(r.out, "Error in number of " + keyword + " inputs.\n\n");
-            EXPECT_EQ(r.err, "");
-            EXPECT_EQ(r.status, 2);
+            expectArgumentCountError({keyword + suffix, "ABC"});
         }
     }
 }
 
 TEST(Code39E2E, Symbols) {
-    struct Row {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const std::vector<Row> rows = {
+    expectCli({
         // 12 + 24 + 13 + 14 + 38 + 3 + 9 = 113, modulo 43 = 27 -> "R"
         {{"Code39_ALL", "CODE 39", "1"}, "*CODE 39R*\n*CODE 39R*\n"},
         {{"Code39", "code 39", "0"}, "* 39*\n"},
@@ -44,14 +37,7 @@ TEST(Code39E2E, Symbols) {
         {{"Code93_ALL", "U", "1"}, bytes("C3 85 55 55 C3 81 C3 86 0A") + "*UU($)*\n"},
         {{"Code93_ALL", "a\xC3\xA9", "2"}, bytes("C3 85 C3 84 41 C3 86 0A") + "*a*\n"},
         {{"Code93_HRT", "", "0"}, "**\n"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.args[0] + " " + row.args[1]);
-        ProcessResult r = runStavewise(row.args);
-        EXPECT_EQ(hex(r.out), hex(row.out));
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
+    });
 }
 
 }  // namespace

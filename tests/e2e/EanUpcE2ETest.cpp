@@ -4,38 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "support/CliCase.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
 namespace {
-
-std::string join(const std::vector<std::string>& args) {
-    std::string s;
-    for (const std::string& a : args) s += "[" + a + "]";
-    return s;
-}
 
 TEST(EanUpcCli, ArgumentCountErrorWithoutExtendedStyle) {
     const std::vector<std::vector<std::string>> cases = {
         {"EAN13", "400638133393"}, {"EAN13_HRT", "400638133393"}, {"EAN13_ALL", ""},
         {"UPCA", "03600029145"},   {"UPCE_ALL", "654321"},        {"EAN8_HRT", "9638507"},
     };
-    for (const std::vector<std::string>& args : cases) {
-        SCOPED_TRACE(join(args));
-        const std::string keyword = args[0].substr(0, args[0].find('_'));
-        ProcessResult r = runStavewise(args);
-        EXPECT_EQ(r.out, "Error in number of " + keyword + " inputs.\n\n");
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 2);
-    }
+    for (const std::vector<std::string>& args : cases) expectArgumentCountError(args);
 }
 
 TEST(EanUpcCli, Symbols) {
-    struct Row {
-        std::vector<std::string> args;
-        std::string out;
-    };
-    const std::vector<Row> rows = {
+    expectCli({
         // "[0o63wp-dddjdb]" and "4006381333931"
         {{"EAN13_ALL", "400638133393", "0"}, bytes("5B 30 6F 36 33 77 70 2D 64 64 64 6A 64 62 5D 0A") + "4006381333931\n"},
         // atoi: "1x" is 1, so the extended style puts '%' (outside 4) in front
@@ -53,14 +37,7 @@ TEST(EanUpcCli, Symbols) {
         {{"EXT2_ALL", "34", "1", "extra"}, "<r+4\n34\n"},
         {{"EXT5_ALL", "52495"}, "<t+2+s+9+5\n52495\n"},
         {{"EXT5_ALL", "52495", "1"}, "<t+2+s+9+5\n52495\n"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(join(row.args));
-        ProcessResult r = runStavewise(row.args);
-        EXPECT_EQ(hex(r.out), hex(row.out));
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
+    });
 }
 
 }  // namespace

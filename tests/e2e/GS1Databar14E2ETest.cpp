@@ -4,22 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "support/CliCase.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
 namespace {
 
 TEST(GS1Databar14Cli, OutputModes) {
-    struct Row {
-        std::vector<std::string> args;
-        std::string out;
-    };
     // The ISO/IEC 24724 example symbol (01)20012345678909.
     const std::string example = "aAaAcCaAeAbGdAaAbBaBaEaBeAbAaAbAaBhCcBaBaBcBaA\n";
     // 0000000000123: check 1*3 + 2 + 3*3 = 14 -> 6; the option is not read, so
     // "1" does not make it a linked symbol.
     const std::string font123 = "aAaAaAbAhAcEeAaGbAaAaAaBbAaAcAdAaHcBaHaBaAaAaA\n";
-    const std::vector<Row> rows = {
+    expectCli({
         {{"GS1Databar14_ALL", "2001234567890"}, example + "(01)20012345678909\n"},
         {{"GS1Databar14", "(01)20012345678909"}, example},
         {{"GS1Databar14_HRT", "(01)20012345678909"}, "(01)20012345678909\n"},
@@ -29,16 +26,7 @@ TEST(GS1Databar14Cli, OutputModes) {
         // 1*3+2+3*3+4+5*3+6+7*3+8+9*3+0+1*3+2+3*3 = 109 -> 1 replaces the supplied 4.
         {{"GS1Databar14_HRT", "12345678901234"}, "(01)12345678901231\n"},
         {{"GS1Databar14_ALL", ""}, "aAaAaAbAhAcHbAaGbAaAaAaAaAaAaBgAaIaCaHaBaAaAaA\n(01)00000000000000\n"},
-    };
-    for (const Row& row : rows) {
-        std::string name;
-        for (const std::string& a : row.args) name += "[" + a + "]";
-        SCOPED_TRACE(name);
-        ProcessResult r = runStavewise(row.args);
-        EXPECT_EQ(r.out, row.out);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
+    });
 }
 
 }  // namespace

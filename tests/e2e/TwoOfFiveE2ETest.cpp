@@ -5,36 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "support/CliCase.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
 namespace {
 
-struct Row {
-    std::vector<std::string> args;
-    std::string out;
-    int status;
-};
-
-std::string describe(const std::vector<std::string>& args) {
-    std::string s;
-    for (const std::string& a : args) s += "[" + a + "]";
-    return s;
-}
-
-void expectRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(describe(row.args));
-        ProcessResult r = runStavewise(row.args);
-        EXPECT_EQ(hex(r.out), hex(row.out));
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, row.status);
-    }
-}
-
 TEST(TwoOfFiveE2E, ArgumentCount) {
     const std::string itf14Error = "Error in number of ITF14 inputs.\n\n";
-    expectRows({
+    expectCli({
         {{"ITF14", "1234"}, itf14Error, 2},
         {{"ITF14", "1234", "1"}, itf14Error, 2},
         {{"ITF14_HRT", "1234", "1"}, itf14Error, 2},
@@ -47,7 +26,7 @@ TEST(TwoOfFiveE2E, ArgumentCount) {
 }
 
 TEST(TwoOfFiveE2E, Symbols) {
-    expectRows({
+    expectCli({
         // GS1 ITF-14 example: check digit 3
         {{"ITF14_ALL", "1540014128876", "1", "1"}, "|/H!I<w_~\n15400141288763\n", 0},
         {{"ITF14_ALL", "1540014128876", "1", "0"}, "{/H!I<w_}\n15400141288763\n", 0},

@@ -1,0 +1,25 @@
+// CliCase.h: a command line and exactly what it must print, for table-driven
+// end-to-end tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace stavewise::test {
+
+struct CliCase {
+    std::vector<std::string> args;
+    std::string out;
+    int status = 0;
+};
+
+// Runs every case: stdout byte for byte, nothing on stderr, the exit status.
+void expectCli(const std::vector<CliCase>& cases);
+
+// "Error in number of KEYWORD inputs." and its empty line, status 2, where
+// KEYWORD is args[0] without its suffix.
+void expectArgumentCountError(const std::vector<std::string>& args);
+
+std::string describe(const std::vector<std::string>& args);
+
+}  // namespace stavewise::test
