@@ -220,7 +220,7 @@ std::string mapFullAscii(std::string_view ascii);
 
 // ---------------------------------------------------------------- Code 93
 
-// Code 93 (ANSI/AIM BC5, Uniform Symbology Specification Code 93) has the 43 Code 39 characters as values 0..42 and four
+// Code 93 (ANSI/AIM BC5, USS Code 93) has the 43 Code 39 characters as values 0..42 and four
 // shift characters ($) (%) (/) (+) as values 43..46, drawn at 193..196. Start
 // and stop have no value.
 inline constexpr unsigned char SHIFT_DOLLAR = 193;
