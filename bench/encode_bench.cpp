@@ -10,8 +10,26 @@
 #include <string>
 
 #include "code128/Code128A.h"
+#include "code128/Code128Auto.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
+#include "code39/Code39.h"
+#include "code39/Code39ASCII.h"
+#include "code39/Code93.h"
+#include "discrete/Codabar.h"
+#include "discrete/ModifiedPlessy.h"
+#include "discrete/POSTNET.h"
+#include "eanupc/EAN13.h"
+#include "eanupc/EAN8.h"
+#include "eanupc/EXT2.h"
+#include "eanupc/EXT5.h"
+#include "eanupc/UPCA.h"
+#include "eanupc/UPCE.h"
+#include "gs1/GS1Databar14.h"
+#include "gs1/UCCEAN.h"
+#include "twoof5/I2of5.h"
+#include "twoof5/ITF14.h"
+#include "twoof5/Industrial2of5.h"
 
 namespace {
 
@@ -42,10 +60,33 @@ std::string filled(const std::string& unit, std::size_t count) {
     return s;
 }
 
+// Options are those a label run uses: check characters on where the
+// symbology has them (they cost the most), the normal EAN/UPC style, strict
+// GS1 separators. Symbologies with a fixed digit count take more digits than
+// they keep as their "limit" input, so the cut is measured too.
 void registerAll() {
-    add<stavewise::Code128A>("Code128A", "SHIPMENT 0042-ABC/17", filled("PART-4711/X ", 254));
-    add<stavewise::Code128B>("Code128B", "Order #4711, box 3/7", filled("Hello World 123 ", 254));
-    add<stavewise::Code128C>("Code128C", "12345678901234567890", filled("0123456789", 253));
+    using namespace stavewise;
+    add<Code128A>("Code128A", "SHIPMENT 0042-ABC/17", filled("PART-4711/X ", 254));
+    add<Code128B>("Code128B", "Order #4711, box 3/7", filled("Hello World 123 ", 254));
+    add<Code128C>("Code128C", "12345678901234567890", filled("0123456789", 253));
+    add<Code128Auto>("Code128Auto", "Hello 12345678 World", filled("Lot AB12345678 x7 ", 254));
+    add<UCCEAN>("UCCEAN", "(01)12345678901231(10)ABC123", filled("(10)ABC123(21)456789", 254), 1);
+    add<Code39>("Code39", "SHIPMENT 4711-ABC/17", filled("PART 4711-X/2 ", 255), 1);
+    add<Code39ASCII>("Code39ASCII", "Order #4711, box 3/7", filled("Hello World 123 ", 255), 1);
+    add<Code93>("Code93", "Code 93 test 4711/AB", filled("Hello World 123 ", 254), 1);
+    add<Codabar>("Codabar", "A40156-7788/1234.5+B", filled("A123-456$789:0/1.2+3B", 255));
+    add<ModifiedPlessy>("ModifiedPlessy", "1234567", filled("1234567890", 15), 1);
+    add<POSTNET>("POSTNET", "12345-6789", "12345-6789-01");
+    add<I2of5>("I2of5", "12345678901234567890", filled("0123456789", 255), 1);
+    add<ITF14>("ITF14", "1540014128876", filled("0123456789", 255), 1, 0);
+    add<Industrial2of5>("Industrial2of5", "12345678901234567890", filled("0123456789", 254), 1);
+    add<EAN13>("EAN13", "978-0-306-40615-7", "4006381333931", 0);
+    add<UPCA>("UPCA", "0 36000 29145 2", "036000291452", 0);
+    add<EAN8>("EAN8", "9638-5074", "96385074", 0);
+    add<UPCE>("UPCE", "0 654321 7", "06543217", 0);
+    add<EXT2>("EXT2", "add-on 34", "345");
+    add<EXT5>("EXT5", "add-on 52495", "524951");
+    add<GS1Databar14>("GS1Databar14", "(01)20012345678909", "200123456789090", 0);
 }
 
 }  // namespace

@@ -86,14 +86,18 @@ oneshot() {
 oneshot
 
 # ---- b. and c. batch mode ---------------------------------------------------
-# Families: name, keyword with its options, record generator. Records are
-# deterministic (Park-Miller generator, exact in awk's doubles).
+# Families: name | the arguments of `stavewise --batch KEYWORD OPTIONS... < FILE`
+# (options as for a single run: EAN13's extended style, Code 39's check
+# character, UCCEAN's strict flag) | record generator. Records are
+# deterministic (Park-Miller generator, exact in awk's doubles): digits for
+# EAN/UPC and 2 of 5, letters with digit runs for Code 128 Auto, bracketed AIs
+# for GS1-128, upper-case text for Code 39.
 FAMILIES=(
     "code128|Code128Auto|mixed"
     "gs1|UCCEAN 1|gs1"
     "eanupc|EAN13 0|digits12"
     "twoof5|I2of5 0|digits14"
-    "code39|Code39 0|upper"
+    "code39|Code39 1|upper"
 )
 
 generate() {  # KIND COUNT FILE

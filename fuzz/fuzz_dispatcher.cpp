@@ -1,7 +1,9 @@
 // Fuzz target for the dispatcher: the input, split at NUL bytes (which no
 // argument can hold), is the argument vector after the program name. The run
 // must end with status 0 or 2 and print exactly one of the outputs the command
-// defines, worked out here independently of the dispatcher's own code.
+// defines, worked out here independently of the dispatcher's own code. Every
+// keyword of the command's table is covered, with --help, --version, --list
+// and --batch, whose standard input is a fixed set of awkward records.
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -9,6 +11,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "EncoderProperties.h"
@@ -42,9 +47,63 @@ int atoiClamped(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// What --batch reads: records with CRLF, an empty one, bytes above 127, and a
+// last line without its line feed.
+constexpr std::string_view BATCH_INPUT = "ABC 123\n12345678901231\r\n\n(01)12345678901231(10)AB\n\xC3\xA9" "a\tb\r\nlast";
+
+std::vector<std::string> batchRecords() {
+    std::vector<std::string> records;
+    std::string_view rest = BATCH_INPUT;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string record(rest.substr(0, end));
+        if (end != std::string_view::npos && !record.empty() && record.back() == '\r') record.pop_back();
+        records.push_back(record);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return records;
+}
+
+// The list: each keyword in table order, with its option labels.
+std::string listText() {
+    std::string text;
+    for (std::size_t r = 0; r < cli::KEYWORD_COUNT; ++r) {
+        text.append(cli::KEYWORD_TABLE[r].keyword);
+        if (!cli::KEYWORD_TABLE[r].optionUsage.empty()) text.append(" ").append(cli::KEYWORD_TABLE[r].optionUsage);
+        text.push_back('\n');
+    }
+    return text;
+}
+
+Expected expectedSingle(const std::vector<std::string>& args);
+
+// Each record gives what "KEYWORD RECORD OPTIONS..." gives: the same argument
+// count, so a keyword or option-count error is the single run's, printed once.
+Expected expectedBatch(const std::vector<std::string>& args) {
+    if (args.size() < 2) return {cli::EXIT_USAGE, usageText(), ""};
+    std::vector<std::string> single(args.begin() + 1, args.end());
+    single.insert(single.begin() + 1, std::string());
+    Expected all{cli::EXIT_OK, "", ""};
+    for (const std::string& record : batchRecords()) {
+        single[1] = record;
+        const Expected one = expectedSingle(single);
+        if (one.status != cli::EXIT_OK) return one;
+        all.out += one.out;
+    }
+    return all;
+}
+
 Expected expectedRun(const std::vector<std::string>& args) {
     const std::size_t n = args.size();
     if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, usageText(), ""};
+    if (n == 1 && args[0] == "--list") return {cli::EXIT_OK, listText(), ""};
+    if (n >= 1 && args[0] == "--batch") return expectedBatch(args);
+    return expectedSingle(args);
+}
+
+Expected expectedSingle(const std::vector<std::string>& args) {
+    const std::size_t n = args.size();
     if (n < 2) return {cli::EXIT_USAGE, usageText(), ""};
 
     for (std::size_t r = 0; r < cli::KEYWORD_COUNT; ++r) {
@@ -93,12 +152,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<const char*> argv{"stavewise"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
+    // Batch mode reads the fixed records from an in-memory file, from its start.
+    static const int batchInput = [] {
+        const int fd = memfd_create("batch-input", 0);
+        fuzz::require(fd >= 0 && write(fd, fuzz::BATCH_INPUT.data(), fuzz::BATCH_INPUT.size()) ==
+                                     static_cast<ssize_t>(fuzz::BATCH_INPUT.size()),
+                      "batch input file");
+        return fd;
+    }();
+    fuzz::require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
     cli::Output out;
     cli::Output err;
-    const int status = cli::run(static_cast<int>(args.size() + 1), argv.data(), out, err);
+    const int status = cli::run(static_cast<int>(args.size() + 1), argv.data(), out, err, batchInput);
 
     fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
     fuzz::require(out.pending() == 0 && err.pending() == 0, "everything printed is flushed");
+    if (args.size() == 1 && args[0] == "--version") {
+        // The version number comes from the build; its shape is what is fixed.
+        const std::string& v = out.captured();
+        fuzz::require(status == cli::EXIT_OK && v.rfind("stavewise ", 0) == 0 && v.size() > 11 &&
+                          v.find('\n') == v.size() - 1 && err.captured().empty(),
+                      "--version prints one line: stavewise and the version", v);
+        return 0;
+    }
     const fuzz::Expected expected = fuzz::expectedRun(args);
     fuzz::require(status == expected.status, "exit status");
     fuzz::require(out.captured() == expected.out, "standard output is the defined output", out.captured());

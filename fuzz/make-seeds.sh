@@ -3,8 +3,10 @@
 # adding seeds here). Each seed is printf's rendering of its bytes.
 #
 # Encoder targets: the data, then the options (each one byte from the
-# interesting values, see consumeOption), then one last byte that picks the
-# class from the target's table (0 = first row).
+# interesting values, see consumeOption: 00 is 0, 01 is 1, 02 is 2, 03 is -1),
+# then one last byte that picks the class from the target's table (0 = first
+# row). Options are read from the end, so with two options the first one read
+# (the class's first option) stands last before the class byte.
 # Dispatcher target: the arguments after the program name, separated by NUL.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,7 +22,7 @@ repeat() {  # TEXT COUNT
     printf '%s' "$out"
 }
 
-rm -rf corpus/code128 corpus/dispatcher
+rm -rf corpus/code128 corpus/gs1128 corpus/code39 corpus/discrete corpus/twoof5 corpus/eanupc corpus/databar corpus/dispatcher
 
 # code128: rows 0 Code128A, 1 Code128B, 2 Code128C.
 seed code128 a-abc 'ABC\x00'
@@ -44,6 +46,64 @@ seed code128 c-empty '\x02'
 seed code128 c-separator '12-34\x02'
 seed code128 c-95 '95\x02'
 seed code128 c-254-digits "$(repeat 1234567890 25)1234\\x02"
+
+# gs1128: rows 0 Code128Auto, 1 UCCEAN (option: strict flag).
+seed gs1128 auto-mixed 'A12345678B\x00'
+seed gs1128 auto-nine-digits '123456789\x00'
+seed gs1128 auto-even-digits '1234\x00'
+seed gs1128 auto-controls 'A\tB\x1f\x7f\x00'
+seed gs1128 auto-limit "$(repeat 'ab12345678' 30)\\x00"
+seed gs1128 ucc-sscc '(00)123456789012345675\x01\x01'
+seed gs1128 ucc-mixed '(01)12345678901231(10)ABC123\x01\x01'
+seed gs1128 ucc-odd-loose '(10)123(21)45\x00\x01'
+seed gs1128 ucc-odd-strict '(10)123(21)45\x01\x01'
+seed gs1128 ucc-empty-brackets '(01)1()2\x01\x01'
+seed gs1128 ucc-nested '((01)5(8001)12\x01\x01'
+seed gs1128 ucc-many-pairs "$(repeat '(10)1' 20)\\x01\\x01"
+
+# code39: rows 0 Code39, 1 Code39ASCII, 2 Code93 (option: check digit).
+seed code39 c39-check 'CODE 39\x01\x00'
+seed code39 c39-dropped 'code*39\xc3\xa9\x00\x00'
+seed code39 c39-limit "$(repeat 'AB-1 ' 60)\\x01\\x00"
+seed code39 ascii-word 'Code39\x01\x01'
+seed code39 ascii-symbols '$%%+/*\t\x00\x7f\x00\x01'
+seed code39 c93-test 'TEST93\x01\x02'
+seed code39 c93-lower 'a!U\x01\x02'
+seed code39 c93-limit "$(repeat 'abc' 100)\\x01\\x02"
+
+# discrete: rows 0 Codabar, 1 ModifiedPlessy (option), 2 POSTNET.
+seed discrete codabar 'A40156B\x00'
+seed discrete codabar-lower 'a1-2b:$/+.\x00'
+seed discrete plessey '1234567\x01\x01'
+seed discrete plessey-long '12345678901234567\x00\x01'
+seed discrete postnet '12345-6789\x02'
+seed discrete postnet-long '123456789012\x02'
+
+# twoof5: rows 0 I2of5 (option), 1 ITF14 (options: bearer last read, so the
+# byte before the check option), 2 Industrial2of5 (option).
+seed twoof5 i2of5-odd '1234567\x01\x00'
+seed twoof5 i2of5-high-pairs '9199\x00\x00'
+seed twoof5 i2of5-limit "$(repeat 1234567890 30)\\x01\\x00"
+seed twoof5 itf14-rectangle '1540014128876\x01\x01\x01'
+seed twoof5 itf14-topbottom '15400141288763\x00\x00\x01'
+seed twoof5 industrial '1234567\x01\x02'
+seed twoof5 industrial-limit "$(repeat 9876543210 30)\\x01\\x02"
+
+# eanupc: rows 0 EAN13, 1 UPCA, 2 EAN8, 3 UPCE (option: extended style), 4 EXT2, 5 EXT5.
+seed eanupc ean13 '400638133393\x01\x00'
+seed eanupc ean13-isbn '978-0-306-40615-7\x00\x00'
+seed eanupc upca '03600029145\x01\x01'
+seed eanupc ean8 '9638507\x00\x02'
+seed eanupc upce '654321\x01\x03'
+seed eanupc upce-noncanonical '120453\x00\x03'
+seed eanupc ext2 '34\x04'
+seed eanupc ext5 '52495\x05'
+
+# databar: the only row (option: linkage flag).
+seed databar gtin '2001234567890\x00\x00'
+seed databar gtin-ai '(01)20012345678909\x00\x00'
+seed databar linked '9999999999999\x01\x00'
+seed databar wrong-check '12345678901234\x00\x00'
 
 # dispatcher
 seed dispatcher none ''
@@ -72,4 +132,13 @@ seed dispatcher option-space 'I2of5\x001234\x00 1'
 seed dispatcher option-suffix 'I2of5\x001234\x001x'
 seed dispatcher option-empty 'I2of5\x001234\x00'
 seed dispatcher high-bytes "Code128B_ALL\\x00$(for ((c = 1; c < 256; c++)); do printf '\\x%02x' "$c"; done)"
+seed dispatcher list '--list'
+seed dispatcher version '--version'
+seed dispatcher batch '--batch\x00EAN13_ALL\x001'
+seed dispatcher batch-missing-option '--batch\x00ITF14\x001'
+seed dispatcher codabar 'Codabar_ALL\x00A40156B'
+seed dispatcher code93 'Code93_ALL\x00TEST93\x001'
+seed dispatcher databar 'GS1Databar14_ALL\x00(01)20012345678909'
+seed dispatcher upce 'UPCE_ALL\x00654321\x001'
+seed dispatcher ext5 'EXT5_ALL\x0052495\x001'
 seed dispatcher many-arguments "Code128A\\x00ABC$(repeat '\x00x' 300)"
