@@ -1,7 +1,6 @@
 // Batch mode must print exactly what one run per record prints.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,26 +19,6 @@ std::string singleRunOutput(const std::string& data) {
     return out + encoder.getHumanReadableText() + "\n";
 }
 
-struct Keyword {
-    std::string name;
-    int options;
-};
-
-// The keyword table as the program itself lists it, so that every row added
-// later is covered without touching this test.
-std::vector<Keyword> listedKeywords() {
-    ProcessResult r = runStavewise({"--list"});
-    std::vector<Keyword> keywords;
-    std::istringstream lines(r.out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        Keyword k{line.substr(0, line.find(' ')), 0};
-        for (char c : line) k.options += c == '<';
-        keywords.push_back(k);
-    }
-    return keywords;
-}
-
 // Records with the endings batch input may have; the last has no line feed.
 const std::vector<std::string> RECORDS = {"",          "12345", "4006381333931", "Hello World\t42", "Gr\xC3\xBC\xC3\x9F" "e 123",
                                           "(01)12345678901231(10)ABC", "A1234567890B", "99"};
@@ -53,34 +32,39 @@ std::string recordFile() {
     return file;
 }
 
-TEST(Batch, EqualsOneRunPerRecordForEveryKeywordAndMode) {
-    const std::vector<Keyword> keywords = listedKeywords();
-    ASSERT_FALSE(keywords.empty());
+// One test per keyword, so that the runs spread over the test jobs.
+class BatchPerKeyword : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(BatchPerKeyword, EqualsOneRunPerRecordInEveryMode) {
+    const cli::KeywordRow& row = cli::KEYWORD_TABLE[GetParam()];
     const std::string input = recordFile();
-    for (const Keyword& k : keywords) {
-        for (const char* suffix : {"", "_HRT", "_ALL"}) {
-            for (const char* option : {"1", "0"}) {
-                const std::string keyword = k.name + suffix;
-                SCOPED_TRACE(keyword + " option " + option);
-                std::vector<std::string> options(static_cast<std::size_t>(k.options), option);
-                std::string expected;
-                for (const std::string& record : RECORDS) {
-                    std::vector<std::string> args{keyword, record};
-                    args.insert(args.end(), options.begin(), options.end());
-                    ProcessResult single = runStavewise(args);
-                    ASSERT_EQ(single.status, 0);
-                    expected += single.out;
-                }
-                std::vector<std::string> args{"--batch", keyword};
+    for (const char* suffix : {"", "_HRT", "_ALL"}) {
+        for (const char* option : {"1", "0"}) {
+            const std::string keyword = std::string(row.keyword) + suffix;
+            SCOPED_TRACE(keyword + " option " + option);
+            std::vector<std::string> options(static_cast<std::size_t>(cli::optionsRead(row)), option);
+            std::string expected;
+            for (const std::string& record : RECORDS) {
+                std::vector<std::string> args{keyword, record};
                 args.insert(args.end(), options.begin(), options.end());
-                ProcessResult batch = runStavewise(args, input);
-                EXPECT_EQ(hex(batch.out), hex(expected));
-                EXPECT_EQ(batch.err, "");
-                EXPECT_EQ(batch.status, 0);
+                ProcessResult single = runStavewise(args);
+                ASSERT_EQ(single.status, 0);
+                expected += single.out;
             }
+            std::vector<std::string> args{"--batch", keyword};
+            args.insert(args.end(), options.begin(), options.end());
+            ProcessResult batch = runStavewise(args, input);
+            EXPECT_EQ(hex(batch.out), hex(expected));
+            EXPECT_EQ(batch.err, "");
+            EXPECT_EQ(batch.status, 0);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchPerKeyword, ::testing::Range<std::size_t>(0, cli::KEYWORD_COUNT),
+                         [](const ::testing::TestParamInfo<std::size_t>& param) {
+                             return std::string(cli::KEYWORD_TABLE[param.param].keyword);
+                         });
 
 TEST(Batch, RecordBoundaries) {
     struct Row {
@@ -173,9 +157,17 @@ TEST(Cli, VersionAndList) {
     EXPECT_EQ(version.out.rfind("stavewise ", 0), 0u) << version.out;
     EXPECT_EQ(version.status, 0);
 
+    // Table order, options labelled as in the usage text.
+    const std::string checkDigit = " <CheckDigit: 0 for Off or 1 for On>\n";
+    const std::string extended = " <Extended Style: 0 for Off or 1 for On>\n";
     ProcessResult list = runStavewise({"--list"});
+    EXPECT_EQ(list.out, "Codabar\nCode39" + checkDigit + "Code39ASCII" + checkDigit + "Code93" + checkDigit +
+                            "Code128A\nCode128B\nCode128C\nCode128Auto\nEXT2" + extended + "EXT5" + extended +
+                            "I2of5" + checkDigit + "Industrial2of5" + checkDigit + "ModifiedPlessy" + checkDigit +
+                            "UPCA" + extended + "UPCE" + extended + "EAN13" + extended + "EAN8" + extended +
+                            "POSTNET\nGS1Databar14\nITF14 <CheckDigit: 0 for Off or 1 for On> <ITF: 0 for TopBottom or 1 "
+                            "for Rectangle>\nUCCEAN <Strict GS1 Compliance: 0 for Off or 1 for On>\n");
     EXPECT_EQ(list.status, 0);
-    EXPECT_NE(list.out.find("Code128A\nCode128B\nCode128C\n"), std::string::npos) << list.out;
 }
 
 }  // namespace
