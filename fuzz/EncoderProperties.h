@@ -26,7 +26,7 @@ namespace stavewise::fuzz {
     std::fprintf(stderr, "\nproperty violated: %s\n", what);
     if (!shown.empty()) {
         std::fprintf(stderr, "bytes (%zu):", shown.size());
-        for (unsigned char c : shown) std::fprintf(stderr, " %02X", c);
+        for (char c : shown) std::fprintf(stderr, " %02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
         std::fprintf(stderr, "\n");
     }
     std::abort();
