@@ -44,12 +44,27 @@ void encodeOnce(benchmark::State& state, const std::string& data, Options... opt
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
 }
 
-// Registers name/short and name/limit.
+// encode() alone: one encoder, encoded again and again (it must give the same
+// result each time, so this is the cost of the call itself).
+template <class Encoder, class... Options>
+void encodeOnly(benchmark::State& state, const std::string& data, Options... options) {
+    Encoder encoder(data, options...);
+    for (auto _ : state) {
+        std::string font = encoder.encode();
+        benchmark::DoNotOptimize(font);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+}
+
+// Registers name/short and name/limit (build, encode, release, as batch mode
+// does per record) and name/encode (encode() alone, short input).
 template <class Encoder, class... Options>
 void add(const std::string& name, const std::string& shortInput, const std::string& limitInput,
          Options... options) {
     benchmark::RegisterBenchmark((name + "/short").c_str(), encodeOnce<Encoder, Options...>, shortInput, options...);
     benchmark::RegisterBenchmark((name + "/limit").c_str(), encodeOnce<Encoder, Options...>, limitInput, options...);
+    benchmark::RegisterBenchmark((name + "/encode").c_str(), encodeOnly<Encoder, Options...>, shortInput, options...);
 }
 
 // The first count bytes of unit repeated.

@@ -28,6 +28,16 @@ std::string filterAuto(std::string_view data) {
     return out;
 }
 
+std::string_view filterAuto(std::string_view data, std::string& storage) {
+    for (char c : data) {
+        if (static_cast<unsigned char>(c) > 127) {
+            storage = filterAuto(data);
+            return storage;
+        }
+    }
+    return data;
+}
+
 std::string addShift(std::string_view data) {
     std::string out;
     out.reserve(data.size() * 2);  // every byte may be a control character
@@ -106,27 +116,29 @@ std::string autoSymbol(std::string_view data, bool setC) {
     const int start = setC ? START_C : START_B;
     long sum = start;
     long weight = 1;
-    std::string out;
     // Worst case per data byte: a lone digit escaped in set C as Code B, digit,
     // Code C (2 + 1 + 2 bytes); in set B a control character as Shift and its
-    // set A character (2 + 2). Start, check and stop are two bytes each.
-    out.reserve(5 * data.size() + 6);
-    appendUTF8(out, static_cast<unsigned>(character(start)));
+    // set A character (2 + 2). Start, check and stop are two bytes each. The
+    // string is sized once and cut to what was written.
+    std::string out(5 * data.size() + 6, '\0');
+    char* p = out.data();
+    p = writeUTF8(p, static_cast<unsigned>(character(start)));
     if (setC) {
         forEachCharacterC(data, [&](int value) {
-            appendUTF8(out, static_cast<unsigned>(character(value)));
+            p = writeUTF8(p, static_cast<unsigned>(character(value)));
             sum += weight++ * value;
         });
     } else {
         forEachCharacterB(data, [&](int value, unsigned codePoint) {
-            appendUTF8(out, codePoint);
+            p = writeUTF8(p, codePoint);
             sum += weight++ * value;
         });
     }
     // Every value the walks visit on filtered data is 0..102, so the sum is
     // positive and its remainder a valid check value.
-    appendUTF8(out, static_cast<unsigned>(character(static_cast<int>(sum % CHECK_MODULUS))));
-    appendUTF8(out, static_cast<unsigned>(character(STOP)));
+    p = writeUTF8(p, static_cast<unsigned>(character(static_cast<int>(sum % CHECK_MODULUS))));
+    p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 

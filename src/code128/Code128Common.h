@@ -132,6 +132,9 @@ constexpr int valueAuto(int c) {
 
 // Keeps bytes 0..127: every ASCII character has a set A or set B character.
 std::string filterAuto(std::string_view data);
+// The same bytes without a copy when the data is plain ASCII already (the usual
+// case); otherwise they are kept in storage, which the view then refers to.
+std::string_view filterAuto(std::string_view data, std::string& storage);
 
 // Control characters become Shift (230) and c + 96, the set B byte whose value
 // is the set A value c + 64 of the control character.

@@ -2,15 +2,21 @@
 
 namespace stavewise {
 
-void appendUTF8Long(std::string& out, unsigned int p) {
-    if (p <= 0xFFFF) {
-        out.push_back(static_cast<char>(0xE0 | ((p >> 12) & 0x0F)));
+char* writeUTF8Long(char* p, unsigned int cp) {
+    if (cp <= 0xFFFF) {
+        *p++ = static_cast<char>(0xE0 | ((cp >> 12) & 0x0F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | ((p >> 18) & 0x07)));
-        out.push_back(static_cast<char>(0x80 | ((p >> 12) & 0x3F)));
+        *p++ = static_cast<char>(0xF0 | ((cp >> 18) & 0x07));
+        *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     }
-    out.push_back(static_cast<char>(0x80 | ((p >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (p & 0x3F)));
+    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    return p;
+}
+
+void appendUTF8Long(std::string& out, unsigned int cp) {
+    char bytes[4];
+    out.append(bytes, static_cast<std::size_t>(writeUTF8Long(bytes, cp) - bytes));
 }
 
 std::string UnicodeToUTF8(unsigned int codePoint) {

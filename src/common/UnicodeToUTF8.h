@@ -6,8 +6,9 @@
 namespace stavewise {
 
 // Three- and four-byte forms; no font of this program uses them, so they stay
-// out of line.
-void appendUTF8Long(std::string& out, unsigned int p);
+// out of line. writeUTF8Long writes at p and returns the end.
+char* writeUTF8Long(char* p, unsigned int cp);
+void appendUTF8Long(std::string& out, unsigned int cp);
 
 // Appends the UTF-8 form of a font code point. No validation: barcode fonts use
 // private code points freely, so surrogates get the three-byte form and bits
@@ -21,6 +22,20 @@ inline void appendUTF8(std::string& out, unsigned int p) {
     } else {
         appendUTF8Long(out, p);
     }
+}
+
+// Writes the UTF-8 form at p, which has room for four bytes, and returns the
+// end. For hot loops that size their output once instead of appending.
+inline char* writeUTF8(char* p, unsigned int cp) {
+    if (cp <= 0x7F) {
+        *p++ = static_cast<char>(cp);
+    } else if (cp <= 0x7FF) {
+        *p++ = static_cast<char>(0xC0 | ((cp >> 6) & 0x1F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        p = writeUTF8Long(p, cp);
+    }
+    return p;
 }
 
 // The one to four bytes of a font code point, as a new string.

@@ -15,8 +15,8 @@ UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(s
 // The filter is called directly: filterInput takes its argument by value and
 // would copy the data once more.
 std::string UCCEAN::encode() {
-    std::string t = code128::filterAuto(data_);
-    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
+    std::string storage;
+    const std::string_view t = code128::filterAuto(data_, storage).substr(0, code128::MAX_DATA_AB);
     gs1::ElementStrings read = gs1::readElementStrings(t, MARKER, strictOn());
     humanReadableText_ = std::move(read.text);
     return code128::autoSymbol(read.normalised, /*setC=*/detectAllNumbers(read.normalised));

@@ -32,6 +32,9 @@ TEST(UnicodeToUTF8, BytesAtEveryBoundary) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.codePoint);
         EXPECT_EQ(test::hex(UnicodeToUTF8(row.codePoint)), row.bytes);
+        char buffer[4];
+        const std::string written(buffer, static_cast<std::size_t>(writeUTF8(buffer, row.codePoint) - buffer));
+        EXPECT_EQ(test::hex(written), row.bytes) << "writeUTF8";
     }
 }
 
