@@ -49,7 +49,7 @@ median_of() {  # numbers...
 # ---- 0. encode() microbenchmarks -----------------------------------------
 if [[ ${SKIP_MICRO:-0} != 1 ]]; then
     echo
-    echo "== encode() (build and encode once, as batch mode does per record)"
+    echo "== encode(): NAME/short and NAME/limit build, encode and release an encoder (as batch mode does per record); NAME/encode is encode() alone"
     build/bench/bench/stavewise_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
         2>/dev/null | grep -E '^(Benchmark|-|.*_median)'
 fi

@@ -1,6 +1,7 @@
 #include "code128/Code128A.h"
 
 #include "code128/Code128Common.h"
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise {
@@ -17,7 +18,7 @@ std::string Code128A::getHumanReadableText() const { return humanReadableText_; 
 
 // Set A has no lower case and nothing above "_".
 std::string Code128A::filterInput(std::string data) const {
-    code128::keepBytesInPlace(data, [](unsigned char c) { return c <= 95; });
+    keepBytesInPlace(data, [](unsigned char c) { return c <= 95; });
     return data;
 }
 

@@ -1,6 +1,7 @@
 #include "code128/Code128B.h"
 
 #include "code128/Code128Common.h"
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise {
@@ -17,7 +18,7 @@ std::string Code128B::getHumanReadableText() const { return humanReadableText_; 
 
 // Set B is printable ASCII and DEL; control characters need set A.
 std::string Code128B::filterInput(std::string data) const {
-    code128::keepBytesInPlace(data, [](unsigned char c) { return c >= 32 && c <= 127; });
+    keepBytesInPlace(data, [](unsigned char c) { return c >= 32 && c <= 127; });
     return data;
 }
 

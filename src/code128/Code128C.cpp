@@ -1,6 +1,7 @@
 #include "code128/Code128C.h"
 
 #include "code128/Code128Common.h"
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise {
@@ -25,7 +26,7 @@ std::string Code128C::encode() {
 std::string Code128C::getHumanReadableText() const { return humanReadableText_; }
 
 std::string Code128C::filterInput(std::string data) const {
-    code128::keepBytesInPlace(data, code128::isDigit);
+    keepBytesInPlace(data, isDigit);
     return data;
 }
 

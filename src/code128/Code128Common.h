@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code128 {
@@ -46,8 +47,6 @@ constexpr int valueB(int c) {
     return -1;
 }
 
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
 constexpr int pairValue(char tens, char units) { return (tens - '0') * 10 + (units - '0'); }
 
 // Check character of a symbol that stays in set A or B: the start value plus
@@ -63,24 +62,6 @@ int checkCharacterAB(int startValue, std::string_view data, ValueOf valueOf) {
 
 // Check character of a set C symbol over an even number of digits.
 int checkCharacterC(std::string_view evenDigits);
-
-// Keeps the bytes for which keep(byte) holds, in order.
-template <class Keep>
-std::string keepBytes(std::string_view s, Keep keep) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (keep(static_cast<unsigned char>(c))) out.push_back(c);
-    return out;
-}
-
-// The same on a string the caller already owns (a filter's by-value argument):
-// the bytes are dropped in place, so filtering costs no second buffer.
-template <class Keep>
-void keepBytesInPlace(std::string& s, Keep keep) {
-    s.erase(std::remove_if(s.begin(), s.end(), [&keep](char c) { return !keep(static_cast<unsigned char>(c)); }),
-            s.end());
-}
 
 // Appends the set C pairs of an even number of digits as font code points.
 void appendPairs(std::string& out, std::string_view evenDigits);

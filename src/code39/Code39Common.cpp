@@ -1,30 +1,12 @@
 #include "code39/Code39Common.h"
+#include "common/Filter.h"
 
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code39 {
 
-namespace {
-
-// The first limit bytes of s for which keep(byte) holds. Writes into a string
-// sized for the worst case and trims it, which is cheaper than a push_back per
-// byte on the short records of batch mode.
-template <class Keep>
-std::string keepBytes(std::string_view s, std::size_t limit, Keep keep) {
-    std::string out(s.size() < limit ? s.size() : limit, '\0');
-    char* const begin = &out[0];
-    char* p = begin;
-    char* const end = begin + out.size();
-    for (std::size_t i = 0; i < s.size() && p != end; ++i)
-        if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
-    out.resize(static_cast<std::size_t>(p - begin));
-    return out;
-}
-
-}  // namespace
-
 std::string filter(std::string_view s) {
-    return keepBytes(s, MAX_DATA, [](unsigned char c) { return value(c) >= 0; });
+    return keepBytes(s, [](unsigned char c) { return value(c) >= 0; }, MAX_DATA);
 }
 
 char checkCharacter(std::string_view setCharacters) {
@@ -44,7 +26,7 @@ std::string framed(std::string_view body, std::optional<char> check) {
 }
 
 std::string filterAscii(std::string_view s, std::size_t limit) {
-    return keepBytes(s, limit, [](unsigned char c) { return c < 128; });
+    return keepBytes(s, [](unsigned char c) { return c < 128; }, limit);
 }
 
 std::string mapFullAscii(std::string_view ascii) {

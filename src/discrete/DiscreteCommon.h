@@ -12,11 +12,6 @@ namespace stavewise::discrete {
 inline constexpr char START = '{';
 inline constexpr char STOP = '}';
 
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-// The digits of s, in order; no length limit (each encoder cuts its own).
-std::string keepDigits(std::string_view s);
-
 // The digit that brings a sum up to the next multiple of 10 ('0' for a
 // multiple of 10 itself).
 constexpr char complementDigit(int sum) { return static_cast<char>('0' + (10 - sum % 10) % 10); }

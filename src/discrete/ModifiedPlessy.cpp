@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/Filter.h"
 #include "common/Option.h"
 #include "discrete/DiscreteCommon.h"
 
@@ -19,9 +20,7 @@ ModifiedPlessy::ModifiedPlessy(std::string data, int checkDigit) : data_(std::mo
 
 std::string ModifiedPlessy::encode() {
     const bool withCheckDigit = optionOn(checkDigit_);
-    std::string t = discrete::keepDigits(data_);
-    const std::size_t room = withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS;
-    if (t.size() > room) t.resize(room);
+    std::string t = keepDigits(data_, withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS);
     if (withCheckDigit) t.push_back(generateCheckDigit(t));
     humanReadableText_ = t;
     return discrete::framed(t);
@@ -29,7 +28,7 @@ std::string ModifiedPlessy::encode() {
 
 std::string ModifiedPlessy::getHumanReadableText() const { return humanReadableText_; }
 
-std::string ModifiedPlessy::filterInput(std::string data) const { return discrete::keepDigits(data); }
+std::string ModifiedPlessy::filterInput(std::string data) const { return keepDigits(data); }
 
 // The Modified Plessey modulo 10: from the last digit leftwards, every other
 // digit (last, third-last, ...) is collected into a number that is doubled,

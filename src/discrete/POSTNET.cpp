@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/Filter.h"
 #include "discrete/DiscreteCommon.h"
 
 namespace stavewise {
@@ -16,8 +17,7 @@ constexpr std::size_t MAX_DIGITS = 11;
 POSTNET::POSTNET(std::string data) : data_(std::move(data)) {}
 
 std::string POSTNET::encode() {
-    std::string t = discrete::keepDigits(data_);
-    if (t.size() > MAX_DIGITS) t.resize(MAX_DIGITS);
+    std::string t = keepDigits(data_, MAX_DIGITS);
     t.push_back(generateCheckDigit(t));
     humanReadableText_ = t;
     return discrete::framed(t);
@@ -25,7 +25,7 @@ std::string POSTNET::encode() {
 
 std::string POSTNET::getHumanReadableText() const { return humanReadableText_; }
 
-std::string POSTNET::filterInput(std::string data) const { return discrete::keepDigits(data); }
+std::string POSTNET::filterInput(std::string data) const { return keepDigits(data); }
 
 int POSTNET::getPOSTNETValue(int c) const { return c - '0'; }
 

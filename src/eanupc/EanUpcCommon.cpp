@@ -4,20 +4,6 @@
 
 namespace stavewise::eanupc {
 
-std::string filterDigits(std::string data) {
-    data.erase(std::remove_if(data.begin(), data.end(), [](char c) { return !isDigit(static_cast<unsigned char>(c)); }),
-               data.end());
-    return data;
-}
-
-std::string fitDigits(std::string digits, std::size_t count) {
-    if (digits.size() > count)
-        digits.resize(count);
-    else
-        digits.insert(0, count - digits.size(), '0');
-    return digits;
-}
-
 char checkDigit(std::string_view digits, int firstWeight) {
     // Two independent sums (positions 0, 2, 4, ... and 1, 3, 5, ...) weighted
     // once at the end; 64 bits cannot overflow for any string that fits in

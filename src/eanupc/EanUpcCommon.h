@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::eanupc {
@@ -135,16 +136,21 @@ inline constexpr Ext5Parity EXT5_PARITY = {{
 // ---------------------------------------------------------------------------
 // Input.
 
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr int digitValue(char digit) { return digit - '0'; }
 
 // Keeps the bytes '0'..'9' in order; everything else, UTF-8 sequences
 // included, is dropped. No length limit: fitDigits sets the length.
-std::string filterDigits(std::string data);
+inline std::string filterDigits(std::string data) {
+    keepBytesInPlace(data, isDigit);
+    return data;
+}
 
 // Every EAN/UPC symbol has a fixed digit count: surplus digits (a supplied
 // check digit among them) are cut, short data gets leading zeros.
-std::string fitDigits(std::string digits, std::size_t count);
+inline std::string fitDigits(std::string digits, std::size_t count) {
+    stavewise::fitDigits(digits, count);
+    return digits;
+}
 
 // Modulo-10 check digit over a digit string: weights 3 and 1 alternate, the
 // first digit weighing firstWeight; the result makes the weighted sum a

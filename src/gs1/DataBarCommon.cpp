@@ -2,22 +2,6 @@
 
 namespace stavewise::gs1::databar {
 
-std::string keepDigits(std::string_view s) {
-    // No reserve: the usual data leaves at most 15 digits, which the string
-    // holds without allocating.
-    std::string out;
-    for (char c : s)
-        if (isDigit(static_cast<unsigned char>(c))) out.push_back(c);
-    return out;
-}
-
-void fitToBody(std::string& digits) {
-    if (digits.size() > GTIN_BODY)
-        digits.resize(GTIN_BODY);
-    else
-        digits.insert(0, GTIN_BODY - digits.size(), '0');
-}
-
 std::array<int, 4> characterValues(std::string_view body, bool linked) {
     std::int64_t v = 0;
     for (std::size_t i = 0; i < GTIN_BODY; ++i) v = v * 10 + (body[i] - '0');

@@ -278,19 +278,12 @@ constexpr int finderPairValue(int remainder) {
 // The symbol carries the GTIN without its check digit: 13 digits.
 inline constexpr std::size_t GTIN_BODY = 13;
 
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-std::string keepDigits(std::string_view s);
-
 // Data written as the human-readable text shows it, "(01)" and the GTIN, means
 // the GTIN: the AI must not be read as its first two digits.
 constexpr std::string_view withoutAiPrefix(std::string_view data) {
     return data.substr(0, 4) == "(01)" ? data.substr(4) : data;
 }
 
-// Short data is a GTIN without its leading zeros; from longer data the first 13
-// digits are used, so a supplied check digit (right or wrong) is replaced.
-void fitToBody(std::string& digits);
 
 // GS1 check digit of the first 13 digits: weights 3, 1, 3... from the left,
 // then the complement of the sum to the next multiple of ten. Fewer digits are

@@ -1,5 +1,6 @@
 #include "gs1/GS1Databar14.h"
 
+#include "common/Filter.h"
 #include "common/Option.h"
 #include "gs1/DataBarCommon.h"
 
@@ -11,8 +12,10 @@ GS1Databar14::GS1Databar14(std::string data, std::int32_t linkageFlag)
     : data_(std::move(data)), linkageFlag_(linkageFlag), tables_(databar::TABLES) {}
 
 std::string GS1Databar14::encode() {
-    std::string gtin = databar::keepDigits(databar::withoutAiPrefix(data_));
-    databar::fitToBody(gtin);
+    // Short data is a GTIN without its leading zeros; from longer data the first
+    // 13 digits are used, so a supplied check digit (right or wrong) is replaced.
+    std::string gtin = keepDigits(databar::withoutAiPrefix(data_));
+    fitDigits(gtin, databar::GTIN_BODY);
     gtin.push_back(databar::checkDigit(gtin));
     humanReadableText_.assign("(01)").append(gtin);
 
@@ -38,7 +41,7 @@ std::string GS1Databar14::encode() {
 
 std::string GS1Databar14::getHumanReadableText() const { return humanReadableText_; }
 
-std::string GS1Databar14::filterInput(std::string data) const { return databar::keepDigits(data); }
+std::string GS1Databar14::filterInput(std::string data) const { return keepDigits(data); }
 
 std::string GS1Databar14::getMOD10(std::string digits) const {
     digits.push_back(databar::checkDigit(digits));

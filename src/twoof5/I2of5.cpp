@@ -1,5 +1,6 @@
 #include "twoof5/I2of5.h"
 
+#include "common/Filter.h"
 #include "common/Option.h"
 #include "common/UnicodeToUTF8.h"
 #include "twoof5/TwoOfFiveCommon.h"
@@ -14,7 +15,7 @@ std::string I2of5::encode() {
 
 std::string I2of5::getHumanReadableText() const { return humanReadableText_; }
 
-std::string I2of5::filterInput(std::string data) const { return twoof5::filterDigits(data, twoof5::MAX_DIGITS); }
+std::string I2of5::filterInput(std::string data) const { return keepDigits(data, twoof5::MAX_DIGITS); }
 
 char I2of5::generateCheckDigit(std::string digits) const { return twoof5::checkDigit(digits); }
 

@@ -1,5 +1,6 @@
 #include "twoof5/ITF14.h"
 
+#include "common/Filter.h"
 #include "common/Option.h"
 #include "common/UnicodeToUTF8.h"
 #include "twoof5/TwoOfFiveCommon.h"
@@ -16,7 +17,7 @@ std::string ITF14::encode() {
 
 std::string ITF14::getHumanReadableText() const { return humanReadableText_; }
 
-std::string ITF14::filterInput(std::string data) const { return twoof5::filterDigits(data, twoof5::MAX_DIGITS); }
+std::string ITF14::filterInput(std::string data) const { return keepDigits(data, twoof5::MAX_DIGITS); }
 
 char ITF14::generateCheckDigit(std::string digits) const { return twoof5::checkDigit(digits); }
 

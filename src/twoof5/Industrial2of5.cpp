@@ -1,5 +1,6 @@
 #include "twoof5/Industrial2of5.h"
 
+#include "common/Filter.h"
 #include "common/Option.h"
 #include "twoof5/TwoOfFiveCommon.h"
 
@@ -11,9 +12,7 @@ Industrial2of5::Industrial2of5(std::string data, int checkDigit) : data_(std::mo
 // check digit takes the last of the 255 places rather than growing the symbol.
 std::string Industrial2of5::encode() {
     const bool withCheckDigit = optionOn(checkDigit_);
-    std::string t = twoof5::filterDigits(data_, std::string::npos);
-    const std::size_t room = withCheckDigit ? twoof5::MAX_DIGITS - 1 : twoof5::MAX_DIGITS;
-    if (t.size() > room) t.resize(room);
+    std::string t = keepDigits(data_, withCheckDigit ? twoof5::MAX_DIGITS - 1 : twoof5::MAX_DIGITS);
     if (withCheckDigit) t.push_back(twoof5::checkDigit(t));
     humanReadableText_ = t;
 
@@ -30,7 +29,7 @@ std::string Industrial2of5::getHumanReadableText() const { return humanReadableT
 // No limit here: encode fits the length once it knows whether a check digit
 // needs a place.
 std::string Industrial2of5::filterInput(std::string data) const {
-    return twoof5::filterDigits(data, std::string::npos);
+    return keepDigits(data);
 }
 
 char Industrial2of5::generateCheckDigit(std::string digits) const { return twoof5::checkDigit(digits); }

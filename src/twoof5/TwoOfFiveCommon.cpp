@@ -1,22 +1,9 @@
 #include "twoof5/TwoOfFiveCommon.h"
 
-#include <algorithm>
-
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::twoof5 {
-
-std::string filterDigits(std::string_view s, std::size_t limit) {
-    std::string out;
-    // Two spare bytes: the interleaved encoding adds a leading "0" or a check
-    // digit (never both) without reallocating.
-    out.reserve(std::min(s.size(), limit) + 2);
-    for (char c : s) {
-        if (out.size() >= limit) break;
-        if (isDigit(static_cast<unsigned char>(c))) out.push_back(c);
-    }
-    return out;
-}
 
 char checkDigit(std::string_view digits) {
     int sum = 0;
@@ -29,7 +16,7 @@ char checkDigit(std::string_view digits) {
 }
 
 std::string interleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, std::string& hrt) {
-    hrt = filterDigits(data, MAX_DIGITS);
+    hrt = keepDigits(data, MAX_DIGITS);
     if (withCheckDigit) hrt.push_back(checkDigit(hrt));
     if (hrt.size() % 2 != 0) hrt.insert(hrt.begin(), '0');
 

@@ -34,11 +34,6 @@ constexpr int pairCharacter(int pairValue) {
     return -1;
 }
 
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-// The digits of s in order, stopping once `limit` digits have been kept.
-std::string filterDigits(std::string_view s, std::size_t limit);
-
 // Modulo-10 check digit with weights 3, 1, 3, ... from the last digit (the
 // USS Interleaved 2 of 5 / GS1 rule), as '0'..'9'. Weighting from the right
 // means a leading "0" never changes it.

@@ -1,0 +1,52 @@
+// Filter.h: dropping what a symbology cannot encode and fitting digit strings,
+// shared by every family's filterInput.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace stavewise {
+
+constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
+
+// The first `limit` bytes of s for which keep(byte) holds, in order. Written
+// into a string sized once and trimmed, which is cheaper than a push_back per
+// byte on the short records of batch mode.
+template <class Keep>
+std::string keepBytes(std::string_view s, Keep keep, std::size_t limit = NO_LIMIT) {
+    std::string out(std::min(s.size(), limit), '\0');
+    char* const begin = out.data();
+    char* p = begin;
+    char* const end = begin + out.size();
+    for (std::size_t i = 0; i < s.size() && p != end; ++i)
+        if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
+    out.resize(static_cast<std::size_t>(p - begin));
+    return out;
+}
+
+// The same on a string the caller already owns (a filter's by-value argument):
+// the bytes are dropped in place, so filtering costs no second buffer.
+template <class Keep>
+void keepBytesInPlace(std::string& s, Keep keep) {
+    s.erase(std::remove_if(s.begin(), s.end(), [&keep](char c) { return !keep(static_cast<unsigned char>(c)); }),
+            s.end());
+}
+
+inline std::string keepDigits(std::string_view s, std::size_t limit = NO_LIMIT) {
+    return keepBytes(s, isDigit, limit);
+}
+
+// Symbologies of a fixed digit count cut surplus digits (a supplied check digit
+// among them) and give short data leading zeros.
+inline void fitDigits(std::string& digits, std::size_t count) {
+    if (digits.size() > count)
+        digits.resize(count);
+    else
+        digits.insert(0, count - digits.size(), '0');
+}
+
+}  // namespace stavewise
