@@ -19,23 +19,14 @@ void appendPairs(std::string& out, std::string_view evenDigits) {
         appendUTF8(out, static_cast<unsigned>(character(pairValue(evenDigits[i], evenDigits[i + 1]))));
 }
 
-std::string filterAuto(std::string_view data) {
-    std::string out(data.size(), '\0');
-    char* end = out.data();
-    for (char c : data)
-        if (static_cast<unsigned char>(c) <= 127) *end++ = c;
-    out.resize(static_cast<std::size_t>(end - out.data()));
-    return out;
-}
+namespace {
+constexpr bool isAscii(unsigned char c) { return c <= 127; }
+}  // namespace
+
+std::string filterAuto(std::string_view data) { return keepBytes(data, isAscii); }
 
 std::string_view filterAuto(std::string_view data, std::string& storage) {
-    for (char c : data) {
-        if (static_cast<unsigned char>(c) > 127) {
-            storage = filterAuto(data);
-            return storage;
-        }
-    }
-    return data;
+    return keepBytes(data, isAscii, NO_LIMIT, storage);
 }
 
 std::string addShift(std::string_view data) {

@@ -11,7 +11,8 @@ Code39ASCII::Code39ASCII(std::string data, int checkDigit) : data_(std::move(dat
 
 std::string Code39ASCII::encode() {
     // The limit counts data bytes, not the one or two characters each becomes.
-    const std::string t = code39::filterAscii(data_, code39::MAX_DATA);
+    std::string storage;
+    const std::string_view t = code39::filterAscii(data_, code39::MAX_DATA, storage);
     const std::string mapped = code39::mapFullAscii(t);
     // The scanner checks what is in the symbol, so the check character covers
     // the mapped characters; the text shows it after the data as given.

@@ -25,8 +25,14 @@ std::string framed(std::string_view body, std::optional<char> check) {
     return out;
 }
 
-std::string filterAscii(std::string_view s, std::size_t limit) {
-    return keepBytes(s, [](unsigned char c) { return c < 128; }, limit);
+namespace {
+constexpr bool isAscii(unsigned char c) { return c < 128; }
+}  // namespace
+
+std::string filterAscii(std::string_view s, std::size_t limit) { return keepBytes(s, isAscii, limit); }
+
+std::string_view filterAscii(std::string_view s, std::size_t limit, std::string& storage) {
+    return keepBytes(s, isAscii, limit, storage);
 }
 
 std::string mapFullAscii(std::string_view ascii) {

@@ -66,6 +66,8 @@ std::string framed(std::string_view body, std::optional<char> check);
 // The bytes 0..127 of s, at most limit of them; 128..255 (and so every byte of
 // a multi-byte UTF-8 character) are dropped without counting.
 std::string filterAscii(std::string_view s, std::size_t limit);
+// The same without a copy when s is plain ASCII within the limit.
+std::string_view filterAscii(std::string_view s, std::size_t limit, std::string& storage);
 
 // Code 39 Full ASCII (ISO/IEC 16388, annex on full ASCII): each ASCII code as one
 // or two characters of the Code 39 set, "$", "%", "/" and "+" acting as shifts.
