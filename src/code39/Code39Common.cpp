@@ -83,21 +83,22 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
 }
 
 std::string code93Symbol(std::string_view ascii, std::optional<Code93Pair> check) {
-    std::string out;
     // A shift takes two UTF-8 bytes and its letter one; start, stop and each
-    // check character take two bytes at most.
-    out.reserve(3 * ascii.size() + 8);
-    appendUTF8(out, CODE93_START);
+    // check character take two bytes at most. Sized once, cut to what was written.
+    std::string out(3 * ascii.size() + 8, '\0');
+    char* p = out.data();
+    p = writeUTF8(p, CODE93_START);
     for (char c : ascii) {
         const Code93Pair pair = CODE93_TRANSLATION[static_cast<unsigned char>(c)];
-        appendUTF8(out, pair.first);
-        if (pair.second != 0) appendUTF8(out, pair.second);
+        p = writeUTF8(p, pair.first);
+        if (pair.second != 0) p = writeUTF8(p, pair.second);
     }
     if (check) {
-        appendUTF8(out, check->first);
-        appendUTF8(out, check->second);
+        p = writeUTF8(p, check->first);
+        p = writeUTF8(p, check->second);
     }
-    appendUTF8(out, CODE93_STOP);
+    p = writeUTF8(p, CODE93_STOP);
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
