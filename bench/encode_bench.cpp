@@ -57,14 +57,28 @@ void encodeOnly(benchmark::State& state, const std::string& data, Options... opt
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
 }
 
+std::string filled(const std::string& unit, std::size_t count);
+
+// The largest argument Linux passes (128 KiB less its NUL), of everything a
+// filter has to look at: digits, letters, brackets, controls, UTF-8. Its
+// bytes/s must not fall below the short input's, or some step is worse than
+// linear.
+const std::string& hostileInput() {
+    static const std::string data = filled("((01)0123456789ABC)abc\t\x7f\xC3\xA9 -", 128 * 1024 - 1);
+    return data;
+}
+
 // Registers name/short and name/limit (build, encode, release, as batch mode
-// does per record) and name/encode (encode() alone, short input).
+// does per record), name/encode (encode() alone, short input) and
+// name/hostile128k.
 template <class Encoder, class... Options>
 void add(const std::string& name, const std::string& shortInput, const std::string& limitInput,
          Options... options) {
     benchmark::RegisterBenchmark((name + "/short").c_str(), encodeOnce<Encoder, Options...>, shortInput, options...);
     benchmark::RegisterBenchmark((name + "/limit").c_str(), encodeOnce<Encoder, Options...>, limitInput, options...);
     benchmark::RegisterBenchmark((name + "/encode").c_str(), encodeOnly<Encoder, Options...>, shortInput, options...);
+    benchmark::RegisterBenchmark((name + "/hostile128k").c_str(), encodeOnce<Encoder, Options...>, hostileInput(),
+                                 options...);
 }
 
 // The first count bytes of unit repeated.
