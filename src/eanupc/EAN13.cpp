@@ -11,12 +11,11 @@ EAN13::EAN13(std::string data, int extendedStyle)
     : data_(std::move(data)), extendedStyle_(extendedStyle), parity_(eanupc::EAN13_PARITY) {}
 
 std::string EAN13::encode() {
-    humanReadableText_ = eanupc::fitDigits(filterInput(data_), 12);
+    humanReadableText_ = eanupc::fittedDigits(data_, 12);
     humanReadableText_.push_back(generateCheckDigit(humanReadableText_));
 
     const std::string_view s = humanReadableText_;
     std::string out;
-    out.reserve(eanupc::MAX_SYMBOL_BYTES);
     eanupc::appendEan13(out, s[0], s.substr(1), parity_, optionOn(extendedStyle_));
     return out;
 }

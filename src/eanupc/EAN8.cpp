@@ -8,11 +8,10 @@ namespace stavewise {
 EAN8::EAN8(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string EAN8::encode() {
-    humanReadableText_ = eanupc::fitDigits(filterInput(data_), 7);
+    humanReadableText_ = eanupc::fittedDigits(data_, 7);
     humanReadableText_.push_back(generateCheckDigit(humanReadableText_));
 
     std::string out;
-    out.reserve(eanupc::MAX_SYMBOL_BYTES);
     eanupc::appendEan8(out, humanReadableText_);
     return out;
 }

@@ -7,7 +7,7 @@ namespace stavewise {
 EXT2::EXT2(std::string data) : data_(std::move(data)), parity_(eanupc::EXT2_PARITY) {}
 
 std::string EXT2::encode() {
-    humanReadableText_ = eanupc::fitDigits(filterInput(data_), 2);
+    humanReadableText_ = eanupc::fittedDigits(data_, 2);
 
     // The parity row is the two-digit value modulo 4.
     const int value = 10 * eanupc::digitValue(humanReadableText_[0]) + eanupc::digitValue(humanReadableText_[1]);

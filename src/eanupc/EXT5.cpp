@@ -9,7 +9,7 @@ namespace stavewise {
 EXT5::EXT5(std::string data) : data_(std::move(data)), parity_(eanupc::EXT5_PARITY) {}
 
 std::string EXT5::encode() {
-    humanReadableText_ = eanupc::fitDigits(filterInput(data_), 5);
+    humanReadableText_ = eanupc::fittedDigits(data_, 5);
 
     const int k = eanupc::addOnChecksum(humanReadableText_);
     std::string out;

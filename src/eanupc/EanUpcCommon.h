@@ -40,9 +40,9 @@ inline constexpr unsigned char ADD_ON_START_GUARD = '<';
 inline constexpr unsigned char ADD_ON_SEPARATOR = '+';
 
 // Every glyph of the family is ASCII, so each font character is one byte and
-// the longest symbol (extended UPC-A, 17 characters) is 17 bytes.
+// the longest symbol (extended UPC-A, 17 characters) is 17 bytes. The normal
+// styles (at most 15) fit a string's own buffer, so encoders do not reserve.
 static_assert(SET_UPCA_CHECK.zero + 9 < 128, "the highest code point of the family must stay one UTF-8 byte");
-inline constexpr std::size_t MAX_SYMBOL_BYTES = 17;
 
 // The glyph of one digit character ('0'..'9') in a set.
 constexpr unsigned glyph(GlyphSet set, char digit) { return static_cast<unsigned>(set.zero + (digit - '0')); }
@@ -148,6 +148,15 @@ inline std::string filterDigits(std::string data) {
 // Every EAN/UPC symbol has a fixed digit count: surplus digits (a supplied
 // check digit among them) are cut, short data gets leading zeros.
 inline std::string fitDigits(std::string digits, std::size_t count) {
+    stavewise::fitDigits(digits, count);
+    return digits;
+}
+
+// What encode() needs of the data: its first `count` digits, padded with
+// leading zeros. Only those digits are copied, so the result stays within the
+// string's own buffer and costs no allocation.
+inline std::string fittedDigits(std::string_view data, std::size_t count) {
+    std::string digits = keepDigits(data, count);
     stavewise::fitDigits(digits, count);
     return digits;
 }

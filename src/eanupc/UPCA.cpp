@@ -9,11 +9,10 @@ namespace stavewise {
 UPCA::UPCA(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCA::encode() {
-    humanReadableText_ = eanupc::fitDigits(filterInput(data_), 11);
+    humanReadableText_ = eanupc::fittedDigits(data_, 11);
     humanReadableText_.push_back(generateCheckDigit(humanReadableText_));
 
     std::string out;
-    out.reserve(eanupc::MAX_SYMBOL_BYTES);
     if (optionOn(extendedStyle_))
         eanupc::appendUpcaExtended(out, humanReadableText_);
     else  // a UPC-A symbol is the EAN-13 symbol of the same number with first digit 0

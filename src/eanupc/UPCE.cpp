@@ -17,14 +17,13 @@ UPCE::UPCE(std::string data, int extendedStyle)
 
 std::string UPCE::encode() {
     // The check digit belongs to the UPC-A number the six digits stand for.
-    const std::string upca = eanupc::expandUpce(eanupc::fitDigits(filterInput(data_), 6));
+    const std::string upca = eanupc::expandUpce(eanupc::fittedDigits(data_, 6));
     const char check = generateCheckDigit(upca);
     humanReadableText_ = eanupc::compressUpca(upca);
     humanReadableText_.push_back(check);
 
     const auto& row = parity_[static_cast<std::size_t>(eanupc::digitValue(check))][NUMBER_SYSTEM];
     std::string out;
-    out.reserve(eanupc::MAX_SYMBOL_BYTES);
     eanupc::appendUpce(out, humanReadableText_, row, optionOn(extendedStyle_));
     return out;
 }
