@@ -8,6 +8,7 @@
 
 #include "code128/Code128Auto.h"
 #include "support/CodePoints.h"
+#include "support/EncoderCheck.h"
 #include "support/Process.h"
 
 namespace stavewise {
@@ -22,12 +23,7 @@ struct Row {
 void expectRows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Code128Auto encoder(row.data);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(test::hex(font), test::hex(test::fromCodePoints(row.codePoints)));
-        EXPECT_EQ(test::hex(encoder.getHumanReadableText()), test::hex(row.data)) << "text is the data itself";
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(Code128Auto(row.data), test::fromCodePoints(row.codePoints), row.data);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
 #include "support/CodePoints.h"
+#include "support/EncoderCheck.h"
 #include "support/Process.h"
 
 namespace stavewise {
@@ -25,12 +26,7 @@ template <class Encoder>
 void expectRows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Encoder encoder(row.data);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(test::hex(font), test::hex(test::fromCodePoints(row.codePoints)));
-        EXPECT_EQ(test::hex(encoder.getHumanReadableText()), test::hex(row.text));
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(Encoder(row.data), test::fromCodePoints(row.codePoints), row.text);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code39/Code39ASCII.h"
+#include "support/EncoderCheck.h"
 
 namespace stavewise {
 namespace {
@@ -42,12 +43,7 @@ TEST(Code39ASCII, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Code39ASCII encoder(row.data, row.option);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(font, row.font);
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(Code39ASCII(row.data, row.option), row.font, row.text);
     }
 }
 

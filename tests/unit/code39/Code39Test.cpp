@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code39/Code39.h"
+#include "support/EncoderCheck.h"
 
 namespace stavewise {
 namespace {
@@ -44,12 +45,7 @@ TEST(Code39, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Code39 encoder(row.data, row.option);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(font, row.font);
-        EXPECT_EQ(encoder.getHumanReadableText(), row.font);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(Code39(row.data, row.option), row.font, row.font);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "code39/Code93.h"
 #include "support/CodePoints.h"
+#include "support/EncoderCheck.h"
 #include "support/Process.h"
 
 namespace stavewise {
@@ -87,12 +88,7 @@ TEST(Code93, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Code93 encoder(row.data, row.option);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(test::hex(font), test::hex(test::fromCodePoints(row.codePoints)));
-        EXPECT_EQ(test::hex(encoder.getHumanReadableText()), test::hex(row.text));
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(Code93(row.data, row.option), test::fromCodePoints(row.codePoints), row.text);
     }
 }
 

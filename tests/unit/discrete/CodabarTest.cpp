@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "discrete/Codabar.h"
+#include "support/EncoderCheck.h"
 
 namespace stavewise {
 namespace {
@@ -27,11 +28,7 @@ TEST(Codabar, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Codabar encoder(row.data);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        EXPECT_EQ(encoder.encode(), row.font);
-        EXPECT_EQ(encoder.getHumanReadableText(), row.font);
-        EXPECT_EQ(encoder.encode(), row.font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(Codabar(row.data), row.font, row.font);
     }
 }
 

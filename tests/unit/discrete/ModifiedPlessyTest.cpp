@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "discrete/ModifiedPlessy.h"
+#include "support/EncoderCheck.h"
 
 namespace stavewise {
 namespace {
@@ -39,12 +40,7 @@ TEST(ModifiedPlessy, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ModifiedPlessy encoder(row.data, row.checkDigit);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(font, "{" + row.text + "}");
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(ModifiedPlessy(row.data, row.checkDigit), "{" + row.text + "}", row.text);
     }
 }
 

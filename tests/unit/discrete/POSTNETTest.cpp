@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "discrete/POSTNET.h"
+#include "support/EncoderCheck.h"
 
 namespace stavewise {
 namespace {
@@ -29,12 +30,7 @@ TEST(POSTNET, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        POSTNET encoder(row.data);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(font, "{" + row.text + "}");
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(POSTNET(row.data), "{" + row.text + "}", row.text);
     }
 }
 

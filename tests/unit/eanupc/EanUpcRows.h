@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "support/EncoderCheck.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
@@ -32,13 +33,7 @@ template <class Encoder>
 void expectRows(const std::vector<EanUpcRow>& rows) {
     for (const EanUpcRow& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " (option " + std::to_string(row.extendedStyle) + ")");
-        Encoder encoder = makeEncoder<Encoder>(row);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(font, row.font) << hex(font);
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
+        expectEncodes(makeEncoder<Encoder>(row), row.font, row.text);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "gs1/DataBarCommon.h"
 #include "gs1/GS1Databar14.h"
+#include "support/EncoderCheck.h"
 
 namespace stavewise {
 namespace {
@@ -96,13 +97,7 @@ TEST(GS1Databar14, WorkedExamples) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        GS1Databar14 encoder(row.data, 0);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(font, row.font);
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
+        stavewise::test::expectEncodes(GS1Databar14(row.data, 0), row.font, row.text);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "gs1/UCCEAN.h"
 #include "support/CodePoints.h"
+#include "support/EncoderCheck.h"
 #include "support/Process.h"
 
 namespace stavewise {
@@ -96,12 +97,7 @@ struct Row {
 void expectRows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        UCCEAN encoder(row.data, row.strict);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(test::hex(font), test::hex(test::fromCodePoints(row.codePoints)));
-        EXPECT_EQ(test::hex(encoder.getHumanReadableText()), test::hex(row.text));
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(UCCEAN(row.data, row.strict), test::fromCodePoints(row.codePoints), row.text);
     }
 }
 

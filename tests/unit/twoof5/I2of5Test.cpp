@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/CodePoints.h"
+#include "support/EncoderCheck.h"
 #include "support/Process.h"
 #include "twoof5/I2of5.h"
 
@@ -49,12 +50,7 @@ TEST(I2of5, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        I2of5 encoder(row.data, row.checkDigit);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(test::hex(font), test::hex(test::fromCodePoints(row.codePoints)));
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(I2of5(row.data, row.checkDigit), test::fromCodePoints(row.codePoints), row.text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EncoderCheck.h"
 #include "support/Process.h"
 #include "twoof5/I2of5.h"
 #include "twoof5/ITF14.h"
@@ -41,12 +42,7 @@ TEST(ITF14, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ITF14 encoder(row.data, row.checkDigit, row.bearerRectangle);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(test::hex(font), test::hex(row.font));
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(ITF14(row.data, row.checkDigit, row.bearerRectangle), row.font, row.text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EncoderCheck.h"
 #include "twoof5/Industrial2of5.h"
 
 namespace stavewise {
@@ -46,12 +47,7 @@ TEST(Industrial2of5, Symbols) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Industrial2of5 encoder(row.data, row.checkDigit);
-        EXPECT_EQ(encoder.getHumanReadableText(), "");
-        const std::string font = encoder.encode();
-        EXPECT_EQ(font, "{" + row.text + "}");
-        EXPECT_EQ(encoder.getHumanReadableText(), row.text);
-        EXPECT_EQ(encoder.encode(), font) << "encode must be repeatable";
+        stavewise::test::expectEncodes(Industrial2of5(row.data, row.checkDigit), "{" + row.text + "}", row.text);
     }
 }
 
