@@ -48,26 +48,25 @@ bool needsSeparator(std::string_view aiText) {
            PREDEFINED_LENGTH_PREFIXES.end();
 }
 
-ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
-    ElementStrings out;
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, std::string& text) {
+    char* n = normalised;
+    *n++ = marker;
     BracketPair pair = nextPair(data, 0);
     if (!pair.found()) {
-        out.normalised.reserve(data.size() + 1);
-        out.normalised.push_back(marker);
-        out.normalised.append(data);
-        out.text.assign(data);
-        return out;
+        data.copy(n, data.size());
+        text.assign(data);
+        return data.size() + 1;
     }
     // Bytes before the first "(" belong to no pair. Each pair drops its two
-    // brackets and adds at most one marker, so the data size bounds both; they
-    // are written through cursors and cut to size at the end.
-    out.normalised.resize(data.size() + 1);
-    out.text.resize(data.size());
-    char* n = out.normalised.data();
-    char* t = out.text.data();
-    *n++ = marker;
+    // brackets and adds at most one marker, so the data size bounds both
+    // outputs; the text is written through a cursor and cut to size at the end.
+    text.resize(data.size());
+    char* t = text.data();
     while (pair.found()) {
-        if (pair.empty()) return {};
+        if (pair.empty()) {
+            text.clear();
+            return 0;
+        }
         const BracketPair next = nextPair(data, pair.close + 1);
         const std::size_t dataEnd = next.found() ? next.open : data.size();
         const char* ai = n;
@@ -79,8 +78,14 @@ ElementStrings readElementStrings(std::string_view data, char marker, bool stric
         if (next.found() && (!strict || needsSeparator(aiText))) *n++ = marker;
         pair = next;
     }
-    out.normalised.resize(static_cast<std::size_t>(n - out.normalised.data()));
-    out.text.resize(static_cast<std::size_t>(t - out.text.data()));
+    text.resize(static_cast<std::size_t>(t - text.data()));
+    return static_cast<std::size_t>(n - normalised);
+}
+
+ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
+    ElementStrings out;
+    out.normalised.resize(data.size() + 1);
+    out.normalised.resize(readElementStrings(data, marker, strict, out.normalised.data(), out.text));
     return out;
 }
 

@@ -40,4 +40,9 @@ struct ElementStrings {
 // One scan gives both. Empty brackets "()" anywhere void the data: both empty.
 ElementStrings readElementStrings(std::string_view data, char marker, bool strict);
 
+// The same, writing the normalised data to a buffer of data.size() + 1 bytes
+// (the marker in front; brackets dropped make room for the markers between)
+// and returning its length, so encode() can keep it on the stack.
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, std::string& text);
+
 }  // namespace stavewise::gs1

@@ -17,9 +17,11 @@ UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(s
 std::string UCCEAN::encode() {
     std::string storage;
     const std::string_view t = code128::filterAuto(data_, storage).substr(0, code128::MAX_DATA_AB);
-    gs1::ElementStrings read = gs1::readElementStrings(t, MARKER, strictOn());
-    humanReadableText_ = std::move(read.text);
-    return code128::autoSymbol(read.normalised, /*setC=*/detectAllNumbers(read.normalised));
+    // The cut data is at most 254 bytes, so its normalised form fits on the stack.
+    char buffer[code128::MAX_DATA_AB + 1];
+    const std::string_view normalised(buffer,
+                                      gs1::readElementStrings(t, MARKER, strictOn(), buffer, humanReadableText_));
+    return code128::autoSymbol(normalised, /*setC=*/detectAllNumbers(normalised));
 }
 
 std::string UCCEAN::getHumanReadableText() const { return humanReadableText_; }
@@ -41,7 +43,7 @@ std::string UCCEAN::replaceUCCEANText(std::string data, int marker, int strict) 
 
 // With strict separators an odd digit stretch is still set C, its last digit
 // escaped to set B; without them it sends the data down the set B path.
-bool UCCEAN::detectAllNumbers(std::string normalised) const {
+bool UCCEAN::detectAllNumbers(std::string_view normalised) const {
     return code128::detectAllNumbers(normalised, /*markersAllowed=*/true, /*evenRunsOnly=*/!strictOn());
 }
 

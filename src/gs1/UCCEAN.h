@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace stavewise {
 
@@ -15,7 +16,7 @@ public:
     std::string filterInput(std::string data) const;
     std::string replaceUCCEAN(std::string data, int marker, int strict) const;
     std::string replaceUCCEANText(std::string data, int marker, int strict) const;
-    bool detectAllNumbers(std::string normalised) const;
+    bool detectAllNumbers(std::string_view normalised) const;
     std::string addShift(std::string s) const;
     int ScanAhead_8orMore_Numbers(std::string s, int position) const;
     std::string OptimizeNumbers(std::string s, int position, std::string accumulated, int count) const;
