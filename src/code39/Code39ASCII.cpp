@@ -13,13 +13,12 @@ std::string Code39ASCII::encode() {
     // The limit counts data bytes, not the one or two characters each becomes.
     std::string storage;
     const std::string_view t = code39::filterAscii(data_, code39::MAX_DATA, storage);
-    const std::string mapped = code39::mapFullAscii(t);
     // The scanner checks what is in the symbol, so the check character covers
     // the mapped characters; the text shows it after the data as given.
     std::optional<char> check;
-    if (optionOn(checkDigit_)) check = code39::checkCharacter(mapped);
+    std::string symbol = code39::framedFullAscii(t, optionOn(checkDigit_), check);
     humanReadableText_ = code39::framed(t, check);
-    return code39::framed(mapped, check);
+    return symbol;
 }
 
 std::string Code39ASCII::getHumanReadableText() const { return humanReadableText_; }

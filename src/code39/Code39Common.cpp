@@ -35,15 +35,35 @@ std::string_view filterAscii(std::string_view s, std::size_t limit, std::string&
     return keepBytes(s, isAscii, limit, storage);
 }
 
-std::string mapFullAscii(std::string_view ascii) {
-    std::string out(2 * ascii.size(), '\0');  // no entry is longer than two characters
-    char* const begin = &out[0];
-    char* p = begin;
+namespace {
+// Writes the full ASCII characters of ascii at p (room for two per byte: no
+// entry is longer) and returns the end.
+char* writeFullAscii(std::string_view ascii, char* p) {
     for (char c : ascii) {
         const std::string_view entry = FULL_ASCII[static_cast<unsigned char>(c)];
         *p++ = entry[0];
         if (entry.size() == 2) *p++ = entry[1];
     }
+    return p;
+}
+}  // namespace
+
+std::string mapFullAscii(std::string_view ascii) {
+    std::string out(2 * ascii.size(), '\0');
+    out.resize(static_cast<std::size_t>(writeFullAscii(ascii, out.data()) - out.data()));
+    return out;
+}
+
+std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optional<char>& check) {
+    std::string out(2 * ascii.size() + 3, '\0');  // start, check, stop
+    char* const begin = out.data();
+    *begin = START_STOP;
+    char* p = writeFullAscii(ascii, begin + 1);
+    if (withCheck) {
+        check = checkCharacter(std::string_view(begin + 1, static_cast<std::size_t>(p - begin - 1)));
+        *p++ = *check;
+    }
+    *p++ = START_STOP;
     out.resize(static_cast<std::size_t>(p - begin));
     return out;
 }

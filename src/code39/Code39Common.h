@@ -220,6 +220,11 @@ static_assert(fullAsciiUsesOnlySetCharacters(), "every full ASCII entry must be 
 // The full ASCII forms of the bytes, in order; the bytes must be 0..127.
 std::string mapFullAscii(std::string_view ascii);
 
+// framed(mapFullAscii(ascii), check) in one buffer, the check character (over
+// the mapped characters, which is what a scanner sees) computed when withCheck
+// and handed back for the text.
+std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optional<char>& check);
+
 // ---------------------------------------------------------------- Code 93
 
 // Code 93 (ANSI/AIM BC5, USS Code 93) has the 43 Code 39 characters as values 0..42 and four
