@@ -23,12 +23,17 @@ char checkDigit(std::string_view digits, int firstWeight) {
 
 namespace {
 
+// Every glyph of the family is one byte, so the guarded halves are written in
+// place: the string grows once, by exactly their size.
 void appendGuarded(std::string& out, std::string_view left, const std::uint8_t* leftParity, std::string_view right) {
-    appendUTF8(out, LEFT_GUARD);
-    for (std::size_t i = 0; i < left.size(); ++i) appendGlyph(out, paritySet(leftParity[i]), left[i]);
-    appendUTF8(out, CENTRE_GUARD);
-    for (char digit : right) appendGlyph(out, SET_R, digit);
-    appendUTF8(out, RIGHT_GUARD);
+    const std::size_t start = out.size();
+    out.resize(start + left.size() + right.size() + 3);
+    char* p = out.data() + start;
+    *p++ = static_cast<char>(LEFT_GUARD);
+    for (std::size_t i = 0; i < left.size(); ++i) *p++ = static_cast<char>(glyph(paritySet(leftParity[i]), left[i]));
+    *p++ = static_cast<char>(CENTRE_GUARD);
+    for (char digit : right) *p++ = static_cast<char>(glyph(SET_R, digit));
+    *p = static_cast<char>(RIGHT_GUARD);
 }
 
 }  // namespace
