@@ -103,20 +103,19 @@ void printList(Output& out) {
 
 // The keyword checks of a single run, shared with batch mode so that both fail
 // alike. argCount is the argument count a single run would have.
-const KeywordRow* checkKeyword(std::string_view keyword, int argCount, std::optional<Selection>& selection,
-                               Output& out, Output& err) {
-    selection = findKeyword(keyword);
+std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, Output& out, Output& err) {
+    const std::optional<Selection> selection = findKeyword(keyword);
     if (!selection) {
         reportLine(err, UNKNOWN_KEYWORD_PREFIX, printable(keyword), UNKNOWN_KEYWORD_SUFFIX);
-        return nullptr;
+        return std::nullopt;
     }
     if (argCount < selection->row->minimumArguments) {
         std::string message;
         message.append(ARGUMENT_COUNT_PREFIX).append(selection->row->keyword).append(ARGUMENT_COUNT_SUFFIX);
         out.item(message);
-        return nullptr;
+        return std::nullopt;
     }
-    return selection->row;
+    return selection;
 }
 
 }  // namespace
@@ -144,14 +143,14 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
         return finish(out, err, EXIT_USAGE);
     }
 
-    std::optional<Selection> selection;
-    const KeywordRow* row = checkKeyword(argv[batch ? 2 : 1], n, selection, out, err);
-    if (row == nullptr) return finish(out, err, EXIT_USAGE);
+    const std::optional<Selection> selection = checkKeyword(argv[batch ? 2 : 1], n, out, err);
+    if (!selection) return finish(out, err, EXIT_USAGE);
+    const KeywordRow& row = *selection->row;
 
     int options[2] = {0, 0};
-    for (int i = 0; i < optionsRead(*row); ++i) options[i] = parseOption(argv[3 + i]);
+    for (int i = 0; i < optionsRead(row); ++i) options[i] = parseOption(argv[3 + i]);
     if (batch) return runBatch(*selection, options, inputFd, out, err);
-    printEncoded(out, selection->mode, row->encode(argv[2], options, printsText(selection->mode)));
+    printEncoded(out, selection->mode, row.encode(argv[2], options, printsText(selection->mode)));
     return finish(out, err, EXIT_OK);
 }
 
