@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks what users install: the install tree, the Debian package and the CMake
-# package. Usage: check.sh install|deb|consumer|man BUILD_DIR SOURCE_DIR
+# package. Usage: check.sh install|deb|consumer|man|completion BUILD_DIR SOURCE_DIR
 set -euo pipefail
 what=$1 build=$2 source=$3
 prefix=$build/install-check
@@ -31,6 +31,13 @@ consumer)
   cmake -S "$source/tests/install/consumer" -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work" >/dev/null
   [ "$("$work/consumer")" = "$expected" ] || { echo "consumer output differs"; exit 1; }
+  ;;
+completion)
+  # The completion lists its keywords itself; they must be the command's own.
+  offered=$(bash -c 'source "$1"; COMP_WORDS=(stavewise ""); COMP_CWORD=1; _stavewise; printf "%s\n" "${COMPREPLY[@]}"' \
+            _ "$source/completions/stavewise.bash" | grep -v '^-' | sort)
+  listed=$("$build/stavewise" --list | cut -d' ' -f1 | while read -r k; do printf '%s\n%s_HRT\n%s_ALL\n' "$k" "$k" "$k"; done | sort)
+  [ "$offered" = "$listed" ] || { echo "completion keywords differ from --list"; diff <(echo "$offered") <(echo "$listed"); exit 1; }
   ;;
 man)
   warnings=$(groff -man -ww -z "$source/docs/stavewise.1" 2>&1)
