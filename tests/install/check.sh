@@ -42,5 +42,8 @@ completion)
 man)
   warnings=$(groff -man -ww -z "$source/docs/stavewise.1" 2>&1)
   [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
+  for k in $("$build/stavewise" --list | cut -d' ' -f1); do
+    grep -Eq "^\.BI? $k( |$)" "$source/docs/stavewise.1" || { echo "the man page has no entry for $k"; exit 1; }
+  done
   ;;
 esac
