@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Dispatcher.h"
+#include "cli/Messages.h"
 
 namespace stavewise::cli {
 namespace {
@@ -58,6 +59,18 @@ TEST(KeywordTable, KeywordsAreDistinctAndOptionCountsFit) {
         auto found = findKeyword(row.keyword);
         ASSERT_TRUE(found);
         EXPECT_EQ(found->row, &row);
+    }
+}
+
+// The usage text is fixed bytes in its own order, so it cannot be generated
+// from the table; it must still name every keyword with the options it reads.
+TEST(KeywordTable, UsageTextShowsEveryRowWithItsOptions) {
+    EXPECT_EQ(KEYWORD_COUNT, 21u);
+    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
+        const KeywordRow& row = KEYWORD_TABLE[i];
+        std::string line = "\nstavewise " + std::string(row.keyword) + " <BarcodeData>";
+        if (!row.optionUsage.empty()) line += " " + std::string(row.optionUsage);
+        EXPECT_NE(USAGE_GENERAL.find(line), std::string_view::npos) << row.keyword;
     }
 }
 
