@@ -3,6 +3,7 @@
 // the exit status.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::string
 ProcessResult runStavewise(const std::vector<std::string>& args, const std::string& input = {});
 
 std::string readFile(const std::string& path);
+
+// unit written `times` times in a row: data at and past length limits.
+std::string repeat(const std::string& unit, std::size_t times);
 
 // "C3 AB 41" for the bytes C3 AB 41: readable failure messages for font strings.
 std::string hex(const std::string& bytes);

@@ -30,11 +30,7 @@ void expectRows(const std::vector<Row>& rows) {
     }
 }
 
-std::string repeat(const std::string& unit, std::size_t times) {
-    std::string s;
-    for (std::size_t i = 0; i < times; ++i) s += unit;
-    return s;
-}
+using test::repeat;
 
 TEST(Code128A, Symbols) {
     expectRows<Code128A>({

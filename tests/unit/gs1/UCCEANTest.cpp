@@ -18,11 +18,7 @@ namespace {
 
 const std::string M = "\xEA";
 
-std::string repeat(const std::string& unit, std::size_t times) {
-    std::string s;
-    for (std::size_t i = 0; i < times; ++i) s += unit;
-    return s;
-}
+using test::repeat;
 
 struct ScanRow {
     const char* name;

@@ -21,11 +21,7 @@ struct Row {
     std::string text;
 };
 
-std::string repeat(const std::string& unit, std::size_t times) {
-    std::string s;
-    for (std::size_t i = 0; i < times; ++i) s += unit;
-    return s;
-}
+using test::repeat;
 
 TEST(I2of5, Symbols) {
     const std::vector<Row> rows = {

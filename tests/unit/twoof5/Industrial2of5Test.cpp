@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "support/EncoderCheck.h"
+#include "support/Process.h"
 #include "twoof5/Industrial2of5.h"
 
 namespace stavewise {
 namespace {
 
-std::string repeat(const std::string& unit, std::size_t times) {
-    std::string s;
-    for (std::size_t i = 0; i < times; ++i) s += unit;
-    return s;
-}
+using test::repeat;
 
 struct Row {
     const char* name;
