@@ -5,7 +5,7 @@
 # them with dpkg -x into a scratch root, runs the unpacked stavewise there and
 # builds tests/install/consumer against the unpacked libstavewise-dev.
 # Usage: packages.sh [SCRATCH_DIR]   (default: build/packages; emptied first)
-# Needs dpkg-dev, debhelper, lintian, cmake, ninja-build and g++ (README).
+# Needs build-essential, dpkg-dev, debhelper, lintian, cmake and ninja-build (README).
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=${1:-$source/build/packages}
@@ -14,8 +14,9 @@ scratch=$(cd "$scratch" && pwd)
 expected=$(printf '\xc3\xab\x41\x42\x43\x20\xc3\xae\nABC')
 fail() { echo "packages: $*" >&2; exit 1; }
 
-# Info tags kept, each with its reason in the README ("Install and packages").
-allowed_info='stavewise: hardening-no-fortify-functions [usr/bin/stavewise]
+# Info tags kept (extended regular expressions), each with its reason in the
+# README ("Install and packages").
+allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package'
 
 echo "== dpkg-buildpackage -us -uc -b (in $scratch/src)"
@@ -32,14 +33,16 @@ echo "== lintian"
 tags=$scratch/lintian.txt
 for artefact in "${debs[@]}" "$changes"; do
     echo "-- lintian ${artefact##*/}"
-    lintian --allow-root --display-info --pedantic --display-experimental "$artefact"
+    lintian --allow-root --display-info --pedantic --display-experimental "$artefact" ||
+        echo "E: lintian exited with status $? on ${artefact##*/}"
 done | tee "$tags"
+# Pedantic and experimental tags are held to the same bar as warnings.
 if grep -E '^[EWPX]: ' "$tags"; then
     fail "lintian reports errors or warnings"
 fi
-unexpected=$(grep '^I: ' "$tags" | sed 's/^I: //' | sort -u | grep -vxF "$allowed_info" || true)
+unexpected=$(grep '^I: ' "$tags" | sed 's/^I: //' | sort -u | grep -vxE "$allowed_info" || true)
 [ -z "$unexpected" ] || fail "info tags the README does not list: $unexpected"
-echo "lintian: 0 errors, 0 warnings, $(grep '^I: ' "$tags" | sort -u | wc -l) info tags, each listed in the README"
+echo "lintian: 0 errors, 0 warnings, info tags only of the $(grep '^I: ' "$tags" | awk '{print $3}' | sort -u | wc -l) kinds the README lists"
 
 echo "== unpacked packages"
 root=$scratch/root
