@@ -16,6 +16,13 @@ void appendByte(std::string& out, unsigned char c) {
     out.push_back(HEX[c & 15]);
 }
 
+std::string counted(std::size_t count, exact::Unit unit) {
+    std::string text = std::to_string(count);
+    text.append(unit == exact::Unit::Digits ? EXACT_DIGIT : EXACT_CHARACTER);
+    if (count != 1) text.append(EXACT_PLURAL);
+    return text;
+}
+
 void report(Output& err, std::string_view recordPrefix, const KeywordRow& row, const exact::Loss& loss) {
     std::string line(EXACT_PREFIX);
     line.append(recordPrefix).append(row.keyword).append(EXACT_SEPARATOR).append(describeLoss(loss));
@@ -36,18 +43,20 @@ std::string describeLoss(const exact::Loss& loss) {
             text.append(EXACT_DROPPED_BYTE).append(std::to_string(loss.position + 1)).append(EXACT_DROPPED_SUFFIX);
             break;
         case Kind::TooLong:
-            text.append(std::to_string(loss.count))
-                .append(loss.unit == exact::Unit::Digits ? EXACT_DIGITS_GIVEN : EXACT_CHARACTERS_GIVEN)
+            text.append(counted(loss.count, loss.unit))
+                .append(EXACT_TOO_LONG)
                 .append(std::to_string(loss.limit))
                 .append(EXACT_TOO_LONG_SUFFIX);
             break;
         case Kind::WrongLength:
-            text.append(std::to_string(loss.count)).append(EXACT_LENGTH_GIVEN).append(std::to_string(loss.limit));
+            text.append(counted(loss.count, exact::Unit::Digits))
+                .append(EXACT_LENGTH_GIVEN)
+                .append(std::to_string(loss.limit));
             if (loss.withCheckDigit) text.append(EXACT_LENGTH_OR).append(std::to_string(loss.limit + 1));
             text.append(EXACT_LENGTH_SUFFIX);
             break;
         case Kind::LeadingZero:
-            text.append(std::to_string(loss.count)).append(EXACT_ODD_DIGITS);
+            text.append(counted(loss.count, exact::Unit::Digits)).append(EXACT_ODD_COUNT);
             if (loss.withCheckDigit) text.append(EXACT_ODD_WITH_CHECK);
             text.append(EXACT_ODD_SUFFIX);
             break;

@@ -72,16 +72,19 @@ inline constexpr std::string_view EXACT_SEPARATOR = ": ";
 // "'a' (byte 1) cannot be encoded"
 inline constexpr std::string_view EXACT_DROPPED_BYTE = " (byte ";
 inline constexpr std::string_view EXACT_DROPPED_SUFFIX = ") cannot be encoded";
+// Counts: "1 digit", "300 characters".
+inline constexpr std::string_view EXACT_CHARACTER = " character";
+inline constexpr std::string_view EXACT_DIGIT = " digit";
+inline constexpr std::string_view EXACT_PLURAL = "s";
 // "300 characters given, at most 255 fit"
-inline constexpr std::string_view EXACT_CHARACTERS_GIVEN = " characters given, at most ";
-inline constexpr std::string_view EXACT_DIGITS_GIVEN = " digits given, at most ";
+inline constexpr std::string_view EXACT_TOO_LONG = " given, at most ";
 inline constexpr std::string_view EXACT_TOO_LONG_SUFFIX = " fit";
 // "14 digits given, 12 or 13 needed" and, without a check digit, "3 digits given, 2 needed"
-inline constexpr std::string_view EXACT_LENGTH_GIVEN = " digits given, ";
+inline constexpr std::string_view EXACT_LENGTH_GIVEN = " given, ";
 inline constexpr std::string_view EXACT_LENGTH_OR = " or ";
 inline constexpr std::string_view EXACT_LENGTH_SUFFIX = " needed";
 // "5 digits, an odd count: the symbol would start with an added 0"
-inline constexpr std::string_view EXACT_ODD_DIGITS = " digits, an odd count";
+inline constexpr std::string_view EXACT_ODD_COUNT = ", an odd count";
 inline constexpr std::string_view EXACT_ODD_WITH_CHECK = " with the check digit";
 inline constexpr std::string_view EXACT_ODD_SUFFIX = ": the symbol would start with an added 0";
 // "check digit 4 given, 1 computed"
