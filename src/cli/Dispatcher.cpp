@@ -125,7 +125,7 @@ std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, Ou
 // any bytes are data.
 bool misplacedExact(int argc, const char* const* argv, bool batch) {
     for (int i = 1; i < argc; ++i)
-        if (argv[i] == EXACT_FLAG && (batch || i != 2)) return true;
+        if ((batch || i != 2) && argv[i] == EXACT_FLAG) return true;
     return false;
 }
 

@@ -21,7 +21,7 @@ exact::Verdict lossUccean(std::string_view data, const int*) {
     if (text == data) return std::nullopt;
     if (text.empty()) return exact::Loss{exact::Loss::Kind::EmptyBrackets};
     std::size_t i = 0;
-    while (i < text.size() && text[i] == data[i]) ++i;
+    while (i < text.size() && i + 1 < data.size() && text[i] == data[i]) ++i;
     exact::Loss loss{exact::Loss::Kind::Dropped};
     loss.position = i;
     loss.byte = static_cast<unsigned char>(data[i]);
