@@ -1,8 +1,9 @@
 # bash completion for stavewise
 #
 # Completes the barcode keyword (with its _HRT and _ALL forms) and the long
-# options in the first position, and the keyword after --batch. Data and the
-# numeric options are free text, so nothing is offered for them.
+# options in the first position, and the keyword after --batch. --exact stands
+# first and leaves the rest as it was: after it come a keyword or --batch.
+# Data and the numeric options are free text, so nothing is offered for them.
 
 _stavewise_keywords() {
     local base
@@ -15,12 +16,17 @@ _stavewise_keywords() {
 
 _stavewise() {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local words
+    local first=1 words
     COMPREPLY=()
+    if ((COMP_CWORD > 1)) && [[ ${COMP_WORDS[1]} == --exact ]]; then
+        first=2
+    fi
 
     if ((COMP_CWORD == 1)); then
-        words="$(_stavewise_keywords) --batch --help -h --version --list"
-    elif ((COMP_CWORD == 2)) && [[ ${COMP_WORDS[1]} == --batch ]]; then
+        words="$(_stavewise_keywords) --batch --exact --help -h --version --list"
+    elif ((COMP_CWORD == first)); then
+        words="$(_stavewise_keywords) --batch"
+    elif ((COMP_CWORD == first + 1)) && [[ ${COMP_WORDS[first]} == --batch ]]; then
         words=$(_stavewise_keywords)
     else
         return 0

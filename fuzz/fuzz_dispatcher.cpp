@@ -3,7 +3,10 @@
 // must end with status 0 or 2 and print exactly one of the outputs the command
 // defines, worked out here independently of the dispatcher's own code. Every
 // keyword of the command's table is covered, with --help, --version, --list
-// and --batch, whose standard input is a fixed set of awkward records.
+// and --batch, whose standard input is a fixed set of awkward records. A run
+// under --exact must print exactly what the run without it prints, or (status
+// 3) reject: nothing for a single run, empty lines in place of each rejected
+// record in batch mode, with one printable line per rejection on stderr.
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -94,7 +97,18 @@ Expected expectedBatch(const std::vector<std::string>& args) {
     return all;
 }
 
+// --exact is read only first; a single run's data (args[1]) is never a flag.
+bool misplacedExact(const std::vector<std::string>& args) {
+    const bool batch = !args.empty() && args[0] == "--batch";
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i] == "--exact" && (batch || i != 1)) return true;
+    return false;
+}
+
 Expected expectedRun(const std::vector<std::string>& args) {
+    if (misplacedExact(args))
+        return {cli::EXIT_USAGE, "",
+                "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n"};
     const std::size_t n = args.size();
     if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, usageText(), ""};
     if (n == 1 && args[0] == "--list") return {cli::EXIT_OK, listText(), ""};
@@ -132,6 +146,71 @@ Expected expectedSingle(const std::vector<std::string>& args) {
     return {cli::EXIT_USAGE, "", "stavewise: unknown barcode type '" + shown + "'; run 'stavewise --help' for the list\n"};
 }
 
+// The row keyword ("Code39" for "Code39_ALL"), or nothing.
+std::optional<std::string> baseKeyword(const std::string& keyword) {
+    for (std::size_t r = 0; r < cli::KEYWORD_COUNT; ++r) {
+        const std::string base(cli::KEYWORD_TABLE[r].keyword);
+        if (keyword == base || keyword == base + "_HRT" || keyword == base + "_ALL") return base;
+    }
+    return std::nullopt;
+}
+
+// A rejection's one line: the prefix, then printable ASCII only (other bytes
+// of the data are escaped), then the line feed.
+void requireRejectionLine(std::string_view line, const std::string& prefix) {
+    require(line.substr(0, prefix.size()) == prefix && line.size() > prefix.size() + 1 && line.back() == '\n',
+            "a rejection is reported as PREFIX KEYWORD: ...", std::string(line));
+    for (char c : line.substr(0, line.size() - 1))
+        require(c >= 32 && c < 127, "a rejection line is printable", std::string(line));
+}
+
+// rest is the command line after --exact; status, out and err are the run's.
+void requireExact(const std::vector<std::string>& rest, int status, const std::string& out, const std::string& err) {
+    const Expected plain = expectedRun(rest);
+    if (status != cli::EXIT_REJECTED) {
+        require(status == plain.status, "an accepted --exact run has the status of the run without it");
+        require(out == plain.out, "an accepted --exact run prints what the run without it prints", out);
+        require(err == plain.err, "an accepted --exact run reports what the run without it reports", err);
+        return;
+    }
+    require(plain.status == cli::EXIT_OK, "only data that would be encoded is rejected");
+    const bool batch = rest[0] == "--batch";
+    const std::optional<std::string> base = baseKeyword(rest[batch ? 1 : 0]);
+    require(base.has_value(), "only a known keyword's data is rejected");
+    const std::string keyword = *base;
+    if (!batch) {
+        require(out.empty(), "a rejected single run prints nothing", out);
+        require(err.find('\n') == err.size() - 1, "a rejected single run reports one line", err);
+        requireRejectionLine(err, "stavewise: " + keyword + ": ");
+        return;
+    }
+    // Every rejected record is reported by number, in order; the output has the
+    // record's output for the others and empty lines for the rejected ones.
+    std::vector<std::string> single(rest.begin() + 1, rest.end());
+    single.insert(single.begin() + 1, std::string());
+    const std::vector<std::string> records = batchRecords();
+    std::string expectedOut;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        single[1] = records[i];
+        const Expected one = expectedSingle(single);
+        const std::string prefix = "stavewise: record " + std::to_string(i + 1) + ": " + keyword + ": ";
+        if (err.compare(lineStart, prefix.size(), prefix) == 0) {
+            const std::size_t end = err.find('\n', lineStart);
+            require(end != std::string::npos, "a rejection line ends", err);
+            requireRejectionLine(std::string_view(err).substr(lineStart, end + 1 - lineStart), prefix);
+            lineStart = end + 1;
+            for (char c : one.out)
+                if (c == '\n') expectedOut.push_back('\n');
+        } else {
+            expectedOut += one.out;
+        }
+    }
+    require(lineStart > 0 && lineStart == err.size(), "standard error holds the rejected records' lines only", err);
+    require(out == expectedOut, "accepted records print what they print without --exact, rejected ones empty lines",
+            out);
+}
+
 }  // namespace
 }  // namespace stavewise::fuzz
 
@@ -165,8 +244,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cli::Output err;
     const int status = cli::run(static_cast<int>(args.size() + 1), argv.data(), out, err, batchInput);
 
-    fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
     fuzz::require(out.pending() == 0 && err.pending() == 0, "everything printed is flushed");
+    if (!args.empty() && args[0] == "--exact") {
+        fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_REJECTED,
+                      "exit status is 0, 2 or 3");
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        // --exact --version: the version, as without the flag.
+        if (!(rest.size() == 1 && rest[0] == "--version"))
+            fuzz::requireExact(rest, status, out.captured(), err.captured());
+        return 0;
+    }
+    fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
     if (args.size() == 1 && args[0] == "--version") {
         // The version number comes from the build; its shape is what is fixed.
         const std::string& v = out.captured();

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
+#include "cli/Exact.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
@@ -15,14 +17,20 @@ namespace {
 // small enough that memory stays flat however many records come.
 constexpr std::size_t CHUNK = 64 * 1024;
 
-void encodeRecord(const Selection& selection, const int* options, std::string_view line, Output& out) {
+// exact is null unless --exact was given.
+void encodeRecord(const Selection& selection, const int* options, std::string_view line, Output& out,
+                  RecordCheck* exact) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (exact != nullptr && !exact->accepts(line)) return printRejected(out, selection.mode);
     printEncoded(out, selection.mode, selection.row->encode(std::string(line), options, printsText(selection.mode)));
 }
 
 }  // namespace
 
-int runBatch(const Selection& selection, const int* options, int inputFd, Output& out, Output& err) {
+int runBatch(const Selection& selection, const int* options, int inputFd, Output& out, Output& err, bool exact) {
+    std::optional<RecordCheck> check;
+    if (exact) check.emplace(*selection.row, options, err);
+    RecordCheck* const exactCheck = check ? &*check : nullptr;
     std::string chunk(CHUNK, '\0');
     std::string partial;  // a line that spans reads; grows only as long as that line
     for (;;) {
@@ -47,10 +55,10 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
             }
             std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
             if (partial.empty()) {
-                encodeRecord(selection, options, data.substr(0, length), out);
+                encodeRecord(selection, options, data.substr(0, length), out, exactCheck);
             } else {
                 partial.append(data.substr(0, length));
-                encodeRecord(selection, options, partial, out);
+                encodeRecord(selection, options, partial, out, exactCheck);
                 partial.clear();
                 partial.shrink_to_fit();
             }
@@ -59,13 +67,13 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         }
         if (out.failed()) break;
     }
-    if (!out.failed() && !partial.empty()) encodeRecord(selection, options, partial, out);
+    if (!out.failed() && !partial.empty()) encodeRecord(selection, options, partial, out, exactCheck);
     if (!out.flush()) {
         err.item(std::string(WRITE_ERROR_PREFIX) + std::strerror(out.errorNumber()));
         err.flush();
         return EXIT_IO_ERROR;
     }
-    return EXIT_OK;
+    return exactCheck != nullptr && exactCheck->rejectedAny() ? EXIT_REJECTED : EXIT_OK;
 }
 
 }  // namespace stavewise::cli

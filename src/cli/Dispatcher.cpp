@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Batch.h"
+#include "cli/Exact.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
@@ -118,9 +119,29 @@ std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, Ou
     return selection;
 }
 
+// --exact is read only as the first argument. Anywhere else it would be read
+// as a keyword or an option and encode silently without the guard, so it is
+// an error there; the data argument of a single run is never looked at, since
+// any bytes are data.
+bool misplacedExact(int argc, const char* const* argv, bool batch) {
+    for (int i = 1; i < argc; ++i)
+        if ((batch || i != 2) && argv[i] == EXACT_FLAG) return true;
+    return false;
+}
+
 }  // namespace
 
 int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd) {
+    // "--exact REST..." runs REST with the guard; argv[0] is not read.
+    const bool exact = argc > 1 && argv[1] == EXACT_FLAG;
+    if (exact) {
+        --argc;
+        ++argv;
+    }
+    if (misplacedExact(argc, argv, /*batch=*/argc > 1 && std::string_view(argv[1]) == "--batch")) {
+        reportLine(err, EXACT_MISPLACED, {});
+        return finish(out, err, EXIT_USAGE);
+    }
     const int n = argc - 1;
     const std::string_view first = n >= 1 ? argv[1] : "";
     if (n == 1 && (first == "--help" || first == "-h")) {
@@ -149,7 +170,8 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
 
     int options[2] = {0, 0};
     for (int i = 0; i < optionsRead(row); ++i) options[i] = parseOption(argv[3 + i]);
-    if (batch) return runBatch(*selection, options, inputFd, out, err);
+    if (batch) return runBatch(*selection, options, inputFd, out, err, exact);
+    if (exact && !exactAccepts(row, argv[2], options, err)) return finish(out, err, EXIT_REJECTED);
     printEncoded(out, selection->mode, row.encode(argv[2], options, printsText(selection->mode)));
     return finish(out, err, EXIT_OK);
 }

@@ -20,6 +20,7 @@ struct Selection {
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_IO_ERROR = 1;  // standard output not written, or input not read
 inline constexpr int EXIT_USAGE = 2;
+inline constexpr int EXIT_REJECTED = 3;  // --exact: a record would not be carried exactly
 
 // Finds K, K + "_HRT" or K + "_ALL" by exact, case-sensitive comparison.
 std::optional<Selection> findKeyword(std::string_view argument);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Exact.h"
+
 namespace stavewise::cli {
 
 // What one encoder run produced.
@@ -20,11 +22,16 @@ struct Encoded {
 // pay for a copy nobody prints).
 using EncodeFunction = Encoded (*)(std::string data, const int* options, bool withText);
 
+// What the row's symbol would not carry of the data as given, for --exact;
+// options as for EncodeFunction. Kept apart from encode, which never rejects.
+using ExactFunction = exact::Verdict (*)(std::string_view data, const int* options);
+
 struct KeywordRow {
     std::string_view keyword;
     int minimumArguments;         // data included; options read = minimum - 2
     std::string_view optionUsage;  // the options as the usage text labels them
     EncodeFunction encode;
+    ExactFunction exact;
 };
 
 extern const KeywordRow KEYWORD_TABLE[];

@@ -16,9 +16,8 @@ std::string Code128A::encode() {
 
 std::string Code128A::getHumanReadableText() const { return humanReadableText_; }
 
-// Set A has no lower case and nothing above "_".
 std::string Code128A::filterInput(std::string data) const {
-    keepBytesInPlace(data, [](unsigned char c) { return c <= 95; });
+    keepBytesInPlace(data, code128::inSetA);
     return data;
 }
 

@@ -16,9 +16,8 @@ std::string Code128B::encode() {
 
 std::string Code128B::getHumanReadableText() const { return humanReadableText_; }
 
-// Set B is printable ASCII and DEL; control characters need set A.
 std::string Code128B::filterInput(std::string data) const {
-    keepBytesInPlace(data, [](unsigned char c) { return c >= 32 && c <= 127; });
+    keepBytesInPlace(data, code128::inSetB);
     return data;
 }
 

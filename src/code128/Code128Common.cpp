@@ -19,10 +19,6 @@ void appendPairs(std::string& out, std::string_view evenDigits) {
         appendUTF8(out, static_cast<unsigned>(character(pairValue(evenDigits[i], evenDigits[i + 1]))));
 }
 
-namespace {
-constexpr bool isAscii(unsigned char c) { return c <= 127; }
-}  // namespace
-
 std::string filterAuto(std::string_view data) { return keepBytes(data, isAscii); }
 
 std::string_view filterAuto(std::string_view data, std::string& storage) {

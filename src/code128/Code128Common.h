@@ -34,6 +34,12 @@ constexpr int character(int value) {
     return -1;
 }
 
+// The bytes each fixed set has a character for: set A has no lower case and
+// nothing above "_"; set B is printable ASCII and DEL, control characters need
+// set A.
+constexpr bool inSetA(unsigned char c) { return c <= 95; }
+constexpr bool inSetB(unsigned char c) { return c >= 32 && c <= 127; }
+
 // Set A: control characters 0..31 are values 64..95, space.."_" are 0..63.
 constexpr int valueA(int c) {
     if (c >= 0 && c <= 31) return c + 64;

@@ -6,7 +6,7 @@
 namespace stavewise::code39 {
 
 std::string filter(std::string_view s) {
-    return keepBytes(s, [](unsigned char c) { return value(c) >= 0; }, MAX_DATA);
+    return keepBytes(s, isSetByte, MAX_DATA);
 }
 
 char checkCharacter(std::string_view setCharacters) {
@@ -24,10 +24,6 @@ std::string framed(std::string_view body, std::optional<char> check) {
     out.push_back(START_STOP);
     return out;
 }
-
-namespace {
-constexpr bool isAscii(unsigned char c) { return c < 128; }
-}  // namespace
 
 std::string filterAscii(std::string_view s, std::size_t limit) { return keepBytes(s, isAscii, limit); }
 

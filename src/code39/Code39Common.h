@@ -51,6 +51,8 @@ static_assert(valuesMatchPositions(), "the Code 39 set must not repeat a charact
 
 constexpr int value(unsigned char c) { return VALUES[c]; }
 
+constexpr bool isSetByte(unsigned char c) { return value(c) >= 0; }
+
 // The first MAX_DATA bytes of s that are in the set; nothing is upper-cased.
 std::string filter(std::string_view s);
 
@@ -246,6 +248,7 @@ inline constexpr int CODE93_WEIGHT_CYCLE_K = 15;
 // check characters together stay within 256.
 inline constexpr std::size_t CODE93_MAX_DATA_CHECKED = 254;
 inline constexpr std::size_t CODE93_MAX_DATA = 255;
+constexpr std::size_t code93MaxData(bool withCheck) { return withCheck ? CODE93_MAX_DATA_CHECKED : CODE93_MAX_DATA; }
 
 // Font code point (one byte of the translated data) to Code 93 value, -1 where
 // there is none; a lookup, because the check sums value every character.

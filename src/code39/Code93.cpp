@@ -14,8 +14,7 @@ Code93::Code93(std::string data, int checkDigit) : data_(std::move(data)), check
 std::string Code93::encode() {
     const bool withCheck = optionOn(checkDigit_);
     std::string storage;
-    const std::string_view t = code39::filterAscii(
-        data_, withCheck ? code39::CODE93_MAX_DATA_CHECKED : code39::CODE93_MAX_DATA, storage);
+    const std::string_view t = code39::filterAscii(data_, code39::code93MaxData(withCheck), storage);
     std::optional<code39::Code93Pair> check;
     if (withCheck) check = code39::code93CheckCharacters(t);
     humanReadableText_ = code39::code93Text(t, check);

@@ -11,6 +11,10 @@ namespace stavewise {
 
 constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
+// 7-bit ASCII: what the full ASCII symbologies (Code 128 Auto, GS1-128, Code 39
+// Full ASCII, Code 93) can encode.
+constexpr bool isAscii(unsigned char c) { return c <= 127; }
+
 inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
 
 // The first `limit` bytes of s for which keep(byte) holds, in order. Written

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/KeywordTable.h"
@@ -65,6 +66,97 @@ INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchPerKeyword, ::testing::Range<std::si
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
                              return std::string(cli::KEYWORD_TABLE[param.param].keyword);
                          });
+
+// --exact over the same records: each record prints what one --exact run of
+// it prints, a rejected one as empty lines in its place with its number on
+// standard error; and on records every run accepts, the flag changes nothing.
+TEST_P(BatchPerKeyword, ExactEqualsOneExactRunPerRecord) {
+    const cli::KeywordRow& row = cli::KEYWORD_TABLE[GetParam()];
+    // Numbers that the fixed-length keywords carry as given, so that every
+    // keyword has accepted records.
+    std::vector<std::string> records = RECORDS;
+    records.insert(records.end(), {"96385074", "036000291452", "654321"});
+    for (const char* suffix : {"", "_HRT", "_ALL"}) {
+        for (const char* option : {"1", "0"}) {
+            const std::string keyword = std::string(row.keyword) + suffix;
+            SCOPED_TRACE(keyword + " option " + option);
+            const std::vector<std::string> options(static_cast<std::size_t>(cli::optionsRead(row)), option);
+            std::string input, expectedOut, expectedErr, acceptedInput, acceptedOut;
+            int expectedStatus = 0;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                std::vector<std::string> args{"--exact", keyword, records[i]};
+                args.insert(args.end(), options.begin(), options.end());
+                const ProcessResult single = runStavewise(args);
+                input += records[i] + "\n";
+                if (single.status == 0) {
+                    expectedOut += single.out;
+                    acceptedInput += records[i] + "\r\n";
+                    acceptedOut += single.out;
+                } else {
+                    ASSERT_EQ(single.status, 3);
+                    ASSERT_EQ(single.err.rfind("stavewise: ", 0), 0u) << single.err;
+                    expectedOut += suffix == std::string("_ALL") ? "\n\n" : "\n";
+                    expectedErr += "stavewise: record " + std::to_string(i + 1) + ": " + single.err.substr(11);
+                    expectedStatus = 3;
+                }
+            }
+            std::vector<std::string> args{"--exact", "--batch", keyword};
+            args.insert(args.end(), options.begin(), options.end());
+            const ProcessResult batch = runStavewise(args, input);
+            EXPECT_EQ(hex(batch.out), hex(expectedOut));
+            EXPECT_EQ(batch.err, expectedErr);
+            EXPECT_EQ(batch.status, expectedStatus);
+
+            ASSERT_FALSE(acceptedInput.empty());
+            const ProcessResult exact = runStavewise(args, acceptedInput);
+            args.erase(args.begin());
+            const ProcessResult plain = runStavewise(args, acceptedInput);
+            EXPECT_EQ(hex(exact.out), hex(acceptedOut));
+            EXPECT_EQ(hex(exact.out), hex(plain.out));
+            EXPECT_EQ(exact.err, plain.err);
+            EXPECT_EQ(exact.status, plain.status);
+        }
+    }
+}
+
+TEST(Batch, ExactKeepsRecordNAtLineN) {
+    struct Row {
+        const char* keyword;
+        std::string input;
+        std::string out;
+        std::string err;
+        int status;
+    };
+    const std::string record2 = "stavewise: record 2: Code39: 'a' (byte 1) cannot be encoded\n";
+    const std::vector<Row> rows = {
+        {"Code39", "ABC\nabc\nDEF\n", "*ABC*\n\n*DEF*\n", record2, 3},
+        {"Code39_HRT", "ABC\r\nabc\r\nDEF", "*ABC*\n\n*DEF*\n", record2, 3},
+        {"Code39_ALL", "ABC\nabc\nDEF\n", "*ABC*\n*ABC*\n\n\n*DEF*\n*DEF*\n", record2, 3},
+        {"Code39", "abc\nABC\nabc", "\n*ABC*\n\n",
+         "stavewise: record 1: Code39: 'a' (byte 1) cannot be encoded\n"
+         "stavewise: record 3: Code39: 'a' (byte 1) cannot be encoded\n",
+         3},
+        {"Code39", "ABC\n\nDEF\n", "*ABC*\n**\n*DEF*\n", "", 0},
+        {"Code39", "", "", "", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.keyword) + " " + hex(row.input));
+        const ProcessResult r = runStavewise({"--exact", "--batch", row.keyword, "0"}, row.input);
+        EXPECT_EQ(hex(r.out), hex(row.out));
+        EXPECT_EQ(r.err, row.err);
+        EXPECT_EQ(r.status, row.status);
+    }
+}
+
+TEST(Batch, ExactAnswersEachLineBeforeTheNextArrives) {
+    Coprocess p({STAVEWISE_BINARY, "--exact", "--batch", "Code39_ALL", "0"});
+    for (const auto& [record, answer] : std::vector<std::pair<std::string, std::string>>{
+             {"ABC", "*ABC*\n*ABC*\n"}, {"abc", "\n\n"}, {"DEF", "*DEF*\n*DEF*\n"}}) {
+        p.write(record + "\n");
+        EXPECT_EQ(p.readLines(2), answer) << record;
+    }
+    EXPECT_EQ(p.finish(), 3);
+}
 
 TEST(Batch, RecordBoundaries) {
     struct Row {

@@ -26,11 +26,20 @@ consumer)
   [ "$("$work/consumer")" = "$expected" ] || { echo "consumer output differs"; exit 1; }
   ;;
 completion)
-  # The completion lists its keywords itself; they must be the command's own.
-  offered=$(bash -c 'source "$1"; COMP_WORDS=(stavewise ""); COMP_CWORD=1; _stavewise; printf "%s\n" "${COMPREPLY[@]}"' \
-            _ "$source/completions/stavewise.bash" | grep -v '^-' | sort)
+  # The completion lists its keywords itself; they must be the command's own,
+  # first and after --batch and --exact.
+  complete_at() {  # WORD... (the last one is being completed)
+    bash -c 'source "$1"; shift; COMP_WORDS=(stavewise "$@"); COMP_CWORD=$#; _stavewise; printf "%s\n" "${COMPREPLY[@]}"' \
+      _ "$source/completions/stavewise.bash" "$@"
+  }
   listed=$("$build/stavewise" --list | cut -d' ' -f1 | while read -r k; do printf '%s\n%s_HRT\n%s_ALL\n' "$k" "$k" "$k"; done | sort)
-  [ "$offered" = "$listed" ] || { echo "completion keywords differ from --list"; diff <(echo "$offered") <(echo "$listed"); exit 1; }
+  for words in "" "--batch|" "--exact|" "--exact|--batch|"; do
+    IFS='|' read -r -a line <<<"$words|"
+    offered=$(complete_at "${line[@]}" | { grep -v '^-' || true; } | sort)
+    [ "$offered" = "$listed" ] || { echo "completion keywords after '$words' differ from --list"; diff <(echo "$offered") <(echo "$listed"); exit 1; }
+  done
+  [ "$(complete_at --e)" = "--exact" ] || { echo "the completion does not offer --exact"; exit 1; }
+  [ "$(complete_at --exact --b)" = "--batch" ] || { echo "the completion does not offer --batch after --exact"; exit 1; }
   ;;
 man)
   warnings=$(groff -man -ww -z "$build/stavewise.1" 2>&1)

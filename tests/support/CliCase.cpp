@@ -17,7 +17,7 @@ void expectCli(const std::vector<CliCase>& cases) {
         SCOPED_TRACE(describe(c.args));
         ProcessResult r = runStavewise(c.args);
         EXPECT_EQ(hex(r.out), hex(c.out));
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);
     }
 }

@@ -11,9 +11,10 @@ struct CliCase {
     std::vector<std::string> args;
     std::string out;
     int status = 0;
+    std::string err = {};
 };
 
-// Runs every case: stdout byte for byte, nothing on stderr, the exit status.
+// Runs every case: stdout and stderr byte for byte, the exit status.
 void expectCli(const std::vector<CliCase>& cases);
 
 // "Error in number of KEYWORD inputs." and its empty line, status 2, where

@@ -1,0 +1,43 @@
+// Exact.h: the --exact guard. A record the symbol would not carry exactly is
+// not printed; one line on standard error says what would have been lost.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cli/Dispatcher.h"
+#include "cli/KeywordTable.h"
+#include "cli/Output.h"
+#include "common/Exact.h"
+
+namespace stavewise::cli {
+
+// What the loss is, as the message after "KEYWORD: ".
+std::string describeLoss(const exact::Loss& loss);
+
+// A single run: true when the row's symbol carries the data exactly;
+// otherwise reports "stavewise: KEYWORD: ..." and returns false.
+bool exactAccepts(const KeywordRow& row, std::string_view data, const int* options, Output& err);
+
+// Batch mode: counts the records it is shown and reports each rejected one as
+// "stavewise: record N: KEYWORD: ...".
+class RecordCheck {
+public:
+    RecordCheck(const KeywordRow& row, const int* options, Output& err);
+    bool accepts(std::string_view record);
+    bool rejectedAny() const { return rejected_; }
+
+private:
+    const KeywordRow& row_;
+    const int* options_;
+    Output& err_;
+    std::size_t record_ = 0;
+    bool rejected_ = false;
+};
+
+// An empty line in place of each line a good record prints, so that record N
+// is still line N (lines 2N-1 and 2N in _ALL mode).
+void printRejected(Output& out, OutputMode mode);
+
+}  // namespace stavewise::cli

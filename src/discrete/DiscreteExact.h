@@ -1,0 +1,19 @@
+// DiscreteExact.h: what Codabar, Modified Plessey and POSTNET symbols would not
+// carry of the data as given (stavewise --exact). options[0] is Modified
+// Plessey's check-digit option.
+#pragma once
+
+#include <string_view>
+
+#include "common/Exact.h"
+
+namespace stavewise::discrete {
+
+// Codabar data without start/stop letters is carried as given; only what the
+// set lacks (lower-case "a"-"d" included) and what is cut count.
+exact::Verdict lossCodabar(std::string_view data, const int* options);
+exact::Verdict lossPlessey(std::string_view data, const int* options);
+// Any count up to 11 is carried as given, also one other than 5, 9 or 11.
+exact::Verdict lossPostnet(std::string_view data, const int* options);
+
+}  // namespace stavewise::discrete
