@@ -97,7 +97,9 @@ Expected expectedBatch(const std::vector<std::string>& args) {
     return all;
 }
 
-// --exact is read only first; a single run's data (args[1]) is never a flag.
+// After a leading --exact (args is the rest), a second one is an error; a
+// single run's data (args[1]) is never a flag. Without a leading --exact the
+// flag is nothing special: a surplus argument, or a keyword after --batch.
 bool misplacedExact(const std::vector<std::string>& args) {
     const bool batch = !args.empty() && args[0] == "--batch";
     for (std::size_t i = 0; i < args.size(); ++i)
@@ -106,9 +108,6 @@ bool misplacedExact(const std::vector<std::string>& args) {
 }
 
 Expected expectedRun(const std::vector<std::string>& args) {
-    if (misplacedExact(args))
-        return {cli::EXIT_USAGE, "",
-                "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n"};
     const std::size_t n = args.size();
     if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, usageText(), ""};
     if (n == 1 && args[0] == "--list") return {cli::EXIT_OK, listText(), ""};
@@ -166,6 +165,12 @@ void requireRejectionLine(std::string_view line, const std::string& prefix) {
 
 // rest is the command line after --exact; status, out and err are the run's.
 void requireExact(const std::vector<std::string>& rest, int status, const std::string& out, const std::string& err) {
+    if (misplacedExact(rest)) {
+        require(status == cli::EXIT_USAGE && out.empty() &&
+                    err == "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n",
+                "a second --exact is an error", err);
+        return;
+    }
     const Expected plain = expectedRun(rest);
     if (status != cli::EXIT_REJECTED) {
         require(status == plain.status, "an accepted --exact run has the status of the run without it");

@@ -119,10 +119,12 @@ std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, Ou
     return selection;
 }
 
-// --exact is read only as the first argument. Anywhere else it would be read
-// as a keyword or an option and encode silently without the guard, so it is
-// an error there; the data argument of a single run is never looked at, since
-// any bytes are data.
+// --exact is read only as the first argument. After a leading --exact, a
+// second one would be read as a keyword or an option and the user would
+// believe in a guard that is not there, so it is an error; the data argument
+// of a single run is never looked at, since any bytes are data. Without a
+// leading --exact nothing is looked for: surplus arguments have always been
+// ignored and scripts may pass them.
 bool misplacedExact(int argc, const char* const* argv, bool batch) {
     for (int i = 1; i < argc; ++i)
         if ((batch || i != 2) && argv[i] == EXACT_FLAG) return true;
@@ -138,7 +140,7 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
         --argc;
         ++argv;
     }
-    if (misplacedExact(argc, argv, /*batch=*/argc > 1 && std::string_view(argv[1]) == "--batch")) {
+    if (exact && misplacedExact(argc, argv, /*batch=*/argc > 1 && std::string_view(argv[1]) == "--batch")) {
         reportLine(err, EXACT_MISPLACED, {});
         return finish(out, err, EXIT_USAGE);
     }

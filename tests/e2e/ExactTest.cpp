@@ -218,10 +218,13 @@ TEST(Exact, WhereTheFlagMayStand) {
         {{"--exact", "--help"}, usage, 0},
         // Anywhere else it would be read as a keyword or an option.
         {{"--exact", "--exact", "Code39", "ABC", "0"}, "", 2, misplaced},
-        {{"Code39", "ABC", "0", "--exact"}, "", 2, misplaced},
         {{"--exact", "Code39", "ABC", "--exact"}, "", 2, misplaced},
-        {{"--batch", "--exact", "Code39", "0"}, "", 2, misplaced},
         {{"--exact", "--batch", "Code39", "--exact"}, "", 2, misplaced},
+        // Without a leading --exact the command is read as it always was: a
+        // surplus argument is ignored, and after --batch it is the keyword.
+        {{"Code39", "ABC", "0", "--exact"}, runStavewise({"Code39", "ABC", "0"}).out, 0},
+        {{"--batch", "--exact", "Code39", "0"}, "", 2,
+         "stavewise: unknown barcode type '--exact'; run 'stavewise --help' for the list\n"},
         // The data is never a flag.
         {{"--exact", "Code128B", "--exact"}, runStavewise({"Code128B", "--exact"}).out, 0},
     });
