@@ -318,9 +318,10 @@ def upca():
 
 
 # Set straight after a main symbol, whose right bearing is 7 X (EAN-13, EAN-8,
-# UPC-E) or 9 X (UPC-A), the start's 2 X bring the gap to 9 X or 11 X, inside
-# the standard's 7 to 12.
-ADDON_LEAD = 2
+# UPC-E) or 9 X (UPC-A), the start's 1 X brings the gap to 8 X or 10 X: inside
+# the standard's 7 to 12, and below the 10.5 X up to which ZXing still joins an
+# add-on to its symbol.
+ADDON_LEAD = 1
 
 
 def addon():
