@@ -24,6 +24,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Decoders.h"
@@ -198,7 +199,8 @@ struct Margins {
     double left = 0, right = 0;  // modules
 };
 Margins marginsFor(const ScanCase& c) {
-    if (c.font == CODE39_FONT || c.font == CODABAR_FONT) return {10, 10};
+    const std::string_view font = c.font;
+    if (font == CODE39_FONT || font == CODABAR_FONT) return {10, 10};
     if (!c.addOnArgs.empty()) return {0, 5};
     return {};
 }
