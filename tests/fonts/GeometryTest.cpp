@@ -397,7 +397,7 @@ std::vector<Span> symbolRuns(const Face& face, const std::vector<std::string>& a
 
 TEST(WholeSymbolGeometry, ModifiedPlessey) {
     const std::vector<SymbolCase> cases = {
-        {{"ModifiedPlessy", "1234567", "1"}, "12345674", "7531 doubled 15062 (digits 14) + 6+4+2 = 26: check 4"},
+        {{"ModifiedPlessy", "1234567", "1"}, "12345674", "1357 doubled is 2714, digit sum 14, + 2+4+6 = 26: check 4"},
         {{"ModifiedPlessy", "80523", "0"}, "80523", "no check digit"},
         {{"ModifiedPlessy", "0", "1"}, "00", "all zero: check 0"},
     };

@@ -148,17 +148,18 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
     const Layout heading = setText(title, "stavewise fonts: one symbol of every keyword, as stavewise KEYWORD_ALL prints it");
     // Rows: the symbols of a row share a baseline, their texts a line.
     struct Row {
-        int ascent = 0, text = 0, label = 0;
+        int ascent = 0, textAscent = 0, text = 0, label = 0;
     };
     std::vector<Row> rows((cells.size() + COLUMNS - 1) / COLUMNS);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Row& row = rows[i / COLUMNS];
         row.ascent = std::max(row.ascent, cells[i].symbol.baseline);
+        row.textAscent = std::max(row.textAscent, cells[i].text.baseline);
         row.text = std::max(row.text, cells[i].text.image.height);
         row.label = std::max(row.label, cells[i].label.image.height);
     }
     int height = MARGIN + heading.image.height + 2 * GAP;
-    for (const Row& row : rows) height += row.label + GAP + row.ascent + GAP + row.text + 3 * GAP;
+    for (const Row& row : rows) height += row.label + GAP + row.ascent + GAP + row.textAscent + row.text + 3 * GAP;
     height += MARGIN - 2 * GAP;
 
     GreyImage page(WIDTH, height);
@@ -176,9 +177,9 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
                  baseline, TINT);
             paint(page, cell.symbol.image, symbolLeft, baseline - cell.symbol.baseline);
             paint(page, cell.text.image, left + (cellWidth - cell.text.image.width) / 2,
-                  baseline + GAP + (row.text - cell.text.image.height));
+                  baseline + GAP + row.textAscent - cell.text.baseline);
         }
-        top = baseline + GAP + row.text + 3 * GAP;
+        top = baseline + GAP + row.textAscent + row.text + 3 * GAP;
     }
     writePng(page, output);
     return 0;
