@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -395,41 +394,44 @@ std::vector<Span> symbolRuns(const Face& face, const std::vector<std::string>& a
     return runsAlongRow(layout.image, rowAt(layout, atUnits / unitsPerPixel), layout.penStart, layout.penEnd);
 }
 
-TEST(WholeSymbolGeometry, ModifiedPlessey) {
-    const std::vector<SymbolCase> cases = {
-        {{"ModifiedPlessy", "1234567", "1"}, "12345674", "1357 doubled is 2714, digit sum 14, + 2+4+6 = 26: check 4"},
-        {{"ModifiedPlessy", "80523", "0"}, "80523", "no check digit"},
-        {{"ModifiedPlessy", "0", "1"}, "00", "all zero: check 0"},
-    };
-    FreeType freeType;
-    Face face(freeType, fontPath(PLESSEY_FONT));
-    face.setPixelsPerEm(32);
-    for (const SymbolCase& c : cases) {
-        Elements want = Elements().space(10).then(plesseyStart());
-        for (char d : c.digits) want.then(plesseyDigit(d - '0'));
-        want.then(plesseyStop()).space(10);
-        const std::vector<Span> got = symbolRuns(face, c.args, 12 * 64, 32.0);
-        EXPECT_EQ(got, want.inPixels(2)) << test::describe(c.args) << " (" << c.source << "): expected "
-                                         << describeRuns(want.inPixels(2), 2) << ", got " << describeRuns(got, 2);
-    }
+// The standards' expansion of a digit string, quiet zones included.
+Elements plesseySymbol(const std::string& digits) {
+    Elements e = Elements().space(10).then(plesseyStart());
+    for (char d : digits) e.then(plesseyDigit(d - '0'));
+    return e.then(plesseyStop()).space(10);
 }
 
-TEST(WholeSymbolGeometry, Industrial2of5) {
-    const std::vector<SymbolCase> cases = {
-        {{"Industrial2of5", "1234567", "1"}, "12345670", "7*3+6+5*3+4+3*3+2+1*3 = 60: check 0"},
-        {{"Industrial2of5", "9081726354", "0"}, "9081726354", "every digit once, no check digit"},
-        {{"Industrial2of5", "", "1"}, "0", "empty data: check 0"},
+Elements industrialSymbol(const std::string& digits) {
+    Elements e = Elements().space(10).then(industrialStart());
+    for (char d : digits) e.then(industrialDigit(d - '0'));
+    return e.then(industrialStop()).space(10);
+}
+
+TEST(WholeSymbolGeometry, ModifiedPlesseyAndIndustrial2of5) {
+    struct Case {
+        SymbolCase symbol;
+        const char* font;
+        Elements (*expand)(const std::string&);
+    };
+    const std::vector<Case> cases = {
+        {{{"ModifiedPlessy", "1234567", "1"}, "12345674", "1357 doubled is 2714, digit sum 14, + 2+4+6 = 26: check 4"},
+         PLESSEY_FONT, plesseySymbol},
+        {{{"ModifiedPlessy", "80523", "0"}, "80523", "no check digit"}, PLESSEY_FONT, plesseySymbol},
+        {{{"ModifiedPlessy", "0", "1"}, "00", "all zero: check 0"}, PLESSEY_FONT, plesseySymbol},
+        {{{"Industrial2of5", "1234567", "1"}, "12345670", "7*3+6+5*3+4+3*3+2+1*3 = 60: check 0"},
+         INDUSTRIAL_FONT, industrialSymbol},
+        {{{"Industrial2of5", "9081726354", "0"}, "9081726354", "every digit once, no check digit"},
+         INDUSTRIAL_FONT, industrialSymbol},
+        {{{"Industrial2of5", "", "1"}, "0", "empty data: check 0"}, INDUSTRIAL_FONT, industrialSymbol},
     };
     FreeType freeType;
-    Face face(freeType, fontPath(INDUSTRIAL_FONT));
-    face.setPixelsPerEm(32);
-    for (const SymbolCase& c : cases) {
-        Elements want = Elements().space(10).then(industrialStart());
-        for (char d : c.digits) want.then(industrialDigit(d - '0'));
-        want.then(industrialStop()).space(10);
-        const std::vector<Span> got = symbolRuns(face, c.args, 12 * 64, 32.0);
-        EXPECT_EQ(got, want.inPixels(2)) << test::describe(c.args) << " (" << c.source << "): expected "
-                                         << describeRuns(want.inPixels(2), 2) << ", got " << describeRuns(got, 2);
+    for (const Case& c : cases) {
+        Face face(freeType, fontPath(c.font));
+        face.setPixelsPerEm(32);
+        const std::vector<Span> want = c.expand(c.symbol.digits).inPixels(2);
+        const std::vector<Span> got = symbolRuns(face, c.symbol.args, 12 * 64, 32.0);
+        EXPECT_EQ(got, want) << test::describe(c.symbol.args) << " (" << c.symbol.source << "): expected "
+                             << describeRuns(want, 2) << ", got " << describeRuns(got, 2);
     }
 }
 
