@@ -185,7 +185,6 @@ struct Size {
         else
             face.setPointSize(points, 300);
     }
-    double modulePixels() const { return pixelsPerModule > 0 ? pixelsPerModule : points * 300.0 / 72.0 / 16.0; }
 };
 
 const std::vector<Size> SIZES = {
@@ -205,7 +204,12 @@ Margins marginsFor(const ScanCase& c) {
     return {};
 }
 
-Layout render(const FreeType& freeType, const ScanCase& c, const Size& size) {
+struct Rendered {
+    Layout layout;
+    double modulePixels;  // as FreeType set the size: 1/16 em
+};
+
+Rendered render(const FreeType& freeType, const ScanCase& c, const Size& size) {
     const std::string main = fontString(c.args);
     Face face(freeType, fontPath(c.font));
     size.apply(face);
@@ -217,13 +221,13 @@ Layout render(const FreeType& freeType, const ScanCase& c, const Size& size) {
         segments.push_back({addOnFace.get(), decodeUtf8(fontString(c.addOnArgs))});
     }
     const Margins m = marginsFor(c);
-    const double x = size.modulePixels();
+    const double x = face.pixelsPerUnit() * face.unitsPerEm() / 16.0;
     LayoutOptions options;
     options.loadFlags = FT_LOAD_DEFAULT;
     options.leftMargin = static_cast<int>(std::lround(m.left * x));
     options.rightMargin = static_cast<int>(std::lround(m.right * x));
     options.verticalMargin = 4;
-    return layOut(segments, options);
+    return {layOut(segments, options), x};
 }
 
 std::string printable(const std::string& text) {
@@ -277,7 +281,8 @@ TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
     std::string failedNames;
     for (const ScanCase& c : CASES) {
         SCOPED_TRACE(c.name + " at " + size.name);
-        const Layout layout = render(freeType, c, size);
+        const Rendered rendered = render(freeType, c, size);
+        const Layout& layout = rendered.layout;
         // A code point the font lacks would draw nothing, or the wrong bars.
         EXPECT_EQ(layout.missingGlyphs, 0) << c.font << " lacks glyphs for " << test::describe(c.args);
         if (c.exempt != Exemption::None) continue;
@@ -285,9 +290,18 @@ TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
         const Outcome o = decode(c, layout.image);
         zxingRead += o.zxing;
         zbarRead += o.zbar;
-        if (!o.zxing) ADD_FAILURE() << c.font << ": ZXing read " << o.zxingGot << ", expected " << printable(c.zxing);
-        if (!o.zbar) ADD_FAILURE() << c.font << ": zbar read " << o.zbarGot << ", expected " << printable(c.zbar);
-        if (!o.zxing || !o.zbar) failedNames += " " + c.name;
+        if (o.zxing && o.zbar) continue;
+        failedNames += " " + c.name;
+        // What the readers saw, in modules: where rounding to whole pixels
+        // pushed an element or a quiet zone past a reader's tolerance.
+        const std::string runs = describeRuns(
+            runsAlongRow(layout.image, layout.image.height / 2, 0, layout.image.width), rendered.modulePixels);
+        if (!o.zxing)
+            ADD_FAILURE() << c.font << ": ZXing read " << o.zxingGot << ", expected " << printable(c.zxing)
+                          << "\n  runs across the middle: " << runs;
+        if (!o.zbar)
+            ADD_FAILURE() << c.font << ": zbar read " << o.zbarGot << ", expected " << printable(c.zbar)
+                          << "\n  runs across the middle: " << runs;
     }
     std::cout << size.name << ": ZXing " << zxingRead << "/" << decoded << ", zbar " << zbarRead << "/" << decoded
               << (failedNames.empty() ? "" : ", failing:" + failedNames) << "\n";
@@ -307,7 +321,7 @@ TEST(ScanLimits, SmallestPixelsPerModulePerReader) {
             bool all = true;
             for (const ScanCase& c : CASES) {
                 if (c.exempt != Exemption::None) continue;
-                const Outcome o = decode(c, render(freeType, c, size).image);
+                const Outcome o = decode(c, render(freeType, c, size).layout.image);
                 if (!(std::string(reader) == "ZXing" ? o.zxing : o.zbar)) {
                     all = false;
                     break;

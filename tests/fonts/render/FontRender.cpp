@@ -156,7 +156,7 @@ std::string describeRuns(const std::vector<Span>& runs, double pixelsPerModule) 
     char number[32];
     for (const Span& run : runs) {
         if (!text.empty()) text += ' ';
-        std::snprintf(number, sizeof number, "%g", run.length / pixelsPerModule);
+        std::snprintf(number, sizeof number, "%.3g", run.length / pixelsPerModule);
         text += run.bar ? 'b' : 's';
         text += number;
     }

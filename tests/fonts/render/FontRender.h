@@ -45,8 +45,11 @@ public:
     std::string familyName() const { return face_->family_name ? face_->family_name : ""; }
 
     void setPixelsPerEm(unsigned ppem);
-    // As a program printing at `dpi` sets `points`.
+    // As a program printing at `dpi` sets `points`. FreeType may round the
+    // size to whole pixels per em, as the font's header asks.
     void setPointSize(double points, unsigned dpi);
+    // Pixels per font unit at the size set.
+    double pixelsPerUnit() const { return static_cast<double>(face_->size->metrics.x_scale) / 65536.0 / 64.0; }
 
     // Every code point the character map names, ascending.
     std::vector<unsigned> codePoints() const;
