@@ -237,15 +237,22 @@ def itf(name, widths, lead=0, trail=0, vertical=None):
     return g
 
 
+# Inside a bearer frame the scanner sees exactly where the quiet zone ends,
+# and ZXing insists on the full 10 X measured from the start pattern; 2 X more
+# keep the symbol readable when rendering rounds those widths.
+ITF_FRAME_QUIET = 12
+
+
 def itf14():
     glyphs = interleaved_glyphs(itf)
     glyphs[ord("{")] = itf("itf_start", P.I2OF5_START, lead=QUIET)
     glyphs[ord("}")] = itf("itf_stop", P.I2OF5_STOP, trail=QUIET)
     glyphs[ord("|")] = itf("itf_start_rectangle", P.I2OF5_START,
-                           lead=ITF_BEARER + QUIET, vertical=0)
+                           lead=ITF_BEARER + ITF_FRAME_QUIET, vertical=0)
     stop_width = sum(int(w) for w in P.I2OF5_STOP)
-    glyphs[ord("~")] = itf("itf_stop_rectangle", P.I2OF5_STOP, trail=QUIET + ITF_BEARER,
-                           vertical=stop_width + QUIET)
+    glyphs[ord("~")] = itf("itf_stop_rectangle", P.I2OF5_STOP,
+                           trail=ITF_FRAME_QUIET + ITF_BEARER,
+                           vertical=stop_width + ITF_FRAME_QUIET)
     layout = FontLayout("StavewiseITF14", "Stavewise ITF-14", "ITF-14 with bearer bars (ITF14)",
                         glyphs)
     layout.notdef_size = (8 * MODULE, (ITF_TOP + ITF_BEARER) * MODULE, MODULE)
