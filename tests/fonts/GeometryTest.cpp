@@ -140,9 +140,11 @@ FontSpec itf14Font() {
     for (int v = 0; v <= 99; ++v) font.glyphs.push_back(betweenBearers(pairCodePoint(v), interleavedPair(v)));
     font.glyphs.push_back(betweenBearers('{', Elements().space(10).then(interleavedStart())));
     font.glyphs.push_back(betweenBearers('}', Elements().then(interleavedStop()).space(10)));
-    // Rectangle style: the vertical bearers stand at the outer ends, full height.
-    font.glyphs.push_back(betweenBearers('|', Elements().bar(4).space(10).then(interleavedStart())));
-    font.glyphs.push_back(betweenBearers('~', Elements().then(interleavedStop()).space(10).bar(4)));
+    // Rectangle style: the vertical bearers stand at the outer ends, full
+    // height, 12 X from the symbol: the standard's 10 X and 2 X to spare, since
+    // a scanner measures this quiet zone exactly, from bearer to start.
+    font.glyphs.push_back(betweenBearers('|', Elements().bar(4).space(12).then(interleavedStart())));
+    font.glyphs.push_back(betweenBearers('~', Elements().then(interleavedStop()).space(12).bar(4)));
     return font;
 }
 

@@ -285,6 +285,16 @@ TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
         const Layout& layout = rendered.layout;
         // A code point the font lacks would draw nothing, or the wrong bars.
         EXPECT_EQ(layout.missingGlyphs, 0) << c.font << " lacks glyphs for " << test::describe(c.args);
+        if (std::string_view(c.font) == ITF14_FONT) {
+            // The bearers must run unbroken across glyph joins once advances
+            // are rounded to whole pixels.
+            for (double at : {2.0, 38.0}) {
+                const std::vector<Span> bearer = runsAlongRow(layout.image, rowAt(layout, at * rendered.modulePixels),
+                                                              layout.penStart, layout.penEnd);
+                EXPECT_EQ(bearer.size(), 1u) << "bearer at " << at << " X: "
+                                             << describeRuns(bearer, rendered.modulePixels);
+            }
+        }
         if (c.exempt != Exemption::None) continue;
         ++decoded;
         const Outcome o = decode(c, layout.image);
