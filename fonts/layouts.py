@@ -7,8 +7,8 @@ bearings by glyphs that only ever start or only ever end a symbol. A font gets
 exactly the code points its keywords can emit, so a character that does not
 belong shows up as a missing glyph instead of drawing wrong bars.
 
-All geometry is in modules and converted to font units in one place (`Glyph`),
-so that every edge lies on the module grid.
+All geometry is in modules and converted to font units in one place
+(`module_glyph`), which checks that every edge is a whole number of units.
 """
 
 from dataclasses import dataclass
@@ -21,9 +21,14 @@ import patterns as P
 UNITS_PER_EM = 1024
 MODULE = 64
 
-# Wide elements of two-width symbologies: 3:1 is inside every one of their
-# standards' ranges and keeps each edge on the module grid.
+# Wide elements of two-width symbologies, in modules. 3:1 is inside each of
+# their standards' ranges and keeps every edge on the module grid. Code 39
+# takes 2.5:1: ZXing rejects a Code 39 character whose widest space is more
+# than three times its widest bar, and '$', '/', '+' and '%' (every shift of
+# Full ASCII) have only narrow bars, so at 3:1 one pixel of rounding (12 pt at
+# 300 dpi, for one) loses the symbol.
 WIDE = 3
+CODE39_WIDE = 2.5
 
 # Quiet zones in modules.
 QUIET = 10
@@ -81,7 +86,7 @@ def element_rects(widths, bar_first, x, y0, y1):
     rects = []
     bar = bar_first
     for w in widths:
-        w = int(w)
+        w = float(w)
         if bar:
             rects.append((x, y0, x + w, y1))
         x += w
@@ -96,9 +101,15 @@ def module_glyph(name, widths, bar_first, y0, y1, lead=0, trail=0, extra=()):
     elements; `extra` are further rectangles in modules.
     """
     rects, end = element_rects(widths, bar_first, lead, y0, y1)
-    advance = end + trail
-    scaled = tuple(tuple(v * MODULE for v in r) for r in list(rects) + list(extra))
-    return Glyph(name, advance * MODULE, scaled)
+    scaled = tuple(tuple(units(v) for v in r) for r in rects + list(extra))
+    return Glyph(name, units(end + trail), scaled)
+
+
+def units(modules):
+    """Font units of a length in modules; it must come out whole."""
+    value = modules * MODULE
+    assert float(value).is_integer(), modules
+    return int(value)
 
 
 def linear(name, widths, lead=0, trail=0, gap=0):
@@ -133,7 +144,7 @@ def code128():
 
 def code39():
     # '*' both starts and ends a symbol, so no glyph can carry a quiet zone.
-    glyphs = {ord(c): linear(char_name("c39", c), P.binary_widths(p, WIDE), gap=1)
+    glyphs = {ord(c): linear(char_name("c39", c), P.binary_widths(p, CODE39_WIDE), gap=1)
               for c, p in P.CODE39.items()}
     glyphs[ord("*")].name = "c39_startstop"
     return FontLayout("StavewiseCode39", "Stavewise Code 39",
@@ -202,7 +213,7 @@ def pair_widths(value):
     """Interleave two digits: the first on the bars, the second on the spaces."""
     bars = P.two_of_five_widths(value // 10, WIDE)
     spaces = P.two_of_five_widths(value % 10, WIDE)
-    return "".join(b + s for b, s in zip(bars, spaces))
+    return tuple(w for pair in zip(bars, spaces) for w in pair)
 
 
 def interleaved_glyphs(make):
@@ -228,13 +239,11 @@ def itf(name, widths, lead=0, trail=0, vertical=None):
     on its side includes; it stands between the horizontal bearers so that no
     two contours overlap.
     """
-    advance = lead + sum(int(w) for w in widths) + trail
+    advance = lead + sum(float(w) for w in widths) + trail
     bearers = [(0, 0, advance, ITF_BEARER), (0, ITF_TOP, advance, ITF_TOP + ITF_BEARER)]
     if vertical is not None:
         bearers.append((vertical, ITF_BEARER, vertical + ITF_BEARER, ITF_TOP))
-    g = module_glyph(name, widths, True, ITF_BEARER, ITF_TOP, lead, trail, bearers)
-    g.advance = advance * MODULE
-    return g
+    return module_glyph(name, widths, True, ITF_BEARER, ITF_TOP, lead, trail, bearers)
 
 
 # Inside a bearer frame the scanner sees exactly where the quiet zone ends,
@@ -262,7 +271,7 @@ def itf14():
 def industrial():
     def digit(d):
         widths = P.two_of_five_widths(d, WIDE)
-        return linear("ind_%d" % d, "".join(w + "1" for w in widths))
+        return linear("ind_%d" % d, tuple(x for w in widths for x in (w, 1)))
 
     glyphs = {ord("0") + d: digit(d) for d in range(10)}
     glyphs[ord("{")] = linear("ind_start", P.INDUSTRIAL_START, lead=QUIET)

@@ -3,7 +3,8 @@
 These tables are the only source of bar geometry for the fonts: every glyph is
 built from a row here, so a wrong bar can only come from a wrong row, and each
 row can be checked against the standard's own table by eye. Widths are in
-modules; which element comes first (bar or space) is stated per table.
+modules, written as digit strings like the standards print them; which
+element comes first (bar or space) is stated per table.
 """
 
 # ISO/IEC 15417, Code 128 symbol character widths, values 0 to 106, elements
@@ -121,14 +122,14 @@ def ean_g(digit):
     return EAN_L[digit][::-1]
 
 
-def two_of_five_widths(digit, wide):
-    """Element widths of a 2 of 5 digit with the given wide element width."""
-    return "".join(str(wide) if bit == "1" else "1" for bit in TWO_OF_FIVE[digit])
-
-
 def binary_widths(pattern, wide):
     """Element widths of a two-width pattern (1 = wide) at the given ratio."""
-    return "".join(str(wide) if bit == "1" else "1" for bit in pattern)
+    return tuple(wide if bit == "1" else 1 for bit in pattern)
+
+
+def two_of_five_widths(digit, wide):
+    """Element widths of a 2 of 5 digit with the given wide element width."""
+    return binary_widths(TWO_OF_FIVE[digit], wide)
 
 
 def modules_to_widths(modules):
