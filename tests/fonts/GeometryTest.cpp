@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <set>
@@ -30,7 +31,7 @@ struct RowCheck {
 
 struct GlyphSpec {
     unsigned codePoint;
-    int advance;  // modules
+    double advance;  // modules
     std::vector<RowCheck> rows;
     double inkTopMin;  // the highest ink, in modules above the baseline
     double inkTopMax;
@@ -48,12 +49,12 @@ struct FontSpec {
     std::vector<GlyphSpec> glyphs;
 };
 
-Elements blank(int modules) { return Elements().space(modules); }
-Elements solid(int modules) { return Elements().bar(modules); }
+Elements blank(double modules) { return Elements().space(modules); }
+Elements solid(double modules) { return Elements().bar(modules); }
 
 // Bars from the baseline to `height`, nothing above or below.
 GlyphSpec standing(unsigned codePoint, const Elements& e, double height) {
-    const int w = e.modules();
+    const double w = e.modules();
     return {codePoint, w, {{-0.5, blank(w)}, {0.5, e}, {height - 0.5, e}, {height + 0.5, blank(w)}}, height, height};
 }
 
@@ -82,7 +83,8 @@ FontSpec code128Font() {
 }
 
 FontSpec code39Font() {
-    FontSpec font{CODE39_FONT, "Stavewise Code 39", 1024, 64, {2, 3}, {}};
+    // Edges on a half-module grid: exact at even pixels per module.
+    FontSpec font{CODE39_FONT, "Stavewise Code 39", 1024, 64, {2, 4}, {}};
     for (const CharPattern& c : CODE39)
         font.glyphs.push_back(standing(static_cast<unsigned char>(c.character), code39(c.character), LINEAR));
     return font;
@@ -128,7 +130,7 @@ FontSpec interleavedFont() {
 
 // ITF-14: bars 4..36 between bearers 0..4 and 36..40 that run the whole advance.
 GlyphSpec betweenBearers(unsigned codePoint, const Elements& e) {
-    const int w = e.modules();
+    const double w = e.modules();
     return {codePoint, w,
             {{-0.5, blank(w)}, {0.5, solid(w)}, {3.5, solid(w)}, {4.5, e}, {20, e}, {35.5, e},
              {36.5, solid(w)}, {39.5, solid(w)}, {40.5, blank(w)}},
@@ -165,7 +167,7 @@ constexpr double EAN_DATA_BOTTOM = 5;
 GlyphSpec guardHeight(unsigned codePoint, const Elements& e) { return standing(codePoint, e, EAN_TOP); }
 
 GlyphSpec dataHeight(unsigned codePoint, const Elements& e) {
-    const int w = e.modules();
+    const double w = e.modules();
     return {codePoint, w,
             {{-0.5, blank(w)}, {0.5, blank(w)}, {EAN_DATA_BOTTOM - 0.5, blank(w)}, {EAN_DATA_BOTTOM + 0.5, e},
              {EAN_TOP - 0.5, e}, {EAN_TOP + 0.5, blank(w)}},
@@ -215,7 +217,7 @@ constexpr double ADDON_TOP = 63;
 constexpr double ADDON_DIGIT_BOTTOM = 65;
 
 GlyphSpec addOnGlyph(unsigned codePoint, const Elements& e, bool withDigit) {
-    const int w = e.modules();
+    const double w = e.modules();
     GlyphSpec g{codePoint, w,
                 {{-0.5, blank(w)}, {0.5, e}, {ADDON_TOP - 0.5, e}, {ADDON_TOP + 0.5, blank(w)},
                  {ADDON_DIGIT_BOTTOM - 0.5, blank(w)}},
@@ -274,7 +276,7 @@ Elements postnetRow(const std::string& tall, bool high) {
 }
 
 GlyphSpec postnetGlyph(unsigned codePoint, const Elements& low, const Elements& high) {
-    const int w = low.modules();
+    const double w = low.modules();
     return {codePoint, w,
             {{-0.5, blank(w)}, {0.5, low}, {POSTNET_SHORT - 0.5, low}, {POSTNET_SHORT + 0.5, high},
              {POSTNET_TALL - 0.5, high}, {POSTNET_TALL + 0.5, blank(w)}},
@@ -336,11 +338,11 @@ TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
             const std::string where = std::string(spec.file) + " " + glyphName(g.codePoint) + " at " +
                                       std::to_string(ppm) + " px/" + unit;
             if (!face.hasGlyph(g.codePoint)) continue;  // reported by NamesAndCharacterMap
-            EXPECT_EQ(face.advanceUnits(g.codePoint), static_cast<long>(g.advance) * spec.unitsPerModule)
+            EXPECT_EQ(face.advanceUnits(g.codePoint), std::lround(g.advance * spec.unitsPerModule))
                 << where << ": advance in font units";
             const Layout layout = layOut({{&face, {g.codePoint}}}, {FT_LOAD_NO_HINTING, 0, 0, 0});
             const int width = layout.penEnd - layout.penStart;
-            EXPECT_EQ(width, g.advance * ppm) << where << ": advance in pixels";
+            EXPECT_EQ(width, std::lround(g.advance * ppm)) << where << ": advance in pixels";
             if (layout.inkRight > layout.inkLeft) {
                 EXPECT_GE(layout.inkLeft, layout.penStart) << where << ": ink left of the origin";
                 EXPECT_LE(layout.inkRight, layout.penEnd) << where << ": ink right of the advance";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +14,12 @@
 
 namespace stavewise::fonttest {
 
-// An expected row of bars and spaces, in modules; neighbours of one colour
-// merge, as they do on paper.
+// An expected row of bars and spaces, in modules (a wide element may be a
+// fraction of them); neighbours of one colour merge, as they do on paper.
 class Elements {
 public:
-    Elements& bar(int modules) { return add(true, modules); }
-    Elements& space(int modules) { return add(false, modules); }
+    Elements& bar(double modules) { return add(true, modules); }
+    Elements& space(double modules) { return add(false, modules); }
     // "212222": widths in modules, alternating colours from the first.
     Elements& widths(std::string_view digits, bool barFirst) {
         bool dark = barFirst;
@@ -29,7 +30,7 @@ public:
         return *this;
     }
     // "010010100": 1 is wide (`wide` modules), 0 narrow, alternating colours.
-    Elements& wideNarrow(std::string_view bits, bool barFirst, int wide) {
+    Elements& wideNarrow(std::string_view bits, bool barFirst, double wide) {
         bool dark = barFirst;
         for (char c : bits) {
             add(dark, c == '1' ? wide : 1);
@@ -43,30 +44,34 @@ public:
         return *this;
     }
     Elements& then(const Elements& other) {
-        for (const Span& run : other.runs_) add(run.bar, run.length);
+        for (const Element& e : other.elements_) add(e.bar, e.modules);
         return *this;
     }
-    int modules() const {
-        int total = 0;
-        for (const Span& run : runs_) total += run.length;
+    double modules() const {
+        double total = 0;
+        for (const Element& e : elements_) total += e.modules;
         return total;
     }
     std::vector<Span> inPixels(int pixelsPerModule) const {
-        std::vector<Span> runs = runs_;
-        for (Span& run : runs) run.length *= pixelsPerModule;
+        std::vector<Span> runs;
+        for (const Element& e : elements_) runs.push_back({e.bar, static_cast<int>(std::lround(e.modules * pixelsPerModule))});
         return runs;
     }
 
 private:
-    Elements& add(bool dark, int modules) {
+    struct Element {
+        bool bar;
+        double modules;
+    };
+    Elements& add(bool dark, double modules) {
         if (modules <= 0) return *this;
-        if (!runs_.empty() && runs_.back().bar == dark)
-            runs_.back().length += modules;
+        if (!elements_.empty() && elements_.back().bar == dark)
+            elements_.back().modules += modules;
         else
-            runs_.push_back({dark, modules});
+            elements_.push_back({dark, modules});
         return *this;
     }
-    std::vector<Span> runs_;
+    std::vector<Element> elements_;
 };
 
 namespace standard {
@@ -157,7 +162,12 @@ inline constexpr std::array<const char*, 10> POSTNET = {
     "11000", "00011", "00101", "00110", "01001", "01010", "01100", "10001", "10010", "10100",
 };
 
-inline constexpr int WIDE = 3;  // the fonts' wide-to-narrow ratio, 3:1
+// The fonts' wide-to-narrow ratios, each inside its standard's range. Code 39
+// takes 2.5:1, the middle of its range: ZXing rejects a Code 39 character whose
+// widest space is more than three times its widest bar, which one pixel of
+// rounding brings about at 3:1 for the characters with only narrow bars.
+inline constexpr double WIDE = 3;
+inline constexpr double CODE39_WIDE = 2.5;
 
 inline Elements code128(int value) { return Elements().widths(CODE128[static_cast<std::size_t>(value)], true); }
 
@@ -167,7 +177,7 @@ inline const char* patternOf(const CharPattern* table, std::size_t size, char c)
     return "";
 }
 inline Elements code39(char c) {
-    return Elements().wideNarrow(patternOf(CODE39.data(), CODE39.size(), c), true, WIDE).space(1);
+    return Elements().wideNarrow(patternOf(CODE39.data(), CODE39.size(), c), true, CODE39_WIDE).space(1);
 }
 inline Elements codabar(char c) {
     return Elements().wideNarrow(patternOf(CODABAR.data(), CODABAR.size(), c), true, WIDE).space(1);
