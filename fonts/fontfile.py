@@ -117,7 +117,7 @@ def setup_unhinted(font):
     depend on the size. A control-value program that only switches on dropout
     control (so that thin bars never vanish) marks the font as natively hinted,
     and the glyphs, which have no instructions, are scaled exactly. The gasp
-    entry asks for smoothing at every size, as for unhinted fonts.
+    entry asks for grey smoothing at every size.
     """
     program = ttProgram.Program()
     program.fromAssembly(["PUSHW[ ]", "511", "SCANCTRL[ ]", "PUSHB[ ]", "4", "SCANTYPE[ ]"])

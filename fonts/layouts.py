@@ -82,7 +82,7 @@ class FontLayout:
 
 
 def element_rects(widths, bar_first, x, y0, y1):
-    """Rectangles (in modules) of the bars of an element-width string from x."""
+    """Rectangles (in modules) of the bars among the element widths, from x on."""
     rects = []
     bar = bar_first
     for w in widths:
