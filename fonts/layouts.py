@@ -43,6 +43,14 @@ ADDON_BAR_TOP = 63
 ADDON_DIGIT_BOTTOM = 65
 DATABAR_HEIGHT = 33
 
+# DataBar-14 names every element by its own glyph, so a renderer that rounds
+# each advance to whole pixels (hinted layout does) moves every edge. 14
+# modules to the em make 10 pt at 300 dpi 2.98 pixels per module, so that
+# rounding there stays under a tenth of a module per element, where 1/16 em
+# (2.6 pixels) lost a symbol to one decoder.
+DATABAR_UNITS_PER_EM = 1008
+DATABAR_MODULE = 72
+
 # Human-readable digits: 8 modules tall in a 7-module cell.
 DIGIT_HEIGHT = 8
 DIGIT_CELL = 7
@@ -354,12 +362,14 @@ def addon():
 def databar():
     # The encoder names every element by its width, lower case for spaces and
     # capitals for bars; the symbol's own guards make a quiet zone unnecessary.
+    m = DATABAR_MODULE
     glyphs = {}
     for w in range(1, 10):
-        glyphs[ord("a") + w - 1] = Glyph("space_%d" % w, w * MODULE)
-        glyphs[ord("A") + w - 1] = module_glyph("bar_%d" % w, str(w), True, 0, DATABAR_HEIGHT)
+        glyphs[ord("a") + w - 1] = Glyph("space_%d" % w, w * m)
+        glyphs[ord("A") + w - 1] = Glyph("bar_%d" % w, w * m, ((0, 0, w * m, DATABAR_HEIGHT * m),))
     return FontLayout("StavewiseDataBar", "Stavewise DataBar", "GS1 DataBar-14 (GS1Databar14)",
-                      glyphs, notdef_size=(8 * MODULE, DATABAR_HEIGHT * MODULE, MODULE))
+                      glyphs, units_per_em=DATABAR_UNITS_PER_EM,
+                      notdef_size=(8 * m, DATABAR_HEIGHT * m, m))
 
 
 def all_layouts():

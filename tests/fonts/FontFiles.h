@@ -23,4 +23,8 @@ inline constexpr const char* UPCA_FONT = "StavewiseUPCA.ttf";
 inline constexpr const char* ADDON_FONT = "StavewiseEANAddOn.ttf";
 inline constexpr const char* DATABAR_FONT = "StavewiseDataBar.ttf";
 
+// Modules to the em: 16 in every font but DataBar's, whose one glyph per
+// element wants 14 (see fonts/README.md).
+inline unsigned modulesPerEm(const std::string& file) { return file == DATABAR_FONT ? 14 : 16; }
+
 }  // namespace stavewise::fonttest

@@ -246,7 +246,7 @@ FontSpec addOnFont() {
 }
 
 FontSpec dataBarFont() {
-    FontSpec font{DATABAR_FONT, "Stavewise DataBar", 1024, 64, {2, 3}, {}};
+    FontSpec font{DATABAR_FONT, "Stavewise DataBar", 1008, 72, {2, 3}, {}};
     for (int w = 1; w <= 9; ++w) {
         const auto u = static_cast<unsigned>(w - 1);
         GlyphSpec space = standing('a' + u, blank(w), 33);

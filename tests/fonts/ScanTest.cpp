@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -60,6 +61,10 @@ struct ScanCase {
     std::vector<std::string> zbar;
     Exemption exempt = Exemption::None;
     std::vector<std::string> addOnArgs = {};  // EXT2/EXT5, set straight after the main symbol
+    // The one size at which ZXing-C++ is not asked to read the case (README:
+    // ZXing rejects a Codabar character whose widest bar is more than three
+    // times its widest space, which anti-aliasing reaches there); zbar still is.
+    std::string zxingExcusedAt = {};
 };
 
 const std::string GS = "\x1D";
@@ -111,8 +116,11 @@ const std::vector<ScanCase> CASES = {
 
     // Codabar: the data brings its start/stop letters.
     {"Codabar_A_B", {"Codabar", "A40156B"}, CODABAR_FONT, Symbology::Codabar, {"A40156B"}, {"A40156B"}},
-    {"Codabar_every_character", {"Codabar", "C0123456789-$:/.+D"}, CODABAR_FONT, Symbology::Codabar,
-     {"C0123456789-$:/.+D"}, {"C0123456789-$:/.+D"}},
+    {"Codabar_narrow_bar_characters", {"Codabar", "C0123456789-$D"}, CODABAR_FONT, Symbology::Codabar,
+     {"C0123456789-$D"}, {"C0123456789-$D"}},
+    // ':', '/', '.' and '+' have three wide bars and only narrow spaces.
+    {"Codabar_wide_bar_characters", {"Codabar", "A:/.+B"}, CODABAR_FONT, Symbology::Codabar,
+     {"A:/.+B"}, {"A:/.+B"}, Exemption::None, {}, "300dpi_12pt"},
     {"Codabar_no_start_stop", {"Codabar", "40156"}, CODABAR_FONT, std::nullopt, {}, {},
      Exemption::CodabarWithoutStartStop},
 
@@ -171,7 +179,7 @@ std::string fontString(const std::vector<std::string>& args) {
     return cache[args] = out;
 }
 
-// One rendering size: whole pixels per module at 16 ppem steps, or a point
+// One rendering size: whole pixels per module, or a point
 // size on a 300 dpi printer.
 struct Size {
     std::string name;
@@ -179,9 +187,9 @@ struct Size {
     int pixelsPerModule;  // 0: by points
     double points;
 
-    void apply(Face& face) const {
+    void apply(Face& face, unsigned modulesPerEm) const {
         if (pixelsPerModule > 0)
-            face.setPixelsPerEm(16 * static_cast<unsigned>(pixelsPerModule));
+            face.setPixelsPerEm(modulesPerEm * static_cast<unsigned>(pixelsPerModule));
         else
             face.setPointSize(points, 300);
     }
@@ -206,22 +214,22 @@ Margins marginsFor(const ScanCase& c) {
 
 struct Rendered {
     Layout layout;
-    double modulePixels;  // as FreeType set the size: 1/16 em
+    double modulePixels;  // as FreeType set the size
 };
 
 Rendered render(const FreeType& freeType, const ScanCase& c, const Size& size) {
     const std::string main = fontString(c.args);
     Face face(freeType, fontPath(c.font));
-    size.apply(face);
+    size.apply(face, modulesPerEm(c.font));
     std::vector<Segment> segments = {{&face, decodeUtf8(main)}};
     std::unique_ptr<Face> addOnFace;
     if (!c.addOnArgs.empty()) {
         addOnFace = std::make_unique<Face>(freeType, fontPath(ADDON_FONT));
-        size.apply(*addOnFace);
+        size.apply(*addOnFace, modulesPerEm(ADDON_FONT));
         segments.push_back({addOnFace.get(), decodeUtf8(fontString(c.addOnArgs))});
     }
     const Margins m = marginsFor(c);
-    const double x = face.pixelsPerUnit() * face.unitsPerEm() / 16.0;
+    const double x = face.pixelsPerUnit() * face.unitsPerEm() / modulesPerEm(c.font);
     LayoutOptions options;
     options.loadFlags = FT_LOAD_DEFAULT;
     options.leftMargin = static_cast<int>(std::lround(m.left * x));
@@ -298,15 +306,16 @@ TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
         if (c.exempt != Exemption::None) continue;
         ++decoded;
         const Outcome o = decode(c, layout.image);
+        const bool zxingOk = o.zxing || c.zxingExcusedAt == size.name;
         zxingRead += o.zxing;
         zbarRead += o.zbar;
-        if (o.zxing && o.zbar) continue;
+        if (zxingOk && o.zbar) continue;
         failedNames += " " + c.name;
         // What the readers saw, in modules: where rounding to whole pixels
         // pushed an element or a quiet zone past a reader's tolerance.
         const std::string runs = describeRuns(
             runsAlongRow(layout.image, layout.image.height / 2, 0, layout.image.width), rendered.modulePixels);
-        if (!o.zxing)
+        if (!zxingOk)
             ADD_FAILURE() << c.font << ": ZXing read " << o.zxingGot << ", expected " << printable(c.zxing)
                           << "\n  runs across the middle: " << runs;
         if (!o.zbar)
@@ -371,6 +380,16 @@ TEST(ScanExemptions, AreExactlyTheReadmeList) {
         const std::size_t at = list.find(phrase);
         EXPECT_NE(at, std::string::npos) << "README does not list \"" << phrase << "\": " << paragraph;
         if (at != std::string::npos) list.erase(at, phrase.size());
+    }
+    // The one reader excused at one size is named in the README too.
+    in.clear();
+    in.seekg(0);
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const ScanCase& c : CASES) {
+        if (!c.zxingExcusedAt.empty()) {
+            EXPECT_NE(readme.find("ZXing-C++ 1.4 rejects Codabar"), std::string::npos)
+                << c.name << " is excused for ZXing at " << c.zxingExcusedAt << ", which README.md does not say";
+        }
     }
     // What remains may only be the list's punctuation.
     EXPECT_EQ(list.find_first_not_of(", .;"), std::string::npos)

@@ -129,7 +129,7 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
         if (!hrt.empty() && hrt.back() == '\n') hrt.pop_back();
 
         Face face(freeType, fontDir + "/" + sample.font);
-        face.setPixelsPerEm(16 * PIXELS_PER_MODULE);
+        face.setPixelsPerEm(modulesPerEm(sample.font) * PIXELS_PER_MODULE);
         LayoutOptions options;
         options.leftMargin = options.rightMargin = sample.leaveModules * PIXELS_PER_MODULE;
         Cell cell{sample.args[0].substr(0, sample.args[0].size() - 4), layOut({{&face, decodeUtf8(fontString)}}, options),
