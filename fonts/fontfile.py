@@ -1,0 +1,171 @@
+"""The TrueType and WOFF2 files of one font layout, written with fontTools.
+
+Everything that reaches the file is fixed by the layout and the constants here:
+the timestamps are a constant and no path, user name or build date goes into
+the name table, so the same sources give the same bytes on every machine.
+"""
+
+import calendar
+import io
+import os
+
+from fontTools.fontBuilder import FontBuilder
+from fontTools.misc.timeTools import epoch_diff
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTFont, newTable
+from fontTools.ttLib.tables import ttProgram
+
+import layouts
+
+VERSION = "Version 1.000"
+COPYRIGHT = "Copyright 2026 The stavewise authors"
+LICENSE = "This Font Software is licensed under the SIL Open Font License, Version 1.1."
+LICENSE_URL = "https://openfontlicense.org"
+OCRB_NOTICE = ("The digits are OCR-B outlines from Debian's fonts-ocr-b, by Norbert Schwarz "
+               "(1986, 2011; free to use, modify and distribute without limitation) and "
+               "Matthew Skala (2011, 2021; public domain): see OCR-B-NOTICE.txt.")
+# head.created and head.modified: a constant, so that the bytes never depend
+# on when the fonts were built.
+FONT_DATE = calendar.timegm((2026, 1, 1, 0, 0, 0)) - epoch_diff
+
+
+def draw_rect(pen, x0, y0, x1, y1):
+    """A filled rectangle, clockwise as TrueType wants outer contours."""
+    pen.moveTo((x0, y0))
+    pen.lineTo((x0, y1))
+    pen.lineTo((x1, y1))
+    pen.lineTo((x1, y0))
+    pen.closePath()
+
+
+def draw_hole(pen, x0, y0, x1, y1):
+    """A rectangular hole: counter-clockwise."""
+    pen.moveTo((x0, y0))
+    pen.lineTo((x1, y0))
+    pen.lineTo((x1, y1))
+    pen.lineTo((x0, y1))
+    pen.closePath()
+
+
+def notdef_glyph(size):
+    """The missing-glyph box: an outline no symbol character can be taken for."""
+    width, height, stroke = size
+    pen = TTGlyphPen(None)
+    draw_rect(pen, stroke, 0, width - stroke, height)
+    draw_hole(pen, 2 * stroke, stroke, width - 2 * stroke, height - stroke)
+    return pen.glyph(), width
+
+
+def bar_glyph(glyph, digits):
+    pen = TTGlyphPen(None)
+    for rect in glyph.rects:
+        draw_rect(pen, *rect)
+    if glyph.digit is not None:
+        digit, x, y = glyph.digit
+        digits.draw(digit, pen, x, y, layouts.DIGIT_CELL * layouts.MODULE)
+    return pen.glyph()
+
+
+def build_glyphs(layout, digits):
+    """Glyph order, glyf glyphs and advances: .notdef, then by code point."""
+    notdef, notdef_advance = notdef_glyph(layout.notdef_size)
+    order = [".notdef"]
+    glyphs = {".notdef": notdef}
+    advances = {".notdef": notdef_advance}
+    for cp in sorted(layout.glyphs):
+        g = layout.glyphs[cp]
+        order.append(g.name)
+        glyphs[g.name] = bar_glyph(g, digits)
+        advances[g.name] = g.advance
+    return order, glyphs, advances
+
+
+def names(layout):
+    ps_name = layout.stem + "-Regular"
+    description = "Barcode font of stavewise for " + layout.description + "."
+    if layout.uses_ocrb:
+        description += " " + OCRB_NOTICE
+    return {
+        "copyright": COPYRIGHT,
+        "familyName": layout.family,
+        "styleName": "Regular",
+        "uniqueFontIdentifier": "1.000;NONE;" + ps_name,
+        "fullName": layout.family + " Regular",
+        "version": VERSION,
+        "psName": ps_name,
+        "manufacturer": "The stavewise authors",
+        "description": description,
+        "licenseDescription": LICENSE,
+        "licenseInfoURL": LICENSE_URL,
+    }
+
+
+def vertical_metrics(fb):
+    """Line metrics that hold every glyph, and a little room below the baseline."""
+    glyf = fb.font["glyf"]
+    drawn = [glyf[n] for n in fb.font.getGlyphOrder() if glyf[n].numberOfContours]
+    ascender = max(g.yMax for g in drawn)
+    descender = min(min(g.yMin for g in drawn), 0) - fb.font["head"].unitsPerEm // 8
+    return ascender, descender
+
+
+def setup_unhinted(font):
+    """Keep renderers from hinting the bars on their own.
+
+    FreeType runs its auto-hinter on TrueType fonts that carry no instructions
+    at all, and the auto-hinter moves and rounds stems: bar widths would then
+    depend on the size. A control-value program that only switches on dropout
+    control (so that thin bars never vanish) marks the font as natively hinted,
+    and the glyphs, which have no instructions, are scaled exactly. The gasp
+    entry asks for grey smoothing at every size.
+    """
+    program = ttProgram.Program()
+    program.fromAssembly(["PUSHW[ ]", "511", "SCANCTRL[ ]", "PUSHB[ ]", "4", "SCANTYPE[ ]"])
+    font["prep"] = newTable("prep")
+    font["prep"].program = program
+    font["gasp"] = newTable("gasp")
+    font["gasp"].gaspRange = {0xFFFF: 0x000F}
+    font["maxp"].maxStackElements = 1
+
+
+def build_font(layout, digits):
+    fb = FontBuilder(layout.units_per_em, isTTF=True)
+    fb.font.recalcTimestamp = False
+    fb.updateHead(created=FONT_DATE, modified=FONT_DATE, lowestRecPPEM=16)
+    order, glyphs, advances = build_glyphs(layout, digits)
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap({cp: g.name for cp, g in sorted(layout.glyphs.items())})
+    fb.setupGlyf(glyphs)
+    glyf = fb.font["glyf"]
+    fb.setupHorizontalMetrics({
+        n: (advances[n], glyf[n].xMin if glyf[n].numberOfContours else 0) for n in order})
+    ascender, descender = vertical_metrics(fb)
+    fb.setupHorizontalHeader(ascent=ascender, descent=descender, lineGap=0)
+    fb.setupNameTable(names(layout))
+    fb.setupOS2(version=4, fsType=0, achVendID="NONE",
+                fsSelection=0x00C0,  # REGULAR, USE_TYPO_METRICS
+                sTypoAscender=ascender, sTypoDescender=descender, sTypoLineGap=0,
+                usWinAscent=ascender, usWinDescent=-descender,
+                ulCodePageRange1=1,  # Latin 1
+                sCapHeight=ascender, sxHeight=ascender)
+    fb.setupPost(keepGlyphNames=True, isFixedPitch=0,
+                 underlinePosition=descender // 2, underlineThickness=layout.units_per_em // 16)
+    setup_unhinted(fb.font)
+    return fb.font
+
+
+def save(font, path, flavor=None):
+    font.flavor = flavor
+    font.recalcTimestamp = False
+    font.save(path)
+
+
+def write_font(layout, digits, outdir):
+    ttf = io.BytesIO()
+    save(build_font(layout, digits), ttf)
+    with open(os.path.join(outdir, "ttf", layout.stem + ".ttf"), "wb") as f:
+        f.write(ttf.getvalue())
+    ttf.seek(0)
+    # Compressed from the TrueType bytes, so that both files hold the same font.
+    web = TTFont(ttf, recalcTimestamp=False)
+    save(web, os.path.join(outdir, "woff2", layout.stem + ".woff2"), flavor="woff2")

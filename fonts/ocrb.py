@@ -1,0 +1,47 @@
+"""OCR-B digits for the human-readable characters of the EAN/UPC fonts.
+
+GS1 asks for the digits printed with EAN/UPC symbols to be set in OCR-B. The
+outlines come from Debian's fonts-ocr-b (OCRB.otf, cubic CFF curves); they are
+converted once to the quadratic curves that TrueType holds and scaled so that
+all ten digits together fill the digit height exactly, which keeps every digit
+on one baseline and inside its band.
+"""
+
+from fontTools.pens.boundsPen import ControlBoundsPen
+from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.recordingPen import RecordingPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
+
+# Largest distance, in OCR-B font units (1000 per em), between a cubic curve
+# and its quadratic replacement: well under a pixel at any size these digits
+# are printed.
+MAX_ERROR = 0.5
+
+
+class OcrbDigits:
+    """The ten digit outlines, quadratic, with one scale for all of them."""
+
+    def __init__(self, path, height):
+        font = TTFont(path, lazy=True)
+        glyph_set = font.getGlyphSet()
+        cmap = font.getBestCmap()
+        self.outlines = []
+        for d in range(10):
+            glyph = glyph_set[cmap[ord("0") + d]]
+            recording = RecordingPen()
+            # CFF outer contours run counter-clockwise, TrueType's clockwise.
+            glyph.draw(Cu2QuPen(recording, MAX_ERROR, reverse_direction=True))
+            self.outlines.append((recording, glyph.width))
+        bounds = ControlBoundsPen(None)
+        for recording, _ in self.outlines:
+            recording.replay(bounds)
+        _, self.y_min, _, y_max = bounds.bounds
+        self.scale = height / (y_max - self.y_min)
+
+    def draw(self, digit, pen, x, y, cell):
+        """Draw a digit into pen, its OCR-B cell centred in [x, x + cell], from y up."""
+        recording, width = self.outlines[digit]
+        dx = x + (cell - width * self.scale) / 2
+        dy = y - self.y_min * self.scale
+        recording.replay(TransformPen(pen, (self.scale, 0, 0, self.scale, dx, dy)))
