@@ -17,7 +17,8 @@ fail() { echo "packages: $*" >&2; exit 1; }
 # Info tags kept (extended regular expressions), each with its reason in the
 # README ("Install and packages").
 allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
-stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package'
+stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
+fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]'
 
 echo "== dpkg-buildpackage -us -uc -b (in $scratch/src)"
 # git stash create records tracked changes without touching the work tree.
@@ -67,6 +68,15 @@ needed=$(readelf -d "$stavewise" | awk '/\(NEEDED\)/ {print $NF}' | tr -d '[]' |
 zcat "$root/usr/share/man/man1/stavewise.1.gz" | grep -Eq "^\.TH STAVEWISE 1 \"[0-9-]+\" \"stavewise ${version%-*}\" " ||
     fail "the packaged man page is not of version ${version%-*}"
 echo "stavewise ${version%-*} runs from $root, needing $needed"
+
+# fonts-stavewise: every kept TrueType font where fontconfig looks, and no other
+# file under /usr/share/fonts (the licences are in its copyright file).
+fontdir=$root/usr/share/fonts/truetype/stavewise
+[ "$(ls "$fontdir")" = "$(cd "$source/fonts/ttf" && ls ./*.ttf | sed 's|^\./||')" ] ||
+    fail "fonts-stavewise does not hold exactly the fonts of fonts/ttf"
+others=$(find "$root/usr/share/fonts" -type f ! -name '*.ttf')
+[ -z "$others" ] || fail "not fonts, under /usr/share/fonts: $others"
+echo "fonts-stavewise: $(ls "$fontdir" | wc -l) fonts in /usr/share/fonts/truetype/stavewise"
 
 echo "== tests/install/consumer against the unpacked libstavewise-dev"
 consumer=$scratch/consumer
