@@ -1,8 +1,11 @@
-# Installation, the CMake package for library users, and the Debian package.
+# Installation and the CMake package for library users. The Debian packages
+# are built from debian/ with dpkg-buildpackage, which splits this install tree.
 include(CMakePackageConfigHelpers)
 
 install(TARGETS stavewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/stavewise.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man page header carries the project's version and release date.
+configure_file(${PROJECT_SOURCE_DIR}/docs/stavewise.1 ${PROJECT_BINARY_DIR}/stavewise.1 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/stavewise.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/completions/stavewise.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME stavewise)
 
@@ -21,15 +24,3 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/stavewiseConfigVersion.cm
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/stavewiseConfig.cmake ${PROJECT_BINARY_DIR}/stavewiseConfigVersion.cmake
         DESTINATION ${STAVEWISE_CMAKE_DIR})
-
-set(CPACK_PACKAGE_NAME stavewise)
-set(CPACK_PACKAGE_VENDOR "stavewise developers")
-set(CPACK_PACKAGE_CONTACT "stavewise developers <stavewise@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "barcode font encoder for the command line")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY stavewise)
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
-include(CPack)

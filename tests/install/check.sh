@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks what users install: the install tree, the Debian package and the CMake
-# package. Usage: check.sh install|deb|consumer|man|completion BUILD_DIR SOURCE_DIR
+# Checks what users install: the install tree, the CMake package, the man page,
+# the completion and the release's version wherever it is written.
+# Usage: check.sh install|consumer|man|completion|version BUILD_DIR SOURCE_DIR
+# (version also reads STAVEWISE_VERSION and STAVEWISE_RELEASE_DATE, set by CMake).
 set -euo pipefail
 what=$1 build=$2 source=$3
 prefix=$build/install-check
@@ -15,15 +17,6 @@ install)
     [ -f "$prefix/$f" ] || { echo "missing $f"; exit 1; }
   done
   [ "$("$prefix/bin/stavewise" Code128A_ALL ABC)" = "$expected" ] || { echo "installed binary output differs"; exit 1; }
-  ;;
-deb)
-  work=$build/deb-check
-  rm -rf "$work" && mkdir -p "$work"
-  (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
-  deb=$(ls "$work"/out/*.deb)
-  dpkg-deb -x "$deb" "$work/root"
-  [ "$("$work/root/usr/bin/stavewise" Code128A_ALL ABC)" = "$expected" ] || { echo "packaged binary output differs"; exit 1; }
-  [ -f "$work/root/usr/share/man/man1/stavewise.1" ] || { echo "package has no man page"; exit 1; }
   ;;
 consumer)
   work=$build/consumer-check
@@ -49,10 +42,31 @@ completion)
   [ "$(complete_at --exact --b)" = "--batch" ] || { echo "the completion does not offer --batch after --exact"; exit 1; }
   ;;
 man)
-  warnings=$(groff -man -ww -z "$source/docs/stavewise.1" 2>&1)
+  warnings=$(groff -man -ww -z "$build/stavewise.1" 2>&1)
   [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
   for k in $("$build/stavewise" --list | cut -d' ' -f1); do
     grep -Eq "^\.BI? $k( |$)" "$source/docs/stavewise.1" || { echo "the man page has no entry for $k"; exit 1; }
   done
+  ;;
+version)
+  # debian/changelog cannot be generated, so it is the one copy that is checked
+  # against the project's version rather than filled in from it.
+  version=$STAVEWISE_VERSION date=$STAVEWISE_RELEASE_DATE
+  [ "$("$build/stavewise" --version)" = "stavewise $version" ] || { echo "--version is not $version"; exit 1; }
+  header=$(grep '^\.TH ' "$build/stavewise.1")
+  [ "$header" = ".TH STAVEWISE 1 \"$date\" \"stavewise $version\" \"User Commands\"" ] ||
+    { echo "man page header is not version $version of $date: $header"; exit 1; }
+  grep -qxF "set(PACKAGE_VERSION \"$version\")" "$build/stavewiseConfigVersion.cmake" ||
+    { echo "the CMake package version is not $version"; exit 1; }
+  changelog=$source/debian/changelog
+  debian=$(dpkg-parsechangelog -l "$changelog" -S Version)
+  upstream=${debian#*:} upstream=${upstream%-*}
+  [ "$upstream" = "$version" ] || { echo "debian/changelog is at $debian, not $version"; exit 1; }
+  # The release date is that of the first Debian revision of the release.
+  released=$(dpkg-parsechangelog -l "$changelog" --all --format rfc822 |
+             awk -v v="$version" '/^Version: / {s = $2; sub(/^[0-9]+:/, "", s); sub(/-[^-]*$/, "", s); same = (s == v)}
+                                  /^Date: / && same {d = $3 " " $4 " " $5} END {print d}')
+  [ -n "$released" ] && [ "$(date -d "$released" +%F)" = "$date" ] ||
+    { echo "debian/changelog gives $version the date $released, not $date"; exit 1; }
   ;;
 esac
