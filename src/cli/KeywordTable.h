@@ -20,11 +20,16 @@ struct Encoded {
 // pay for a copy nobody prints).
 using EncodeFunction = Encoded (*)(std::string data, const int* options, bool withText);
 
+// Batch mode's step per record: the same encoding, the font string appended to
+// font and the human-readable text to text, with the record read in place.
+using AppendFunction = void (*)(std::string_view data, const int* options, std::string& font, std::string& text);
+
 struct KeywordRow {
     std::string_view keyword;
     int minimumArguments;         // data included; options read = minimum - 2
     std::string_view optionUsage;  // the options as the usage text labels them
     EncodeFunction encode;
+    AppendFunction append;
 };
 
 extern const KeywordRow KEYWORD_TABLE[];
@@ -45,6 +50,14 @@ Encoded runEncoder(Encoder encoder, bool withText) {
 template <class Encoder, int... I>
 Encoded encodeRow(std::string data, [[maybe_unused]] const int* options, bool withText) {
     return runEncoder(Encoder(std::move(data), options[I]...), withText);
+}
+
+// The same row in batch mode. The encoder holds only the options (its strings
+// stay empty), so building it costs no allocation, and append() reads the
+// record where it lies.
+template <class Encoder, int... I>
+void appendRow(std::string_view data, [[maybe_unused]] const int* options, std::string& font, std::string& text) {
+    Encoder(std::string(), options[I]...).append(data, font, text);
 }
 
 }  // namespace stavewise::cli

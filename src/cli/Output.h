@@ -21,6 +21,10 @@ public:
     // Writes what is buffered; false once any write has failed.
     bool flush();
 
+    // What is buffered, for batch mode to encode records straight into; what it
+    // adds must end in a line feed like every item.
+    std::string& buffer() { return buffer_; }
+
     bool failed() const { return errorNumber_ != 0; }
     int errorNumber() const { return errorNumber_; }
     std::size_t pending() const { return buffer_.size(); }

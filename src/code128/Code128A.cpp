@@ -6,19 +6,30 @@
 
 namespace stavewise {
 
+namespace {
+// Set A has no lower case and nothing above "_".
+constexpr bool inSetA(unsigned char c) { return c <= 95; }
+}  // namespace
+
 Code128A::Code128A(std::string data) : data_(std::move(data)) {}
 
 std::string Code128A::encode() {
-    std::string t = filterInput(data_);
-    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
-    return code128::fixedSetSymbol(code128::START_A, t, code128::valueA, humanReadableText_);
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void Code128A::append(std::string_view data, std::string& font, std::string& text) const {
+    char filtered[code128::MAX_DATA_AB];
+    const std::string_view t(filtered, keepBytesTo(data, inSetA, code128::MAX_DATA_AB, filtered));
+    code128::appendFixedSetSymbol(code128::START_A, t, code128::valueA, font, text);
 }
 
 std::string Code128A::getHumanReadableText() const { return humanReadableText_; }
 
-// Set A has no lower case and nothing above "_".
 std::string Code128A::filterInput(std::string data) const {
-    keepBytesInPlace(data, [](unsigned char c) { return c <= 95; });
+    keepBytesInPlace(data, inSetA);
     return data;
 }
 

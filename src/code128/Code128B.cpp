@@ -6,19 +6,30 @@
 
 namespace stavewise {
 
+namespace {
+// Set B is printable ASCII and DEL; control characters need set A.
+constexpr bool inSetB(unsigned char c) { return c >= 32 && c <= 127; }
+}  // namespace
+
 Code128B::Code128B(std::string data) : data_(std::move(data)) {}
 
 std::string Code128B::encode() {
-    std::string t = filterInput(data_);
-    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
-    return code128::fixedSetSymbol(code128::START_B, t, code128::valueB, humanReadableText_);
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void Code128B::append(std::string_view data, std::string& font, std::string& text) const {
+    char filtered[code128::MAX_DATA_AB];
+    const std::string_view t(filtered, keepBytesTo(data, inSetB, code128::MAX_DATA_AB, filtered));
+    code128::appendFixedSetSymbol(code128::START_B, t, code128::valueB, font, text);
 }
 
 std::string Code128B::getHumanReadableText() const { return humanReadableText_; }
 
-// Set B is printable ASCII and DEL; control characters need set A.
 std::string Code128B::filterInput(std::string data) const {
-    keepBytesInPlace(data, [](unsigned char c) { return c >= 32 && c <= 127; });
+    keepBytesInPlace(data, inSetB);
     return data;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace stavewise {
 
@@ -10,6 +11,7 @@ class Code128C {
 public:
     explicit Code128C(std::string data);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCode128CCharacter(int value) const;

@@ -14,9 +14,10 @@ int checkCharacterC(std::string_view evenDigits) {
     return character(static_cast<int>(sum % CHECK_MODULUS));
 }
 
-void appendPairs(std::string& out, std::string_view evenDigits) {
+char* writePairs(char* p, std::string_view evenDigits) {
     for (std::size_t i = 0; i + 1 < evenDigits.size(); i += 2)
-        appendUTF8(out, static_cast<unsigned>(character(pairValue(evenDigits[i], evenDigits[i + 1]))));
+        p = writeUTF8(p, static_cast<unsigned>(character(pairValue(evenDigits[i], evenDigits[i + 1]))));
+    return p;
 }
 
 namespace {
@@ -25,8 +26,8 @@ constexpr bool isAscii(unsigned char c) { return c <= 127; }
 
 std::string filterAuto(std::string_view data) { return keepBytes(data, isAscii); }
 
-std::string_view filterAuto(std::string_view data, std::string& storage) {
-    return keepBytes(data, isAscii, NO_LIMIT, storage);
+std::size_t filterAutoTo(std::string_view data, std::size_t limit, char* out) {
+    return keepBytesTo(data, isAscii, limit, out);
 }
 
 std::string addShift(std::string_view data) {
@@ -103,16 +104,14 @@ int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers) {
     return character(static_cast<int>(sum % CHECK_MODULUS));
 }
 
-std::string autoSymbol(std::string_view data, bool setC) {
+void appendAutoSymbol(std::string& out, std::string_view data, bool setC) {
     const int start = setC ? START_C : START_B;
     long sum = start;
     long weight = 1;
     // Worst case per data byte: a lone digit escaped in set C as Code B, digit,
     // Code C (2 + 1 + 2 bytes); in set B a control character as Shift and its
-    // set A character (2 + 2). Start, check and stop are two bytes each. The
-    // string is sized once and cut to what was written.
-    std::string out(5 * data.size() + 6, '\0');
-    char* p = out.data();
+    // set A character (2 + 2). Start, check and stop are two bytes each.
+    char* p = extend(out, 5 * data.size() + 6);
     p = writeUTF8(p, static_cast<unsigned>(character(start)));
     if (setC) {
         forEachCharacterC(data, [&](int value) {
@@ -129,8 +128,7 @@ std::string autoSymbol(std::string_view data, bool setC) {
     // positive and its remainder a valid check value.
     p = writeUTF8(p, static_cast<unsigned>(character(static_cast<int>(sum % CHECK_MODULUS))));
     p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    return out;
+    trimTo(out, p);
 }
 
 }  // namespace stavewise::code128

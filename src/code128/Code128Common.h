@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
@@ -63,8 +64,9 @@ int checkCharacterAB(int startValue, std::string_view data, ValueOf valueOf) {
 // Check character of a set C symbol over an even number of digits.
 int checkCharacterC(std::string_view evenDigits);
 
-// Appends the set C pairs of an even number of digits as font code points.
-void appendPairs(std::string& out, std::string_view evenDigits);
+// Writes the set C pairs of an even number of digits as font code points at p
+// (room for two bytes per pair) and returns the end.
+char* writePairs(char* p, std::string_view evenDigits);
 
 // Longest data a fixed-set A or B symbol carries, and the digit count a set C
 // symbol is cut to (253, so that the leading "0" of odd counts still fits in
@@ -73,20 +75,21 @@ inline constexpr std::size_t MAX_DATA_AB = 254;
 inline constexpr std::size_t MAX_DIGITS_C = 253;
 
 // A symbol that stays in set A or B: start, one character per data byte, check,
-// stop. The body (the data as drawn) is also the human-readable text, so it is
-// handed back through hrt.
+// stop, appended to font. The body (the data as drawn) is also the
+// human-readable text, so it is appended to text as well.
 template <class ValueOf>
-std::string fixedSetSymbol(int startValue, std::string_view data, ValueOf valueOf, std::string& hrt) {
-    hrt.clear();
-    hrt.reserve(data.size() * 2);  // value 95 is the one two-byte glyph
-    for (char c : data) appendUTF8(hrt, static_cast<unsigned>(character(valueOf(static_cast<unsigned char>(c)))));
-    std::string symbol;
-    symbol.reserve(hrt.size() + 6);  // start, check and stop are two bytes at most each
-    appendUTF8(symbol, static_cast<unsigned>(character(startValue)));
-    symbol += hrt;
-    appendUTF8(symbol, static_cast<unsigned>(checkCharacterAB(startValue, data, valueOf)));
-    appendUTF8(symbol, static_cast<unsigned>(character(STOP)));
-    return symbol;
+void appendFixedSetSymbol(int startValue, std::string_view data, ValueOf valueOf, std::string& font,
+                          std::string& text) {
+    // Value 95 is the one two-byte glyph of the body; start, check and stop
+    // are two bytes at most each.
+    char* p = extend(font, 2 * data.size() + 6);
+    p = writeUTF8(p, static_cast<unsigned>(character(startValue)));
+    const char* const body = p;
+    for (char c : data) p = writeUTF8(p, static_cast<unsigned>(character(valueOf(static_cast<unsigned char>(c)))));
+    text.append(body, static_cast<std::size_t>(p - body));
+    p = writeUTF8(p, static_cast<unsigned>(checkCharacterAB(startValue, data, valueOf)));
+    p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
+    trimTo(font, p);
 }
 
 // ---- Automatic code-set selection (Code128Auto, and UCCEAN after its
@@ -113,9 +116,8 @@ constexpr int valueAuto(int c) {
 
 // Keeps bytes 0..127: every ASCII character has a set A or set B character.
 std::string filterAuto(std::string_view data);
-// The same bytes without a copy when the data is plain ASCII already (the usual
-// case); otherwise they are kept in storage, which the view then refers to.
-std::string_view filterAuto(std::string_view data, std::string& storage);
+// The first `limit` of those bytes, written to out (keepBytesTo).
+std::size_t filterAutoTo(std::string_view data, std::size_t limit, char* out);
 
 // Control characters become Shift (230) and c + 96, the set B byte whose value
 // is the set A value c + 64 of the control character.
@@ -215,8 +217,8 @@ std::string OptimizeNumbers(std::string_view s, int position, std::string accumu
 int generateCheckDigit_Code128ABAuto(std::string_view shifted);
 int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
 
-// The whole symbol: Start C and the set C walk when setC, else Start B and the
-// set B walk; then the check character and Stop.
-std::string autoSymbol(std::string_view data, bool setC);
+// The whole symbol, appended to out: Start C and the set C walk when setC, else
+// Start B and the set B walk; then the check character and Stop.
+void appendAutoSymbol(std::string& out, std::string_view data, bool setC);
 
 }  // namespace stavewise::code128

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace stavewise {
 
@@ -13,6 +14,7 @@ class Code39ASCII {
 public:
     Code39ASCII(std::string data, int checkDigit);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string getCode39ASCIIMappedString(std::string ascii) const;

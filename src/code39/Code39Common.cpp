@@ -1,13 +1,20 @@
 #include "code39/Code39Common.h"
 #include "common/Filter.h"
 
+#include <algorithm>
+
+#include "common/AppendBuffer.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code39 {
 
-std::string filter(std::string_view s) {
-    return keepBytes(s, [](unsigned char c) { return value(c) >= 0; }, MAX_DATA);
-}
+namespace {
+constexpr bool isSetCharacter(unsigned char c) { return value(c) >= 0; }
+}  // namespace
+
+std::string filter(std::string_view s) { return keepBytes(s, isSetCharacter, MAX_DATA); }
+
+std::size_t filterTo(std::string_view s, char* out) { return keepBytesTo(s, isSetCharacter, MAX_DATA, out); }
 
 char checkCharacter(std::string_view setCharacters) {
     int sum = 0;  // at most 510 full ASCII characters of value 42 or less
@@ -15,14 +22,13 @@ char checkCharacter(std::string_view setCharacters) {
     return CHARACTERS[static_cast<std::size_t>(sum % CHECK_MODULUS)];
 }
 
-std::string framed(std::string_view body, std::optional<char> check) {
-    std::string out;
-    out.reserve(body.size() + 3);  // start, check, stop
-    out.push_back(START_STOP);
-    out.append(body);
-    if (check) out.push_back(*check);
-    out.push_back(START_STOP);
-    return out;
+void appendFramed(std::string& out, std::string_view body, std::optional<char> check) {
+    char* p = extend(out, body.size() + 3);  // start, check, stop
+    *p++ = START_STOP;
+    p = std::copy(body.begin(), body.end(), p);
+    if (check) *p++ = *check;
+    *p++ = START_STOP;
+    trimTo(out, p);
 }
 
 namespace {
@@ -31,8 +37,8 @@ constexpr bool isAscii(unsigned char c) { return c < 128; }
 
 std::string filterAscii(std::string_view s, std::size_t limit) { return keepBytes(s, isAscii, limit); }
 
-std::string_view filterAscii(std::string_view s, std::size_t limit, std::string& storage) {
-    return keepBytes(s, isAscii, limit, storage);
+std::size_t filterAsciiTo(std::string_view s, std::size_t limit, char* out) {
+    return keepBytesTo(s, isAscii, limit, out);
 }
 
 namespace {
@@ -54,9 +60,8 @@ std::string mapFullAscii(std::string_view ascii) {
     return out;
 }
 
-std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optional<char>& check) {
-    std::string out(2 * ascii.size() + 3, '\0');  // start, check, stop
-    char* const begin = out.data();
+void appendFramedFullAscii(std::string& out, std::string_view ascii, bool withCheck, std::optional<char>& check) {
+    char* const begin = extend(out, 2 * ascii.size() + 3);  // start, check, stop
     *begin = START_STOP;
     char* p = writeFullAscii(ascii, begin + 1);
     if (withCheck) {
@@ -64,8 +69,7 @@ std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optiona
         *p++ = *check;
     }
     *p++ = START_STOP;
-    out.resize(static_cast<std::size_t>(p - begin));
-    return out;
+    trimTo(out, p);
 }
 
 std::string code93CodePoints(Code93Pair pair) {
@@ -102,11 +106,10 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     return Code93Pair{static_cast<unsigned char>(code93Character(c)), static_cast<unsigned char>(code93Character(k))};
 }
 
-std::string code93Symbol(std::string_view ascii, std::optional<Code93Pair> check) {
+void appendCode93Symbol(std::string& out, std::string_view ascii, std::optional<Code93Pair> check) {
     // A shift takes two UTF-8 bytes and its letter one; start, stop and each
-    // check character take two bytes at most. Sized once, cut to what was written.
-    std::string out(3 * ascii.size() + 8, '\0');
-    char* p = out.data();
+    // check character take two bytes at most.
+    char* p = extend(out, 3 * ascii.size() + 8);
     p = writeUTF8(p, CODE93_START);
     for (char c : ascii) {
         const Code93Pair pair = CODE93_TRANSLATION[static_cast<unsigned char>(c)];
@@ -118,8 +121,7 @@ std::string code93Symbol(std::string_view ascii, std::optional<Code93Pair> check
         p = writeUTF8(p, check->second);
     }
     p = writeUTF8(p, CODE93_STOP);
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    return out;
+    trimTo(out, p);
 }
 
 namespace {
@@ -134,9 +136,7 @@ void appendSpelling(std::string& out, unsigned char codePoint) {
 }
 }  // namespace
 
-std::string code93Text(std::string_view ascii, std::optional<Code93Pair> check) {
-    std::string out;
-    out.reserve(ascii.size() + 8);  // two asterisks, two check characters of up to three bytes
+void appendCode93Text(std::string& out, std::string_view ascii, std::optional<Code93Pair> check) {
     out.push_back(START_STOP);
     out.append(ascii);
     if (check) {
@@ -144,7 +144,6 @@ std::string code93Text(std::string_view ascii, std::optional<Code93Pair> check) 
         appendSpelling(out, check->second);
     }
     out.push_back(START_STOP);
-    return out;
 }
 
 }  // namespace stavewise::code39

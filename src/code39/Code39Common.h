@@ -53,21 +53,23 @@ constexpr int value(unsigned char c) { return VALUES[c]; }
 
 // The first MAX_DATA bytes of s that are in the set; nothing is upper-cased.
 std::string filter(std::string_view s);
+// The same bytes written to out, which has room for MAX_DATA; returns how many.
+std::size_t filterTo(std::string_view s, char* out);
 
 // Sum of the values modulo 43, as its Code 39 character. Every byte of
 // setCharacters must be in the set (filtered or full-ASCII-mapped data).
 char checkCharacter(std::string_view setCharacters);
 
-// "*" + body + the check character when there is one + "*".
-std::string framed(std::string_view body, std::optional<char> check);
+// "*" + body + the check character when there is one + "*", appended to out.
+void appendFramed(std::string& out, std::string_view body, std::optional<char> check);
 
 // ---------------------------------------------------------------- full ASCII
 
 // The bytes 0..127 of s, at most limit of them; 128..255 (and so every byte of
 // a multi-byte UTF-8 character) are dropped without counting.
 std::string filterAscii(std::string_view s, std::size_t limit);
-// The same without a copy when s is plain ASCII within the limit.
-std::string_view filterAscii(std::string_view s, std::size_t limit, std::string& storage);
+// The same bytes written to out (room for min(s.size(), limit)); returns how many.
+std::size_t filterAsciiTo(std::string_view s, std::size_t limit, char* out);
 
 // Code 39 Full ASCII (ISO/IEC 16388, annex on full ASCII): each ASCII code as one
 // or two characters of the Code 39 set, "$", "%", "/" and "+" acting as shifts.
@@ -220,10 +222,10 @@ static_assert(fullAsciiUsesOnlySetCharacters(), "every full ASCII entry must be 
 // The full ASCII forms of the bytes, in order; the bytes must be 0..127.
 std::string mapFullAscii(std::string_view ascii);
 
-// framed(mapFullAscii(ascii), check) in one buffer, the check character (over
-// the mapped characters, which is what a scanner sees) computed when withCheck
-// and handed back for the text.
-std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optional<char>& check);
+// appendFramed(out, mapFullAscii(ascii), check) in one step, the check
+// character (over the mapped characters, which is what a scanner sees)
+// computed when withCheck and handed back for the text.
+void appendFramedFullAscii(std::string& out, std::string_view ascii, bool withCheck, std::optional<char>& check);
 
 // ---------------------------------------------------------------- Code 93
 
@@ -313,12 +315,12 @@ std::string code93CodePoints(Code93Pair pair);
 std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii);
 
 // Start, the translation of each byte (0..127), the check characters when there
-// are any, stop; as UTF-8.
-std::string code93Symbol(std::string_view ascii, std::optional<Code93Pair> check);
+// are any, stop; as UTF-8, appended to out.
+void appendCode93Symbol(std::string& out, std::string_view ascii, std::optional<Code93Pair> check);
 
 // "*", the data as given, the check characters spelled out ("($)" for 193 and
 // so on), "*". The symbol's own start and stop are not "*", but readers expect
-// the asterisks of Code 39 text.
-std::string code93Text(std::string_view ascii, std::optional<Code93Pair> check);
+// the asterisks of Code 39 text. Appended to out.
+void appendCode93Text(std::string& out, std::string_view ascii, std::optional<Code93Pair> check);
 
 }  // namespace stavewise::code39

@@ -12,14 +12,22 @@ namespace stavewise {
 Code93::Code93(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code93::encode() {
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void Code93::append(std::string_view data, std::string& font, std::string& text) const {
     const bool withCheck = optionOn(checkDigit_);
-    std::string storage;
-    const std::string_view t = code39::filterAscii(
-        data_, withCheck ? code39::CODE93_MAX_DATA_CHECKED : code39::CODE93_MAX_DATA, storage);
+    char filtered[code39::CODE93_MAX_DATA];
+    const std::string_view t(
+        filtered,
+        code39::filterAsciiTo(data, withCheck ? code39::CODE93_MAX_DATA_CHECKED : code39::CODE93_MAX_DATA, filtered));
     std::optional<code39::Code93Pair> check;
     if (withCheck) check = code39::code93CheckCharacters(t);
-    humanReadableText_ = code39::code93Text(t, check);
-    return code39::code93Symbol(t, check);
+    code39::appendCode93Text(text, t, check);
+    code39::appendCode93Symbol(font, t, check);
 }
 
 std::string Code93::getHumanReadableText() const { return humanReadableText_; }

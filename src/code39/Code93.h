@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace stavewise {
 
@@ -13,6 +14,7 @@ class Code93 {
 public:
     Code93(std::string data, int checkDigit);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string translate_Code93(int code) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,18 +14,24 @@ constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
 
-// The first `limit` bytes of s for which keep(byte) holds, in order. Written
-// into a string sized once and trimmed, which is cheaper than a push_back per
-// byte on the short records of batch mode.
+// Writes the first `limit` bytes of s for which keep(byte) holds, in order, to
+// out, which has room for min(s.size(), limit) bytes, and returns how many it
+// wrote. The symbologies' length limits are small, so callers keep out on the
+// stack and filtering costs no allocation.
+template <class Keep>
+std::size_t keepBytesTo(std::string_view s, Keep keep, std::size_t limit, char* out) {
+    char* p = out;
+    char* const end = out + std::min(s.size(), limit);
+    for (std::size_t i = 0; i < s.size() && p != end; ++i)
+        if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
+    return static_cast<std::size_t>(p - out);
+}
+
+// The same bytes as a new string, sized once and trimmed.
 template <class Keep>
 std::string keepBytes(std::string_view s, Keep keep, std::size_t limit = NO_LIMIT) {
     std::string out(std::min(s.size(), limit), '\0');
-    char* const begin = out.data();
-    char* p = begin;
-    char* const end = begin + out.size();
-    for (std::size_t i = 0; i < s.size() && p != end; ++i)
-        if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
-    out.resize(static_cast<std::size_t>(p - begin));
+    out.resize(keepBytesTo(s, keep, limit, out.data()));
     return out;
 }
 
@@ -62,6 +69,15 @@ inline void fitDigits(std::string& digits, std::size_t count) {
         digits.resize(count);
     else
         digits.insert(0, count - digits.size(), '0');
+}
+
+// The same fitting straight from the data: its first `count` digits, after
+// leading zeros when it has fewer, written to the count bytes at out.
+inline void fitDigitsTo(std::string_view s, std::size_t count, char* out) {
+    const std::size_t found = keepBytesTo(s, isDigit, count, out);
+    if (found == count) return;
+    std::memmove(out + (count - found), out, found);
+    std::memset(out, '0', count - found);
 }
 
 }  // namespace stavewise

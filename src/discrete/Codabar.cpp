@@ -1,6 +1,11 @@
 #include "discrete/Codabar.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+
+#include "common/AppendBuffer.h"
+#include "common/Filter.h"
 
 namespace stavewise {
 
@@ -13,33 +18,47 @@ namespace {
 constexpr std::string_view CODABAR_CHARACTERS = "0123456789ABCD-.$/+:";
 static_assert(CODABAR_CHARACTERS.size() == 20);
 
+// Byte to value, -1 outside the set, so that filtering needs no search.
+constexpr std::array<signed char, 256> valueTable() {
+    std::array<signed char, 256> values{};
+    for (signed char& v : values) v = -1;
+    for (std::size_t i = 0; i < CODABAR_CHARACTERS.size(); ++i)
+        values[static_cast<unsigned char>(CODABAR_CHARACTERS[i])] = static_cast<signed char>(i);
+    return values;
+}
+constexpr std::array<signed char, 256> VALUES = valueTable();
+
+constexpr bool inSet(unsigned char c) { return VALUES[c] >= 0; }
+
 // Longest data a symbol carries.
 constexpr std::size_t MAX_CHARACTERS = 255;
 
 }  // namespace
 
-Codabar::Codabar(std::string data) : data_(std::move(data)), characters_(CODABAR_CHARACTERS) {}
+Codabar::Codabar(std::string data) : data_(std::move(data)) {}
 
 std::string Codabar::encode() {
-    std::string t = filterInput(data_);
-    if (t.size() > MAX_CHARACTERS) t.resize(MAX_CHARACTERS);
-    humanReadableText_ = t;
-    return t;
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+// The symbol is the filtered data, and so is the text.
+void Codabar::append(std::string_view data, std::string& font, std::string& text) const {
+    const std::size_t start = font.size();
+    char* const filtered = extend(font, std::min(data.size(), MAX_CHARACTERS));
+    font.resize(start + keepBytesTo(data, inSet, MAX_CHARACTERS, filtered));
+    text.append(font, start, std::string::npos);
 }
 
 std::string Codabar::getHumanReadableText() const { return humanReadableText_; }
 
 std::string Codabar::filterInput(std::string data) const {
-    std::string out;
-    out.reserve(data.size());
-    for (char c : data)
-        if (getCodeCodabarValue(c) != -1) out.push_back(c);
-    return out;
+    keepBytesInPlace(data, inSet);
+    return data;
 }
 
-int Codabar::getCodeCodabarValue(char c) const {
-    const std::size_t value = characters_.find(c);
-    return value == std::string_view::npos ? -1 : static_cast<int>(value);
-}
+int Codabar::getCodeCodabarValue(char c) const { return VALUES[static_cast<unsigned char>(c)]; }
 
 }  // namespace stavewise

@@ -12,6 +12,7 @@ class Codabar {
 public:
     explicit Codabar(std::string data);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCodeCodabarValue(char c) const;
@@ -19,7 +20,6 @@ public:
 private:
     std::string data_;
     std::string humanReadableText_;
-    std::string_view characters_;  // the 20 characters in value order
 };
 
 }  // namespace stavewise

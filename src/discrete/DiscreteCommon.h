@@ -16,7 +16,8 @@ inline constexpr char STOP = '}';
 // multiple of 10 itself).
 constexpr char complementDigit(int sum) { return static_cast<char>('0' + (10 - sum % 10) % 10); }
 
-// Start, the digits, stop.
-std::string framed(std::string_view digits);
+// The digits (and check digit) written to text, and framed by start and stop
+// to font.
+void appendDigits(std::string_view digits, std::string& font, std::string& text);
 
 }  // namespace stavewise::discrete

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "eanupc/EanUpcCommon.h"
 
@@ -11,6 +12,7 @@ class EXT2 {
 public:
     explicit EXT2(std::string data);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
 

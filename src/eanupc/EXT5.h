@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "eanupc/EanUpcCommon.h"
 
@@ -11,6 +12,7 @@ class EXT5 {
 public:
     explicit EXT5(std::string data);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string UnicodeToUTF8(unsigned int codePoint) const;

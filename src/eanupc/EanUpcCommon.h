@@ -152,13 +152,12 @@ inline std::string fitDigits(std::string digits, std::size_t count) {
     return digits;
 }
 
-// What encode() needs of the data: its first `count` digits, padded with
-// leading zeros. Only those digits are copied, so the result stays within the
-// string's own buffer and costs no allocation.
-inline std::string fittedDigits(std::string_view data, std::size_t count) {
-    std::string digits = keepDigits(data, count);
-    stavewise::fitDigits(digits, count);
-    return digits;
+// What an encoder needs of the data: its first `count` digits, padded with
+// leading zeros, written to the count bytes at out. Only those digits are
+// copied, so a small buffer on the stack holds them.
+inline std::string_view fittedDigits(std::string_view data, std::size_t count, char* out) {
+    fitDigitsTo(data, count, out);
+    return {out, count};
 }
 
 // Modulo-10 check digit over a digit string: weights 3 and 1 alternate, the

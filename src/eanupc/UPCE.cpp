@@ -16,16 +16,23 @@ UPCE::UPCE(std::string data, int extendedStyle)
     : parity_(eanupc::UPCE_PARITY), data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCE::encode() {
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void UPCE::append(std::string_view data, std::string& font, std::string& text) const {
     // The check digit belongs to the UPC-A number the six digits stand for.
-    const std::string upca = eanupc::expandUpce(eanupc::fittedDigits(data_, 6));
-    const char check = generateCheckDigit(upca);
-    humanReadableText_ = eanupc::compressUpca(upca);
-    humanReadableText_.push_back(check);
+    char six[6];
+    const std::string upca = eanupc::expandUpce(eanupc::fittedDigits(data, 6, six));
+    const char check = eanupc::checkDigit(upca, eanupc::UPCA_FIRST_WEIGHT);
+    std::string digits = eanupc::compressUpca(upca);
+    digits.push_back(check);
+    text.append(digits);
 
     const auto& row = parity_[static_cast<std::size_t>(eanupc::digitValue(check))][NUMBER_SYSTEM];
-    std::string out;
-    eanupc::appendUpce(out, humanReadableText_, row, optionOn(extendedStyle_));
-    return out;
+    eanupc::appendUpce(font, digits, row, optionOn(extendedStyle_));
 }
 
 std::string UPCE::getHumanReadableText() const { return humanReadableText_; }

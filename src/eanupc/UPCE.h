@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "eanupc/EanUpcCommon.h"
 
@@ -13,6 +14,7 @@ class UPCE {
 public:
     UPCE(std::string data, int extendedStyle);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

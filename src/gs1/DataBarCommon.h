@@ -329,7 +329,8 @@ struct ElementWidths {
 
 // One letter per element: light elements (even positions; the symbol starts
 // with the light module of the guard) are 'a'..'i', dark ones 'A'..'I', for
-// widths 1..9. All ASCII, so the letters are their own UTF-8 form.
-std::string widthLetters(const ElementWidths& elements);
+// widths 1..9. All ASCII, so the letters are their own UTF-8 form. Appended
+// to out.
+void appendWidthLetters(std::string& out, const ElementWidths& elements);
 
 }  // namespace stavewise::gs1::databar

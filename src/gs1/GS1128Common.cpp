@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::gs1 {
 
 namespace {
@@ -54,17 +56,17 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
     BracketPair pair = nextPair(data, 0);
     if (!pair.found()) {
         data.copy(n, data.size());
-        text.assign(data);
+        text.append(data);
         return data.size() + 1;
     }
     // Bytes before the first "(" belong to no pair. Each pair drops its two
     // brackets and adds at most one marker, so the data size bounds both
     // outputs; the text is written through a cursor and cut to size at the end.
-    text.resize(data.size());
-    char* t = text.data();
+    const std::size_t textStart = text.size();
+    char* t = extend(text, data.size());
     while (pair.found()) {
         if (pair.empty()) {
-            text.clear();
+            text.resize(textStart);
             return 0;
         }
         const BracketPair next = nextPair(data, pair.close + 1);
@@ -78,7 +80,7 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
         if (next.found() && (!strict || needsSeparator(aiText))) *n++ = marker;
         pair = next;
     }
-    text.resize(static_cast<std::size_t>(t - text.data()));
+    trimTo(text, t);
     return static_cast<std::size_t>(n - normalised);
 }
 

@@ -12,12 +12,20 @@ GS1Databar14::GS1Databar14(std::string data, std::int32_t linkageFlag)
     : data_(std::move(data)), linkageFlag_(linkageFlag), tables_(databar::TABLES) {}
 
 std::string GS1Databar14::encode() {
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void GS1Databar14::append(std::string_view data, std::string& font, std::string& text) const {
     // Short data is a GTIN without its leading zeros; from longer data the first
     // 13 digits are used, so a supplied check digit (right or wrong) is replaced.
-    std::string gtin = keepDigits(databar::withoutAiPrefix(data_));
-    fitDigits(gtin, databar::GTIN_BODY);
-    gtin.push_back(databar::checkDigit(gtin));
-    humanReadableText_.assign("(01)").append(gtin);
+    char digits[databar::GTIN_BODY + 1];
+    fitDigitsTo(databar::withoutAiPrefix(data), databar::GTIN_BODY, digits);
+    digits[databar::GTIN_BODY] = databar::checkDigit(std::string_view(digits, databar::GTIN_BODY));
+    const std::string_view gtin(digits, databar::GTIN_BODY + 1);
+    text.append("(01)").append(gtin);
 
     const std::array<int, 4> values = databar::characterValues(gtin, optionOn(linkageFlag_));
     std::array<databar::CharacterWidths, 4> chars{};
@@ -36,7 +44,7 @@ std::string GS1Databar14::encode() {
     elements.reversed(tables_.finders[static_cast<std::size_t>(finderPair % 9)]);
     elements.reversed(chars[2]);
     elements.forward(databar::GUARD);
-    return databar::widthLetters(elements);
+    databar::appendWidthLetters(font, elements);
 }
 
 std::string GS1Databar14::getHumanReadableText() const { return humanReadableText_; }

@@ -12,16 +12,20 @@ constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
 
 UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
 
-// The filter is called directly: filterInput takes its argument by value and
-// would copy the data once more.
 std::string UCCEAN::encode() {
-    std::string storage;
-    const std::string_view t = code128::filterAuto(data_, storage).substr(0, code128::MAX_DATA_AB);
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void UCCEAN::append(std::string_view data, std::string& font, std::string& text) const {
+    char filtered[code128::MAX_DATA_AB];
+    const std::string_view t(filtered, code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered));
     // The cut data is at most 254 bytes, so its normalised form fits on the stack.
     char buffer[code128::MAX_DATA_AB + 1];
-    const std::string_view normalised(buffer,
-                                      gs1::readElementStrings(t, MARKER, strictOn(), buffer, humanReadableText_));
-    return code128::autoSymbol(normalised, /*setC=*/detectAllNumbers(normalised));
+    const std::string_view normalised(buffer, gs1::readElementStrings(t, MARKER, strictOn(), buffer, text));
+    code128::appendAutoSymbol(font, normalised, /*setC=*/detectAllNumbers(normalised));
 }
 
 std::string UCCEAN::getHumanReadableText() const { return humanReadableText_; }

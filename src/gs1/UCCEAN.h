@@ -12,6 +12,7 @@ class UCCEAN {
 public:
     UCCEAN(std::string data, int strict);
     std::string encode();
+    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string replaceUCCEAN(std::string data, int marker, int strict) const;

@@ -10,7 +10,14 @@ namespace stavewise {
 I2of5::I2of5(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string I2of5::encode() {
-    return twoof5::interleavedSymbol(data_, optionOn(checkDigit_), twoof5::PLAIN_FRAME, humanReadableText_);
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void I2of5::append(std::string_view data, std::string& font, std::string& text) const {
+    twoof5::appendInterleavedSymbol(data, optionOn(checkDigit_), twoof5::PLAIN_FRAME, font, text);
 }
 
 std::string I2of5::getHumanReadableText() const { return humanReadableText_; }

@@ -11,8 +11,15 @@ ITF14::ITF14(std::string data, int checkDigit, int bearerRectangle)
     : data_(std::move(data)), checkDigit_(checkDigit), bearerRectangle_(bearerRectangle) {}
 
 std::string ITF14::encode() {
+    std::string font;
+    humanReadableText_.clear();
+    append(data_, font, humanReadableText_);
+    return font;
+}
+
+void ITF14::append(std::string_view data, std::string& font, std::string& text) const {
     const twoof5::Frame frame = optionOn(bearerRectangle_) ? twoof5::BEARER_RECTANGLE_FRAME : twoof5::PLAIN_FRAME;
-    return twoof5::interleavedSymbol(data_, optionOn(checkDigit_), frame, humanReadableText_);
+    twoof5::appendInterleavedSymbol(data, optionOn(checkDigit_), frame, font, text);
 }
 
 std::string ITF14::getHumanReadableText() const { return humanReadableText_; }
