@@ -23,29 +23,28 @@ constexpr std::size_t OUTPUT_CAPACITY = 2 * CHUNK;
 // the encoding the mode does not print first. Kept for the whole run, so its
 // capacity stays and a record costs no allocation once the first are done.
 struct Scratch {
-    std::string font;
-    std::string text;
+    AppendBuffer font;
+    AppendBuffer text;
 };
 
 // One record, encoded straight into the output buffer: exactly what a single
 // run with the record as its data prints.
-void encodeRecord(const Selection& selection, const int* options, std::string_view line, std::string& out,
+void encodeRecord(const RecordEncoder& encoder, OutputMode mode, std::string_view line, AppendBuffer& out,
                   Scratch& scratch) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const AppendFunction append = selection.row->append;
-    switch (selection.mode) {
+    switch (mode) {
         case OutputMode::Plain:
-            append(line, options, out, scratch.text);
+            encoder.append(line, out, scratch.text);
             out.push_back('\n');
             break;
         case OutputMode::HumanReadable:
-            append(line, options, scratch.font, out);
+            encoder.append(line, scratch.font, out);
             out.push_back('\n');
             break;
         case OutputMode::Both:
-            append(line, options, out, scratch.text);
+            encoder.append(line, out, scratch.text);
             out.push_back('\n');
-            out.append(scratch.text).push_back('\n');
+            out.append(scratch.text.view()).push_back('\n');
             break;
     }
     scratch.font.clear();
@@ -60,6 +59,7 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
     // line longer than the whole buffer makes it grow.
     std::string input(CHUNK, '\0');
     std::size_t kept = 0;  // bytes of an unfinished line at the front of input
+    const RecordEncoder encoder = selection.row->prepare(options);
     Scratch scratch;
     out.buffer().reserve(OUTPUT_CAPACITY);
     for (;;) {
@@ -81,7 +81,7 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         std::size_t scanFrom = kept;  // the kept bytes hold no line feed
         while (const void* found = std::memchr(input.data() + scanFrom, '\n', filled - scanFrom)) {
             const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - input.data());
-            encodeRecord(selection, options, std::string_view(input.data() + lineStart, end - lineStart),
+            encodeRecord(encoder, selection.mode, std::string_view(input.data() + lineStart, end - lineStart),
                          out.buffer(), scratch);
             lineStart = scanFrom = end + 1;
             if (out.pending() >= CHUNK && !out.flush()) break;
@@ -96,7 +96,7 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         }
     }
     if (!out.failed() && kept > 0)
-        encodeRecord(selection, options, std::string_view(input.data(), kept), out.buffer(), scratch);
+        encodeRecord(encoder, selection.mode, std::string_view(input.data(), kept), out.buffer(), scratch);
     if (!out.flush()) {
         err.item(std::string(WRITE_ERROR_PREFIX) + std::strerror(out.errorNumber()));
         err.flush();

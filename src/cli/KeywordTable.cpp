@@ -34,34 +34,32 @@ constexpr std::string_view NO_OPTION = "";
 
 // Row order is the order of comparison; --list prints it too.
 const KeywordRow KEYWORD_TABLE[] = {
-    {"Codabar", 2, NO_OPTION, encodeRow<Codabar>, appendRow<Codabar>},
-    {"Code39", 3, CHECK_DIGIT, encodeRow<Code39, 0>, appendRow<Code39, 0>},
-    {"Code39ASCII", 3, CHECK_DIGIT, encodeRow<Code39ASCII, 0>, appendRow<Code39ASCII, 0>},
-    {"Code93", 3, CHECK_DIGIT, encodeRow<Code93, 0>, appendRow<Code93, 0>},
-    {"Code128A", 2, NO_OPTION, encodeRow<Code128A>, appendRow<Code128A>},
-    {"Code128B", 2, NO_OPTION, encodeRow<Code128B>, appendRow<Code128B>},
-    {"Code128C", 2, NO_OPTION, encodeRow<Code128C>, appendRow<Code128C>},
-    {"Code128Auto", 2, NO_OPTION, encodeRow<Code128Auto>, appendRow<Code128Auto>},
-    {"EXT2", 2, EXTENDED_STYLE, encodeRow<EXT2>, appendRow<EXT2>},
-    {"EXT5", 2, EXTENDED_STYLE, encodeRow<EXT5>, appendRow<EXT5>},
-    {"I2of5", 3, CHECK_DIGIT, encodeRow<I2of5, 0>, appendRow<I2of5, 0>},
-    {"Industrial2of5", 3, CHECK_DIGIT, encodeRow<Industrial2of5, 0>, appendRow<Industrial2of5, 0>},
-    {"ModifiedPlessy", 3, CHECK_DIGIT, encodeRow<ModifiedPlessy, 0>, appendRow<ModifiedPlessy, 0>},
-    {"UPCA", 3, EXTENDED_STYLE, encodeRow<UPCA, 0>, appendRow<UPCA, 0>},
-    {"UPCE", 3, EXTENDED_STYLE, encodeRow<UPCE, 0>, appendRow<UPCE, 0>},
-    {"EAN13", 3, EXTENDED_STYLE, encodeRow<EAN13, 0>, appendRow<EAN13, 0>},
-    {"EAN8", 3, EXTENDED_STYLE, encodeRow<EAN8, 0>, appendRow<EAN8, 0>},
-    {"POSTNET", 2, NO_OPTION, encodeRow<POSTNET>, appendRow<POSTNET>},
+    {"Codabar", 2, NO_OPTION, encodeRow<Codabar>, prepareRow<Codabar>},
+    {"Code39", 3, CHECK_DIGIT, encodeRow<Code39, 0>, prepareRow<Code39, 0>},
+    {"Code39ASCII", 3, CHECK_DIGIT, encodeRow<Code39ASCII, 0>, prepareRow<Code39ASCII, 0>},
+    {"Code93", 3, CHECK_DIGIT, encodeRow<Code93, 0>, prepareRow<Code93, 0>},
+    {"Code128A", 2, NO_OPTION, encodeRow<Code128A>, prepareRow<Code128A>},
+    {"Code128B", 2, NO_OPTION, encodeRow<Code128B>, prepareRow<Code128B>},
+    {"Code128C", 2, NO_OPTION, encodeRow<Code128C>, prepareRow<Code128C>},
+    {"Code128Auto", 2, NO_OPTION, encodeRow<Code128Auto>, prepareRow<Code128Auto>},
+    {"EXT2", 2, EXTENDED_STYLE, encodeRow<EXT2>, prepareRow<EXT2>},
+    {"EXT5", 2, EXTENDED_STYLE, encodeRow<EXT5>, prepareRow<EXT5>},
+    {"I2of5", 3, CHECK_DIGIT, encodeRow<I2of5, 0>, prepareRow<I2of5, 0>},
+    {"Industrial2of5", 3, CHECK_DIGIT, encodeRow<Industrial2of5, 0>, prepareRow<Industrial2of5, 0>},
+    {"ModifiedPlessy", 3, CHECK_DIGIT, encodeRow<ModifiedPlessy, 0>, prepareRow<ModifiedPlessy, 0>},
+    {"UPCA", 3, EXTENDED_STYLE, encodeRow<UPCA, 0>, prepareRow<UPCA, 0>},
+    {"UPCE", 3, EXTENDED_STYLE, encodeRow<UPCE, 0>, prepareRow<UPCE, 0>},
+    {"EAN13", 3, EXTENDED_STYLE, encodeRow<EAN13, 0>, prepareRow<EAN13, 0>},
+    {"EAN8", 3, EXTENDED_STYLE, encodeRow<EAN8, 0>, prepareRow<EAN8, 0>},
+    {"POSTNET", 2, NO_OPTION, encodeRow<POSTNET>, prepareRow<POSTNET>},
     // The linkage flag marks a composite symbol, which the command never makes.
     {"GS1Databar14", 2, NO_OPTION,
      [](std::string data, const int*, bool withText) {
          return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0), withText);
      },
-     [](std::string_view data, const int*, std::string& font, std::string& text) {
-         GS1Databar14(std::string(), /*linkageFlag=*/0).append(data, font, text);
-     }},
-    {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>, appendRow<ITF14, 0, 1>},
-    {"UCCEAN", 3, STRICT_GS1, encodeRow<UCCEAN, 0>, appendRow<UCCEAN, 0>},
+     [](const int*) { return RecordEncoder(std::make_shared<const GS1Databar14>(std::string(), /*linkageFlag=*/0)); }},
+    {"ITF14", 4, ITF_BEARER, encodeRow<ITF14, 0, 1>, prepareRow<ITF14, 0, 1>},
+    {"UCCEAN", 3, STRICT_GS1, encodeRow<UCCEAN, 0>, prepareRow<UCCEAN, 0>},
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::cli {
 
 class Output {
@@ -23,7 +25,7 @@ public:
 
     // What is buffered, for batch mode to encode records straight into; what it
     // adds must end in a line feed like every item.
-    std::string& buffer() { return buffer_; }
+    AppendBuffer& buffer() { return buffer_; }
 
     bool failed() const { return errorNumber_ != 0; }
     int errorNumber() const { return errorNumber_; }
@@ -32,7 +34,7 @@ public:
 
 private:
     int fd_;
-    std::string buffer_;
+    AppendBuffer buffer_;
     std::string captured_;
     int errorNumber_ = 0;
 };

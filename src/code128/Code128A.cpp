@@ -14,13 +14,14 @@ constexpr bool inSetA(unsigned char c) { return c <= 95; }
 Code128A::Code128A(std::string data) : data_(std::move(data)) {}
 
 std::string Code128A::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void Code128A::append(std::string_view data, std::string& font, std::string& text) const {
+void Code128A::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char filtered[code128::MAX_DATA_AB];
     const std::string_view t(filtered, keepBytesTo(data, inSetA, code128::MAX_DATA_AB, filtered));
     code128::appendFixedSetSymbol(code128::START_A, t, code128::valueA, font, text);

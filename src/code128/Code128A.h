@@ -1,6 +1,8 @@
 // Code128A.h: Code 128 in code set A only. No options. Text: the data as drawn.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,7 @@ class Code128A {
 public:
     explicit Code128A(std::string data);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCode128AValue(int c) const;

@@ -8,20 +8,20 @@ namespace stavewise {
 Code128Auto::Code128Auto(std::string data) : data_(std::move(data)) {}
 
 std::string Code128Auto::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
 // The text is the filtered data itself (bytes below 128 are their own UTF-8),
 // so the data is filtered straight into it and the symbol built from there.
-void Code128Auto::append(std::string_view data, std::string& font, std::string& text) const {
-    const std::size_t start = text.size();
-    char* const filtered = extend(text, std::min(data.size(), code128::MAX_DATA_AB));
+void Code128Auto::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char* const filtered = text.extend(std::min(data.size(), code128::MAX_DATA_AB));
     const std::size_t kept = code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered);
-    text.resize(start + kept);
-    const std::string_view t(text.data() + start, kept);
+    text.commit(filtered + kept);
+    const std::string_view t(filtered, kept);
     const bool setC = code128::detectAllNumbers(t, /*markersAllowed=*/false, /*evenRunsOnly=*/true);
     code128::appendAutoSymbol(font, t, setC);
 }

@@ -14,13 +14,14 @@ constexpr bool inSetB(unsigned char c) { return c >= 32 && c <= 127; }
 Code128B::Code128B(std::string data) : data_(std::move(data)) {}
 
 std::string Code128B::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void Code128B::append(std::string_view data, std::string& font, std::string& text) const {
+void Code128B::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char filtered[code128::MAX_DATA_AB];
     const std::string_view t(filtered, keepBytesTo(data, inSetB, code128::MAX_DATA_AB, filtered));
     code128::appendFixedSetSymbol(code128::START_B, t, code128::valueB, font, text);

@@ -2,6 +2,8 @@
 // (DEL shows as the glyph of value 95).
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,7 @@ class Code128B {
 public:
     explicit Code128B(std::string data);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCode128BValue(int c) const;

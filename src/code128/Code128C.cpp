@@ -9,13 +9,14 @@ namespace stavewise {
 Code128C::Code128C(std::string data) : data_(std::move(data)) {}
 
 std::string Code128C::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void Code128C::append(std::string_view data, std::string& font, std::string& text) const {
+void Code128C::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The digits go in after one spare byte, where an odd count gets its "0".
     char buffer[code128::MAX_DIGITS_C + 1];
     const std::size_t found = keepBytesTo(data, isDigit, code128::MAX_DIGITS_C, buffer + 1);
@@ -26,12 +27,12 @@ void Code128C::append(std::string_view data, std::string& font, std::string& tex
     }
     text.append(t);
 
-    char* p = extend(font, t.size() + 6);  // a pair is at most two bytes; so are start, check and stop
+    char* p = font.extend(t.size() + 6);  // a pair is at most two bytes; so are start, check and stop
     p = writeUTF8(p, static_cast<unsigned>(code128::character(code128::START_C)));
     p = code128::writePairs(p, t);
     p = writeUTF8(p, static_cast<unsigned>(code128::checkCharacterC(t)));
     p = writeUTF8(p, static_cast<unsigned>(code128::character(code128::STOP)));
-    trimTo(font, p);
+    font.commit(p);
 }
 
 std::string Code128C::getHumanReadableText() const { return humanReadableText_; }

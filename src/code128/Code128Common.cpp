@@ -104,14 +104,14 @@ int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers) {
     return character(static_cast<int>(sum % CHECK_MODULUS));
 }
 
-void appendAutoSymbol(std::string& out, std::string_view data, bool setC) {
+void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC) {
     const int start = setC ? START_C : START_B;
     long sum = start;
     long weight = 1;
     // Worst case per data byte: a lone digit escaped in set C as Code B, digit,
     // Code C (2 + 1 + 2 bytes); in set B a control character as Shift and its
     // set A character (2 + 2). Start, check and stop are two bytes each.
-    char* p = extend(out, 5 * data.size() + 6);
+    char* p = out.extend(5 * data.size() + 6);
     p = writeUTF8(p, static_cast<unsigned>(character(start)));
     if (setC) {
         forEachCharacterC(data, [&](int value) {
@@ -128,7 +128,7 @@ void appendAutoSymbol(std::string& out, std::string_view data, bool setC) {
     // positive and its remainder a valid check value.
     p = writeUTF8(p, static_cast<unsigned>(character(static_cast<int>(sum % CHECK_MODULUS))));
     p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
-    trimTo(out, p);
+    out.commit(p);
 }
 
 }  // namespace stavewise::code128

@@ -78,18 +78,18 @@ inline constexpr std::size_t MAX_DIGITS_C = 253;
 // stop, appended to font. The body (the data as drawn) is also the
 // human-readable text, so it is appended to text as well.
 template <class ValueOf>
-void appendFixedSetSymbol(int startValue, std::string_view data, ValueOf valueOf, std::string& font,
-                          std::string& text) {
+void appendFixedSetSymbol(int startValue, std::string_view data, ValueOf valueOf, AppendBuffer& font,
+                          AppendBuffer& text) {
     // Value 95 is the one two-byte glyph of the body; start, check and stop
     // are two bytes at most each.
-    char* p = extend(font, 2 * data.size() + 6);
+    char* p = font.extend(2 * data.size() + 6);
     p = writeUTF8(p, static_cast<unsigned>(character(startValue)));
     const char* const body = p;
     for (char c : data) p = writeUTF8(p, static_cast<unsigned>(character(valueOf(static_cast<unsigned char>(c)))));
     text.append(body, static_cast<std::size_t>(p - body));
     p = writeUTF8(p, static_cast<unsigned>(checkCharacterAB(startValue, data, valueOf)));
     p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
-    trimTo(font, p);
+    font.commit(p);
 }
 
 // ---- Automatic code-set selection (Code128Auto, and UCCEAN after its
@@ -219,6 +219,6 @@ int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
 
 // The whole symbol, appended to out: Start C and the set C walk when setC, else
 // Start B and the set B walk; then the check character and Stop.
-void appendAutoSymbol(std::string& out, std::string_view data, bool setC);
+void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC);
 
 }  // namespace stavewise::code128

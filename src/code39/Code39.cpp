@@ -10,21 +10,22 @@ namespace stavewise {
 Code39::Code39(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code39::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
 // The text is the font string itself.
-void Code39::append(std::string_view data, std::string& font, std::string& text) const {
+void Code39::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char filtered[code39::MAX_DATA];
     const std::string_view t(filtered, code39::filterTo(data, filtered));
     std::optional<char> check;
     if (optionOn(checkDigit_)) check = code39::checkCharacter(t);
     const std::size_t start = font.size();
     code39::appendFramed(font, t, check);
-    text.append(font, start, std::string::npos);
+    text.append(font.view().substr(start));
 }
 
 std::string Code39::getHumanReadableText() const { return humanReadableText_; }

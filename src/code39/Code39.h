@@ -2,6 +2,8 @@
 // 1). Text: the font string itself, asterisks and check character included.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,7 @@ class Code39 {
 public:
     Code39(std::string data, int checkDigit);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCode39Value(char c) const;

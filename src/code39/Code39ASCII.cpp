@@ -10,13 +10,14 @@ namespace stavewise {
 Code39ASCII::Code39ASCII(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code39ASCII::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void Code39ASCII::append(std::string_view data, std::string& font, std::string& text) const {
+void Code39ASCII::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The limit counts data bytes, not the one or two characters each becomes.
     char filtered[code39::MAX_DATA];
     const std::string_view t(filtered, code39::filterAsciiTo(data, code39::MAX_DATA, filtered));

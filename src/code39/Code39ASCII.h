@@ -3,6 +3,8 @@
 // check character, "*".
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ class Code39ASCII {
 public:
     Code39ASCII(std::string data, int checkDigit);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string getCode39ASCIIMappedString(std::string ascii) const;

@@ -22,13 +22,13 @@ char checkCharacter(std::string_view setCharacters) {
     return CHARACTERS[static_cast<std::size_t>(sum % CHECK_MODULUS)];
 }
 
-void appendFramed(std::string& out, std::string_view body, std::optional<char> check) {
-    char* p = extend(out, body.size() + 3);  // start, check, stop
+void appendFramed(AppendBuffer& out, std::string_view body, std::optional<char> check) {
+    char* p = out.extend(body.size() + 3);  // start, check, stop
     *p++ = START_STOP;
     p = std::copy(body.begin(), body.end(), p);
     if (check) *p++ = *check;
     *p++ = START_STOP;
-    trimTo(out, p);
+    out.commit(p);
 }
 
 namespace {
@@ -60,8 +60,8 @@ std::string mapFullAscii(std::string_view ascii) {
     return out;
 }
 
-void appendFramedFullAscii(std::string& out, std::string_view ascii, bool withCheck, std::optional<char>& check) {
-    char* const begin = extend(out, 2 * ascii.size() + 3);  // start, check, stop
+void appendFramedFullAscii(AppendBuffer& out, std::string_view ascii, bool withCheck, std::optional<char>& check) {
+    char* const begin = out.extend(2 * ascii.size() + 3);  // start, check, stop
     *begin = START_STOP;
     char* p = writeFullAscii(ascii, begin + 1);
     if (withCheck) {
@@ -69,7 +69,7 @@ void appendFramedFullAscii(std::string& out, std::string_view ascii, bool withCh
         *p++ = *check;
     }
     *p++ = START_STOP;
-    trimTo(out, p);
+    out.commit(p);
 }
 
 std::string code93CodePoints(Code93Pair pair) {
@@ -106,10 +106,10 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     return Code93Pair{static_cast<unsigned char>(code93Character(c)), static_cast<unsigned char>(code93Character(k))};
 }
 
-void appendCode93Symbol(std::string& out, std::string_view ascii, std::optional<Code93Pair> check) {
+void appendCode93Symbol(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check) {
     // A shift takes two UTF-8 bytes and its letter one; start, stop and each
     // check character take two bytes at most.
-    char* p = extend(out, 3 * ascii.size() + 8);
+    char* p = out.extend(3 * ascii.size() + 8);
     p = writeUTF8(p, CODE93_START);
     for (char c : ascii) {
         const Code93Pair pair = CODE93_TRANSLATION[static_cast<unsigned char>(c)];
@@ -121,11 +121,11 @@ void appendCode93Symbol(std::string& out, std::string_view ascii, std::optional<
         p = writeUTF8(p, check->second);
     }
     p = writeUTF8(p, CODE93_STOP);
-    trimTo(out, p);
+    out.commit(p);
 }
 
 namespace {
-void appendSpelling(std::string& out, unsigned char codePoint) {
+void appendSpelling(AppendBuffer& out, unsigned char codePoint) {
     switch (codePoint) {
         case SHIFT_DOLLAR: out.append("($)"); break;
         case SHIFT_PERCENT: out.append("(%)"); break;
@@ -136,7 +136,7 @@ void appendSpelling(std::string& out, unsigned char codePoint) {
 }
 }  // namespace
 
-void appendCode93Text(std::string& out, std::string_view ascii, std::optional<Code93Pair> check) {
+void appendCode93Text(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check) {
     out.push_back(START_STOP);
     out.append(ascii);
     if (check) {

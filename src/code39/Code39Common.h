@@ -3,6 +3,8 @@
 // table, and Code 93's values, shift characters and modulo-47 check pair.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -61,7 +63,7 @@ std::size_t filterTo(std::string_view s, char* out);
 char checkCharacter(std::string_view setCharacters);
 
 // "*" + body + the check character when there is one + "*", appended to out.
-void appendFramed(std::string& out, std::string_view body, std::optional<char> check);
+void appendFramed(AppendBuffer& out, std::string_view body, std::optional<char> check);
 
 // ---------------------------------------------------------------- full ASCII
 
@@ -225,7 +227,7 @@ std::string mapFullAscii(std::string_view ascii);
 // appendFramed(out, mapFullAscii(ascii), check) in one step, the check
 // character (over the mapped characters, which is what a scanner sees)
 // computed when withCheck and handed back for the text.
-void appendFramedFullAscii(std::string& out, std::string_view ascii, bool withCheck, std::optional<char>& check);
+void appendFramedFullAscii(AppendBuffer& out, std::string_view ascii, bool withCheck, std::optional<char>& check);
 
 // ---------------------------------------------------------------- Code 93
 
@@ -316,11 +318,11 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii);
 
 // Start, the translation of each byte (0..127), the check characters when there
 // are any, stop; as UTF-8, appended to out.
-void appendCode93Symbol(std::string& out, std::string_view ascii, std::optional<Code93Pair> check);
+void appendCode93Symbol(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check);
 
 // "*", the data as given, the check characters spelled out ("($)" for 193 and
 // so on), "*". The symbol's own start and stop are not "*", but readers expect
 // the asterisks of Code 39 text. Appended to out.
-void appendCode93Text(std::string& out, std::string_view ascii, std::optional<Code93Pair> check);
+void appendCode93Text(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check);
 
 }  // namespace stavewise::code39

@@ -12,13 +12,14 @@ namespace stavewise {
 Code93::Code93(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code93::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void Code93::append(std::string_view data, std::string& font, std::string& text) const {
+void Code93::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheck = optionOn(checkDigit_);
     char filtered[code39::CODE93_MAX_DATA];
     const std::string_view t(

@@ -20,9 +20,15 @@ inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
 // stack and filtering costs no allocation.
 template <class Keep>
 std::size_t keepBytesTo(std::string_view s, Keep keep, std::size_t limit, char* out) {
-    char* p = out;
-    char* const end = out + std::min(s.size(), limit);
-    for (std::size_t i = 0; i < s.size() && p != end; ++i)
+    // Most data has nothing to drop: the bytes up to the first dropped one are
+    // copied whole, and only the rest goes byte by byte.
+    const std::size_t room = std::min(s.size(), limit);
+    std::size_t i = 0;
+    while (i < room && keep(static_cast<unsigned char>(s[i]))) ++i;
+    if (i > 0) std::memcpy(out, s.data(), i);
+    char* p = out + i;
+    char* const end = out + room;
+    for (; i < s.size() && p != end; ++i)
         if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
     return static_cast<std::size_t>(p - out);
 }

@@ -38,18 +38,19 @@ constexpr std::size_t MAX_CHARACTERS = 255;
 Codabar::Codabar(std::string data) : data_(std::move(data)) {}
 
 std::string Codabar::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
 // The symbol is the filtered data, and so is the text.
-void Codabar::append(std::string_view data, std::string& font, std::string& text) const {
-    const std::size_t start = font.size();
-    char* const filtered = extend(font, std::min(data.size(), MAX_CHARACTERS));
-    font.resize(start + keepBytesTo(data, inSet, MAX_CHARACTERS, filtered));
-    text.append(font, start, std::string::npos);
+void Codabar::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char* const filtered = font.extend(std::min(data.size(), MAX_CHARACTERS));
+    const std::size_t kept = keepBytesTo(data, inSet, MAX_CHARACTERS, filtered);
+    font.commit(filtered + kept);
+    text.append(filtered, kept);
 }
 
 std::string Codabar::getHumanReadableText() const { return humanReadableText_; }

@@ -3,6 +3,8 @@
 // font string itself.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@ class Codabar {
 public:
     explicit Codabar(std::string data);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCodeCodabarValue(char c) const;

@@ -6,13 +6,13 @@
 
 namespace stavewise::discrete {
 
-void appendDigits(std::string_view digits, std::string& font, std::string& text) {
+void appendDigits(std::string_view digits, AppendBuffer& font, AppendBuffer& text) {
     text.append(digits);
-    char* p = extend(font, digits.size() + 2);
+    char* p = font.extend(digits.size() + 2);
     *p++ = START;
     p = std::copy(digits.begin(), digits.end(), p);
     *p++ = STOP;
-    trimTo(font, p);
+    font.commit(p);
 }
 
 }  // namespace stavewise::discrete

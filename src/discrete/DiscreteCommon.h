@@ -3,6 +3,8 @@
 // digit and framed by the font's "{" and "}" glyphs.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +20,6 @@ constexpr char complementDigit(int sum) { return static_cast<char>('0' + (10 - s
 
 // The digits (and check digit) written to text, and framed by start and stop
 // to font.
-void appendDigits(std::string_view digits, std::string& font, std::string& text);
+void appendDigits(std::string_view digits, AppendBuffer& font, AppendBuffer& text);
 
 }  // namespace stavewise::discrete

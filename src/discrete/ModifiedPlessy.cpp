@@ -38,13 +38,14 @@ char plesseyCheckDigit(std::string_view digits) {
 ModifiedPlessy::ModifiedPlessy(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string ModifiedPlessy::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void ModifiedPlessy::append(std::string_view data, std::string& font, std::string& text) const {
+void ModifiedPlessy::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheckDigit = optionOn(checkDigit_);
     char digits[MAX_DIGITS];
     std::size_t count = keepBytesTo(data, isDigit, withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS, digits);

@@ -3,6 +3,8 @@
 // digits with the check digit, without the "{" "}" frame.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@ class ModifiedPlessy {
 public:
     ModifiedPlessy(std::string data, int checkDigit);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

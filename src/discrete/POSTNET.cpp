@@ -28,13 +28,14 @@ char correctionDigit(std::string_view digits) {
 POSTNET::POSTNET(std::string data) : data_(std::move(data)) {}
 
 std::string POSTNET::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void POSTNET::append(std::string_view data, std::string& font, std::string& text) const {
+void POSTNET::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char digits[MAX_DIGITS + 1];
     const std::size_t count = keepBytesTo(data, isDigit, MAX_DIGITS, digits);
     digits[count] = correctionDigit(std::string_view(digits, count));

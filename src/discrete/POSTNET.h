@@ -2,6 +2,8 @@
 // the digits with the check digit, without the "{" "}" frame bars.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,7 @@ class POSTNET {
 public:
     explicit POSTNET(std::string data);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getPOSTNETValue(int c) const;

@@ -11,13 +11,14 @@ EAN13::EAN13(std::string data, int extendedStyle)
     : data_(std::move(data)), extendedStyle_(extendedStyle), parity_(eanupc::EAN13_PARITY) {}
 
 std::string EAN13::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void EAN13::append(std::string_view data, std::string& font, std::string& text) const {
+void EAN13::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char digits[13];
     eanupc::fittedDigits(data, 12, digits);
     digits[12] = eanupc::checkDigit(std::string_view(digits, 12), eanupc::EAN13_FIRST_WEIGHT);

@@ -2,6 +2,8 @@
 // digit is printed before the left guard). Text: the 13 digits.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,7 @@ class EAN13 {
 public:
     EAN13(std::string data, int extendedStyle);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

@@ -8,13 +8,14 @@ namespace stavewise {
 EAN8::EAN8(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string EAN8::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void EAN8::append(std::string_view data, std::string& font, std::string& text) const {
+void EAN8::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char digits[8];
     eanupc::fittedDigits(data, 7, digits);
     digits[7] = eanupc::checkDigit(std::string_view(digits, 7), eanupc::UPCA_FIRST_WEIGHT);

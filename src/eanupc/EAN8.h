@@ -2,6 +2,8 @@
 // extended layout, so every value gives the same symbol. Text: the 8 digits.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,7 @@ class EAN8 {
 public:
     EAN8(std::string data, int extendedStyle);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

@@ -7,13 +7,14 @@ namespace stavewise {
 EXT2::EXT2(std::string data) : data_(std::move(data)), parity_(eanupc::EXT2_PARITY) {}
 
 std::string EXT2::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void EXT2::append(std::string_view data, std::string& font, std::string& text) const {
+void EXT2::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char digits[2];
     const std::string_view s = eanupc::fittedDigits(data, 2, digits);
     text.append(s);

@@ -1,6 +1,8 @@
 // EXT2.h: two-digit EAN/UPC add-on. No options. Text: the 2 digits.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@ class EXT2 {
 public:
     explicit EXT2(std::string data);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
 

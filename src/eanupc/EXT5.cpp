@@ -9,13 +9,14 @@ namespace stavewise {
 EXT5::EXT5(std::string data) : data_(std::move(data)), parity_(eanupc::EXT5_PARITY) {}
 
 std::string EXT5::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void EXT5::append(std::string_view data, std::string& font, std::string& text) const {
+void EXT5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char digits[5];
     const std::string_view s = eanupc::fittedDigits(data, 5, digits);
     text.append(s);

@@ -1,6 +1,8 @@
 // EXT5.h: five-digit EAN/UPC add-on. No options. Text: the 5 digits.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@ class EXT5 {
 public:
     explicit EXT5(std::string data);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string UnicodeToUTF8(unsigned int codePoint) const;

@@ -24,28 +24,27 @@ char checkDigit(std::string_view digits, int firstWeight) {
 namespace {
 
 // Every glyph of the family is one byte, so the guarded halves are written in
-// place: the string grows once, by exactly their size.
-void appendGuarded(std::string& out, std::string_view left, const std::uint8_t* leftParity, std::string_view right) {
-    const std::size_t start = out.size();
-    out.resize(start + left.size() + right.size() + 3);
-    char* p = out.data() + start;
+// place, in one step.
+void appendGuarded(AppendBuffer& out, std::string_view left, const std::uint8_t* leftParity, std::string_view right) {
+    char* p = out.extend(left.size() + right.size() + 3);
     *p++ = static_cast<char>(LEFT_GUARD);
     for (std::size_t i = 0; i < left.size(); ++i) *p++ = static_cast<char>(glyph(paritySet(leftParity[i]), left[i]));
     *p++ = static_cast<char>(CENTRE_GUARD);
     for (char digit : right) *p++ = static_cast<char>(glyph(SET_R, digit));
-    *p = static_cast<char>(RIGHT_GUARD);
+    *p++ = static_cast<char>(RIGHT_GUARD);
+    out.commit(p);
 }
 
 }  // namespace
 
-void appendEan13(std::string& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
+void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
                  bool extended) {
     if (extended) appendGlyph(out, SET_OUTSIDE, firstDigit);
     const ParityRow<6>& row = parity[static_cast<std::size_t>(digitValue(firstDigit))];
     appendGuarded(out, twelveDigits.substr(0, 6), row.data(), twelveDigits.substr(6, 6));
 }
 
-void appendUpcaExtended(std::string& out, std::string_view twelveDigits) {
+void appendUpcaExtended(AppendBuffer& out, std::string_view twelveDigits) {
     const char first = twelveDigits[0];
     const char check = twelveDigits[11];
     appendGlyph(out, SET_OUTSIDE, first);
@@ -59,12 +58,12 @@ void appendUpcaExtended(std::string& out, std::string_view twelveDigits) {
     appendGlyph(out, SET_OUTSIDE, check);
 }
 
-void appendEan8(std::string& out, std::string_view eightDigits) {
+void appendEan8(AppendBuffer& out, std::string_view eightDigits) {
     // EAN-8 has no parity choice: its left half is the all-L row of EAN-13's 0.
     appendGuarded(out, eightDigits.substr(0, 4), EAN13_PARITY[0].data(), eightDigits.substr(4, 4));
 }
 
-void appendUpce(std::string& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended) {
+void appendUpce(AppendBuffer& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended) {
     if (extended) appendGlyph(out, SET_OUTSIDE, eightDigits[0]);
     appendUTF8(out, UPCE_START_GUARD);
     for (std::size_t j = 0; j < 6; ++j) appendGlyph(out, paritySet(parity[j]), eightDigits[1 + j]);

@@ -3,6 +3,8 @@
 // of ISO/IEC 15420 and the symbol layouts built from them.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +49,7 @@ static_assert(SET_UPCA_CHECK.zero + 9 < 128, "the highest code point of the fami
 // The glyph of one digit character ('0'..'9') in a set.
 constexpr unsigned glyph(GlyphSet set, char digit) { return static_cast<unsigned>(set.zero + (digit - '0')); }
 
-inline void appendGlyph(std::string& out, GlyphSet set, char digit) { appendUTF8(out, glyph(set, digit)); }
+inline void appendGlyph(AppendBuffer& out, GlyphSet set, char digit) { appendUTF8(out, glyph(set, digit)); }
 
 // ---------------------------------------------------------------------------
 // Parity tables: which left-half set draws each digit. The standard names the
@@ -175,26 +177,26 @@ inline constexpr int UPCA_FIRST_WEIGHT = 3;
 // EAN-13 (13 digits): the first digit picks the left-half parity row of the
 // table. extended puts the first digit as an outside digit before the left
 // guard. UPC-A in normal style is this symbol with first digit 0.
-void appendEan13(std::string& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
+void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
                  bool extended);
 
 // Extended UPC-A (12 digits): outside digit, guard, the number-system digit in
 // its own set, ten L/R digits, the check digit in its own set, guard, outside
 // digit.
-void appendUpcaExtended(std::string& out, std::string_view twelveDigits);
+void appendUpcaExtended(AppendBuffer& out, std::string_view twelveDigits);
 
 // EAN-8 (8 digits): four L-set and four R-set digits between the guards.
-void appendEan8(std::string& out, std::string_view eightDigits);
+void appendEan8(AppendBuffer& out, std::string_view eightDigits);
 
 // UPC-E: the six digits in the sets of the parity row between "{" and "}";
 // extended adds the outside number-system digit in front and the outside check
 // digit behind.
-void appendUpce(std::string& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended);
+void appendUpce(AppendBuffer& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended);
 
 // Add-on: "<", then the digits in the sets of the parity row, "+" between
 // neighbours.
 template <std::size_t N>
-void appendAddOn(std::string& out, std::string_view digits, const ParityRow<N>& parity) {
+void appendAddOn(AppendBuffer& out, std::string_view digits, const ParityRow<N>& parity) {
     appendUTF8(out, ADD_ON_START_GUARD);
     for (std::size_t i = 0; i < N; ++i) {
         if (i > 0) appendUTF8(out, ADD_ON_SEPARATOR);

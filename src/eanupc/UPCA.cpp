@@ -9,13 +9,14 @@ namespace stavewise {
 UPCA::UPCA(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCA::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void UPCA::append(std::string_view data, std::string& font, std::string& text) const {
+void UPCA::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char digits[12];
     eanupc::fittedDigits(data, 11, digits);
     digits[11] = eanupc::checkDigit(std::string_view(digits, 11), eanupc::UPCA_FIRST_WEIGHT);

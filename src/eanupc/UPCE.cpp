@@ -16,13 +16,14 @@ UPCE::UPCE(std::string data, int extendedStyle)
     : parity_(eanupc::UPCE_PARITY), data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCE::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void UPCE::append(std::string_view data, std::string& font, std::string& text) const {
+void UPCE::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The check digit belongs to the UPC-A number the six digits stand for.
     char six[6];
     const std::string upca = eanupc::expandUpce(eanupc::fittedDigits(data, 6, six));

@@ -3,6 +3,8 @@
 // Text: 8 digits: 0, the six canonical UPC-E digits, the check digit.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ class UPCE {
 public:
     UPCE(std::string data, int extendedStyle);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

@@ -14,10 +14,11 @@ std::array<int, 4> characterValues(std::string_view body, bool linked) {
             static_cast<int>(right / INNER_VALUES), static_cast<int>(right % INNER_VALUES)};
 }
 
-void appendWidthLetters(std::string& out, const ElementWidths& elements) {
-    char* const p = extend(out, elements.size);
+void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements) {
+    char* const p = out.extend(elements.size);
     for (std::size_t i = 0; i < elements.size; ++i)
         p[i] = static_cast<char>((i % 2 == 0 ? 'a' : 'A') + elements.widths[i] - 1);
+    out.commit(p + elements.size);
 }
 
 }  // namespace stavewise::gs1::databar

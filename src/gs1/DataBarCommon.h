@@ -3,6 +3,8 @@
 // width routine and the GTIN check digit.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -331,6 +333,6 @@ struct ElementWidths {
 // with the light module of the guard) are 'a'..'i', dark ones 'A'..'I', for
 // widths 1..9. All ASCII, so the letters are their own UTF-8 form. Appended
 // to out.
-void appendWidthLetters(std::string& out, const ElementWidths& elements);
+void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements);
 
 }  // namespace stavewise::gs1::databar

@@ -50,7 +50,7 @@ bool needsSeparator(std::string_view aiText) {
            PREDEFINED_LENGTH_PREFIXES.end();
 }
 
-std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, std::string& text) {
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
     char* n = normalised;
     *n++ = marker;
     BracketPair pair = nextPair(data, 0);
@@ -62,13 +62,9 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
     // Bytes before the first "(" belong to no pair. Each pair drops its two
     // brackets and adds at most one marker, so the data size bounds both
     // outputs; the text is written through a cursor and cut to size at the end.
-    const std::size_t textStart = text.size();
-    char* t = extend(text, data.size());
+    char* t = text.extend(data.size());
     while (pair.found()) {
-        if (pair.empty()) {
-            text.resize(textStart);
-            return 0;
-        }
+        if (pair.empty()) return 0;  // nothing of the text is committed
         const BracketPair next = nextPair(data, pair.close + 1);
         const std::size_t dataEnd = next.found() ? next.open : data.size();
         const char* ai = n;
@@ -80,14 +76,16 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
         if (next.found() && (!strict || needsSeparator(aiText))) *n++ = marker;
         pair = next;
     }
-    trimTo(text, t);
+    text.commit(t);
     return static_cast<std::size_t>(n - normalised);
 }
 
 ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
     ElementStrings out;
+    AppendBuffer text;
     out.normalised.resize(data.size() + 1);
-    out.normalised.resize(readElementStrings(data, marker, strict, out.normalised.data(), out.text));
+    out.normalised.resize(readElementStrings(data, marker, strict, out.normalised.data(), text));
+    out.text = text.str();
     return out;
 }
 

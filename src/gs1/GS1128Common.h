@@ -2,6 +2,8 @@
 // data, read into the Code 128 data (with FNC1 markers) and into the text.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -44,6 +46,6 @@ ElementStrings readElementStrings(std::string_view data, char marker, bool stric
 // (the marker in front; brackets dropped make room for the markers between)
 // and returning its length, so the encoder can keep it on the stack; the text
 // is appended to text.
-std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, std::string& text);
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text);
 
 }  // namespace stavewise::gs1

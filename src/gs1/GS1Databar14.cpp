@@ -12,13 +12,14 @@ GS1Databar14::GS1Databar14(std::string data, std::int32_t linkageFlag)
     : data_(std::move(data)), linkageFlag_(linkageFlag), tables_(databar::TABLES) {}
 
 std::string GS1Databar14::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void GS1Databar14::append(std::string_view data, std::string& font, std::string& text) const {
+void GS1Databar14::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // Short data is a GTIN without its leading zeros; from longer data the first
     // 13 digits are used, so a supplied check digit (right or wrong) is replaced.
     char digits[databar::GTIN_BODY + 1];

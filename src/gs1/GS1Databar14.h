@@ -3,6 +3,8 @@
 // component. Text: "(01)" and the 14-digit GTIN with its computed check digit.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +19,7 @@ class GS1Databar14 {
 public:
     GS1Databar14(std::string data, std::int32_t linkageFlag);
     std::string encode();  // returns the 46 width letters, stores the text
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string getMOD10(std::string digits) const;

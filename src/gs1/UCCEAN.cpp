@@ -13,13 +13,14 @@ constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
 UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
 
 std::string UCCEAN::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void UCCEAN::append(std::string_view data, std::string& font, std::string& text) const {
+void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char filtered[code128::MAX_DATA_AB];
     const std::string_view t(filtered, code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered));
     // The cut data is at most 254 bytes, so its normalised form fits on the stack.

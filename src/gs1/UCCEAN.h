@@ -3,6 +3,8 @@
 // with its data, or the data itself when it holds no bracket pair.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,7 @@ class UCCEAN {
 public:
     UCCEAN(std::string data, int strict);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string replaceUCCEAN(std::string data, int marker, int strict) const;

@@ -10,13 +10,14 @@ namespace stavewise {
 I2of5::I2of5(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string I2of5::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void I2of5::append(std::string_view data, std::string& font, std::string& text) const {
+void I2of5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     twoof5::appendInterleavedSymbol(data, optionOn(checkDigit_), twoof5::PLAIN_FRAME, font, text);
 }
 

@@ -11,13 +11,14 @@ ITF14::ITF14(std::string data, int checkDigit, int bearerRectangle)
     : data_(std::move(data)), checkDigit_(checkDigit), bearerRectangle_(bearerRectangle) {}
 
 std::string ITF14::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void ITF14::append(std::string_view data, std::string& font, std::string& text) const {
+void ITF14::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const twoof5::Frame frame = optionOn(bearerRectangle_) ? twoof5::BEARER_RECTANGLE_FRAME : twoof5::PLAIN_FRAME;
     twoof5::appendInterleavedSymbol(data, optionOn(checkDigit_), frame, font, text);
 }

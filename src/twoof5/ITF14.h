@@ -4,6 +4,8 @@
 // Any digit count is encoded; fourteen is not enforced.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,7 @@ class ITF14 {
 public:
     ITF14(std::string data, int checkDigit, int bearerRectangle);
     std::string encode();
-    void append(std::string_view data, std::string& font, std::string& text) const;  // encode(), appending
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

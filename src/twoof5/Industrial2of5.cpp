@@ -14,15 +14,16 @@ Industrial2of5::Industrial2of5(std::string data, int checkDigit) : data_(std::mo
 // Digits are their own glyphs, so the symbol is the digit string framed; the
 // check digit takes the last of the 255 places rather than growing the symbol.
 std::string Industrial2of5::encode() {
-    std::string font;
-    humanReadableText_.clear();
-    append(data_, font, humanReadableText_);
-    return font;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
 }
 
-void Industrial2of5::append(std::string_view data, std::string& font, std::string& text) const {
+void Industrial2of5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheckDigit = optionOn(checkDigit_);
-    char digits[twoof5::MAX_DIGITS];
+    char digits[twoof5::MAX_DIGITS] = {};  // zeroed: GCC cannot see that only written bytes are read
     std::size_t count = keepBytesTo(data, isDigit, withCheckDigit ? twoof5::MAX_DIGITS - 1 : twoof5::MAX_DIGITS, digits);
     if (withCheckDigit) {
         digits[count] = twoof5::checkDigit(std::string_view(digits, count));
@@ -31,11 +32,11 @@ void Industrial2of5::append(std::string_view data, std::string& font, std::strin
     const std::string_view t(digits, count);
     text.append(t);
 
-    char* p = extend(font, t.size() + 2);
+    char* p = font.extend(t.size() + 2);
     *p++ = twoof5::PLAIN_FRAME.start;
     p = std::copy(t.begin(), t.end(), p);
     *p++ = twoof5::PLAIN_FRAME.stop;
-    trimTo(font, p);
+    font.commit(p);
 }
 
 std::string Industrial2of5::getHumanReadableText() const { return humanReadableText_; }

@@ -16,10 +16,10 @@ char checkDigit(std::string_view digits) {
     return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
-void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, std::string& font,
-                             std::string& text) {
+void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, AppendBuffer& font,
+                             AppendBuffer& text) {
     // The digits go in after one spare byte, where an odd count gets its "0".
-    char buffer[MAX_DIGITS + 2];
+    char buffer[MAX_DIGITS + 2] = {};  // zeroed: GCC cannot see that only written bytes are read
     char* const digits = buffer + 1;
     std::size_t count = keepBytesTo(data, isDigit, MAX_DIGITS, digits);
     if (withCheckDigit) {
@@ -33,14 +33,14 @@ void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame f
     }
     text.append(drawn);
 
-    char* p = extend(font, drawn.size() + 2);  // one pair is at most two bytes; start and stop one each
+    char* p = font.extend(drawn.size() + 2);  // one pair is at most two bytes; start and stop one each
     *p++ = frame.start;
     for (std::size_t i = 0; i + 1 < drawn.size(); i += 2) {
         const int pairValue = (drawn[i] - '0') * 10 + (drawn[i + 1] - '0');
         p = writeUTF8(p, static_cast<unsigned>(pairCharacter(pairValue)));
     }
     *p++ = frame.stop;
-    trimTo(font, p);
+    font.commit(p);
 }
 
 }  // namespace stavewise::twoof5

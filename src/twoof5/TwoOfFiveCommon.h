@@ -3,6 +3,8 @@
 // and the whole interleaved encoding, framed by a start/stop pair.
 #pragma once
 
+#include "common/AppendBuffer.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,7 +45,7 @@ char checkDigit(std::string_view digits);
 // digit when asked, a leading "0" when the count is odd (pairs need an even
 // count), then start, one pair character per two digits, stop, appended to
 // font. The digit string drawn is appended to text.
-void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, std::string& font,
-                             std::string& text);
+void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, AppendBuffer& font,
+                             AppendBuffer& text);
 
 }  // namespace stavewise::twoof5
