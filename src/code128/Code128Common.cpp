@@ -16,7 +16,7 @@ int checkCharacterC(std::string_view evenDigits) {
 
 char* writePairs(char* p, std::string_view evenDigits) {
     for (std::size_t i = 0; i + 1 < evenDigits.size(); i += 2)
-        p = writeUTF8(p, static_cast<unsigned>(character(pairValue(evenDigits[i], evenDigits[i + 1]))));
+        p = writeCharacter(p, pairValue(evenDigits[i], evenDigits[i + 1]));
     return p;
 }
 
@@ -27,7 +27,7 @@ constexpr bool isAscii(unsigned char c) { return c <= 127; }
 std::string filterAuto(std::string_view data) { return keepBytes(data, isAscii); }
 
 std::size_t filterAutoTo(std::string_view data, std::size_t limit, char* out) {
-    return keepBytesTo(data, isAscii, limit, out);
+    return keepAsciiTo(data, limit, out);
 }
 
 std::string addShift(std::string_view data) {
@@ -58,19 +58,24 @@ int ScanAhead_8orMore_Numbers(std::string_view s, int position) {
 }
 
 bool detectAllNumbers(std::string_view s, bool markersAllowed, bool evenRunsOnly) {
+    // Data that is not all digits mostly ends in letters (a batch or lot
+    // number, a name), so the byte that rules set C out is looked for from the
+    // end; the stretch lengths matter only when there is none.
+    for (auto it = s.rbegin(); it != s.rend(); ++it) {
+        const unsigned char c = static_cast<unsigned char>(*it);
+        if (!isDigit(c) && !(markersAllowed && c == FNC1_MARKER)) return false;
+    }
+    if (!evenRunsOnly) return true;
     std::size_t run = 0;
-    for (char ch : s) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (isDigit(c)) {
+    for (char c : s) {
+        if (isDigit(static_cast<unsigned char>(c))) {
             ++run;
-        } else if (markersAllowed && c == FNC1_MARKER) {
-            if (evenRunsOnly && run % 2 != 0) return false;
-            run = 0;
         } else {
-            return false;
+            if (run % 2 != 0) return false;
+            run = 0;
         }
     }
-    return !evenRunsOnly || run % 2 == 0;
+    return run % 2 == 0;
 }
 
 std::string getAutoSwitchingAB(std::string_view shifted) {
@@ -112,22 +117,23 @@ void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC) {
     // Code C (2 + 1 + 2 bytes); in set B a control character as Shift and its
     // set A character (2 + 2). Start, check and stop are two bytes each.
     char* p = out.extend(5 * data.size() + 6);
-    p = writeUTF8(p, static_cast<unsigned>(character(start)));
+    p = writeCharacter(p, start);
+    // Every value the walks visit on filtered data is 0..102 and drawn by its
+    // own glyph, so the value alone says what to write.
     if (setC) {
         forEachCharacterC(data, [&](int value) {
-            p = writeUTF8(p, static_cast<unsigned>(character(value)));
+            p = writeCharacter(p, value);
             sum += weight++ * value;
         });
     } else {
-        forEachCharacterB(data, [&](int value, unsigned codePoint) {
-            p = writeUTF8(p, codePoint);
+        forEachCharacterB(data, [&](int value, unsigned) {
+            p = writeCharacter(p, value);
             sum += weight++ * value;
         });
     }
-    // Every value the walks visit on filtered data is 0..102, so the sum is
-    // positive and its remainder a valid check value.
-    p = writeUTF8(p, static_cast<unsigned>(character(static_cast<int>(sum % CHECK_MODULUS))));
-    p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
+    // The sum is positive, so its remainder is a valid check value.
+    p = writeCharacter(p, static_cast<int>(sum % CHECK_MODULUS));
+    p = writeCharacter(p, STOP);
     out.commit(p);
 }
 

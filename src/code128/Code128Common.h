@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,6 +34,33 @@ constexpr int character(int value) {
     if (value >= 0 && value <= 94) return value + 32;
     if (value >= 95 && value <= 106) return value + 132;
     return -1;
+}
+
+// The UTF-8 bytes of each value's glyph, so that writing a symbol character is
+// one lookup: one byte for values 0..94, two for 95..106.
+struct GlyphBytes {
+    char bytes[2];
+    unsigned char length;
+};
+
+constexpr std::array<GlyphBytes, 107> glyphBytesTable() {
+    std::array<GlyphBytes, 107> table{};
+    for (std::size_t v = 0; v < table.size(); ++v) {
+        char bytes[4]{};
+        const char* end = writeUTF8(bytes, static_cast<unsigned>(character(static_cast<int>(v))));
+        table[v] = {{bytes[0], bytes[1]}, static_cast<unsigned char>(end - bytes)};
+    }
+    return table;
+}
+inline constexpr std::array<GlyphBytes, 107> GLYPH_BYTES = glyphBytesTable();
+
+// Writes the glyph of value (0..106) at p, which has room for two bytes (both
+// are written), and returns the end of the glyph.
+inline char* writeCharacter(char* p, int value) {
+    const GlyphBytes& glyph = GLYPH_BYTES[static_cast<std::size_t>(value)];
+    p[0] = glyph.bytes[0];
+    p[1] = glyph.bytes[1];
+    return p + glyph.length;
 }
 
 // Set A: control characters 0..31 are values 64..95, space.."_" are 0..63.
@@ -83,12 +111,12 @@ void appendFixedSetSymbol(int startValue, std::string_view data, ValueOf valueOf
     // Value 95 is the one two-byte glyph of the body; start, check and stop
     // are two bytes at most each.
     char* p = font.extend(2 * data.size() + 6);
-    p = writeUTF8(p, static_cast<unsigned>(character(startValue)));
+    p = writeCharacter(p, startValue);
     const char* const body = p;
-    for (char c : data) p = writeUTF8(p, static_cast<unsigned>(character(valueOf(static_cast<unsigned char>(c)))));
+    for (char c : data) p = writeCharacter(p, valueOf(static_cast<unsigned char>(c)));
     text.append(body, static_cast<std::size_t>(p - body));
     p = writeUTF8(p, static_cast<unsigned>(checkCharacterAB(startValue, data, valueOf)));
-    p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
+    p = writeCharacter(p, STOP);
     font.commit(p);
 }
 

@@ -38,7 +38,7 @@ constexpr bool isAscii(unsigned char c) { return c < 128; }
 std::string filterAscii(std::string_view s, std::size_t limit) { return keepBytes(s, isAscii, limit); }
 
 std::size_t filterAsciiTo(std::string_view s, std::size_t limit, char* out) {
-    return keepBytesTo(s, isAscii, limit, out);
+    return keepAsciiTo(s, limit, out);
 }
 
 namespace {

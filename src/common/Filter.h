@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -31,6 +32,22 @@ std::size_t keepBytesTo(std::string_view s, Keep keep, std::size_t limit, char* 
     for (; i < s.size() && p != end; ++i)
         if (keep(static_cast<unsigned char>(s[i]))) *p++ = s[i];
     return static_cast<std::size_t>(p - out);
+}
+
+// keepBytesTo for the filters that keep ASCII (0..127): data is nearly always
+// plain ASCII, so eight bytes at a time are checked for a high bit and copied
+// whole, and the byte-by-byte filter starts only at a word that has one.
+inline std::size_t keepAsciiTo(std::string_view s, std::size_t limit, char* out) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+    const std::size_t room = std::min(s.size(), limit);
+    std::size_t i = 0;
+    for (; i + 8 <= room; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if ((word & HIGH_BITS) != 0) break;
+        std::memcpy(out + i, &word, 8);
+    }
+    return i + keepBytesTo(s.substr(i), [](unsigned char c) { return c < 128; }, limit - i, out + i);
 }
 
 // The same bytes as a new string, sized once and trimmed.

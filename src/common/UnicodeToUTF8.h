@@ -15,7 +15,7 @@ char* writeUTF8Long(char* p, unsigned int cp);
 // bytes, and returns the end. No validation: barcode fonts use private code
 // points freely, so surrogates get the three-byte form and bits above the 21st
 // are dropped by the four-byte form, exactly as the fonts expect.
-inline char* writeUTF8(char* p, unsigned int cp) {
+constexpr char* writeUTF8(char* p, unsigned int cp) {
     if (cp <= 0x7F) {
         *p++ = static_cast<char>(cp);
     } else if (cp <= 0x7FF) {  // the two-byte glyphs of Code 128, Code 93 and 2 of 5

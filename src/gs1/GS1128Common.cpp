@@ -1,6 +1,7 @@
 #include "gs1/GS1128Common.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/AppendBuffer.h"
 
@@ -20,34 +21,92 @@ struct BracketPair {
     bool empty() const { return close == open + 1; }
 };
 
+// Element strings are a few bytes long, so plain loops find a bracket sooner
+// than a library search gets going.
+std::size_t closingBracket(std::string_view s, std::size_t open) {
+    std::size_t close = open + 1;
+    while (close < s.size() && s[close] != ')') ++close;
+    return close < s.size() ? close : NONE;
+}
+
 BracketPair nextPair(std::string_view s, std::size_t from) {
-    const std::size_t open = s.find('(', from);
-    if (open == NONE) return {NONE, NONE};
-    const std::size_t close = s.find(')', open + 1);
+    std::size_t open = from;
+    while (open < s.size() && s[open] != '(') ++open;
+    const std::size_t close = closingBracket(s, open);
     if (close == NONE) return {NONE, NONE};
     return {open, close};
 }
 
-bool isLetterOrDigit(char c) {
+constexpr bool isLetterOrDigit(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Copies the letters and digits of s to both cursors, which it advances.
-void copyLettersAndDigits(std::string_view s, char*& a, char*& b) {
-    for (char c : s) {
-        if (!isLetterOrDigit(c)) continue;
-        *a++ = c;
-        *b++ = c;
-    }
+constexpr std::array<bool, 256> letterOrDigitTable() {
+    std::array<bool, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) table[c] = isLetterOrDigit(static_cast<unsigned char>(c));
+    return table;
 }
+constexpr std::array<bool, 256> LETTER_OR_DIGIT = letterOrDigitTable();
+
+// Copies the letters and digits of s to both cursors, which it advances. The
+// cursors are copied in and out: stores through the references would make
+// every step reload them.
+void copyLettersAndDigits(std::string_view s, char*& a, char*& b) {
+    char* pa = a;
+    char* pb = b;
+    for (char c : s) {
+        if (!LETTER_OR_DIGIT[static_cast<unsigned char>(c)]) continue;
+        *pa++ = c;
+        *pb++ = c;
+    }
+    a = pa;
+    b = pb;
+}
+
+// The data of an element string: copies the letters and digits from `from` on
+// to both cursors, which it advances, up to the next bracket pair, and returns
+// that pair. Without one the data runs to the end: a "(" with no ")" after it
+// means no later "(" has one either.
+BracketPair copyElementData(std::string_view s, std::size_t from, char*& a, char*& b) {
+    char* pa = a;
+    char* pb = b;
+    BracketPair next{NONE, NONE};
+    bool pairsLeft = true;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '(' && pairsLeft) {
+            const std::size_t close = closingBracket(s, i);
+            if (close != NONE) {
+                next = {i, close};
+                break;
+            }
+            pairsLeft = false;
+        }
+        if (!LETTER_OR_DIGIT[static_cast<unsigned char>(c)]) continue;
+        *pa++ = c;
+        *pb++ = c;
+    }
+    a = pa;
+    b = pb;
+    return next;
+}
+
+// PREDEFINED_LENGTH_PREFIXES by the prefix's value 0..99, for a lookup per
+// element string.
+constexpr std::array<bool, 100> predefinedLengthTable() {
+    std::array<bool, 100> table{};
+    for (std::string_view prefix : PREDEFINED_LENGTH_PREFIXES)
+        table[static_cast<std::size_t>(10 * (prefix[0] - '0') + (prefix[1] - '0'))] = true;
+    return table;
+}
+constexpr std::array<bool, 100> PREDEFINED_LENGTH = predefinedLengthTable();
 
 }  // namespace
 
 bool needsSeparator(std::string_view aiText) {
     if (aiText.size() < 2) return true;
     if (!std::all_of(aiText.begin(), aiText.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-    return std::find(PREDEFINED_LENGTH_PREFIXES.begin(), PREDEFINED_LENGTH_PREFIXES.end(), aiText.substr(0, 2)) ==
-           PREDEFINED_LENGTH_PREFIXES.end();
+    return !PREDEFINED_LENGTH[static_cast<std::size_t>(10 * (aiText[0] - '0') + (aiText[1] - '0'))];
 }
 
 std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
@@ -65,14 +124,12 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
     char* t = text.extend(data.size());
     while (pair.found()) {
         if (pair.empty()) return 0;  // nothing of the text is committed
-        const BracketPair next = nextPair(data, pair.close + 1);
-        const std::size_t dataEnd = next.found() ? next.open : data.size();
         const char* ai = n;
         *t++ = '(';
         copyLettersAndDigits(data.substr(pair.open + 1, pair.close - pair.open - 1), n, t);
         const std::string_view aiText(ai, static_cast<std::size_t>(n - ai));
         *t++ = ')';
-        copyLettersAndDigits(data.substr(pair.close + 1, dataEnd - pair.close - 1), n, t);
+        const BracketPair next = copyElementData(data, pair.close + 1, n, t);
         if (next.found() && (!strict || needsSeparator(aiText))) *n++ = marker;
         pair = next;
     }
