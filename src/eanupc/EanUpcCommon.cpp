@@ -4,46 +4,6 @@
 
 namespace stavewise::eanupc {
 
-char checkDigit(std::string_view digits, int firstWeight) {
-    // Two independent sums (positions 0, 2, 4, ... and 1, 3, 5, ...) weighted
-    // once at the end; 64 bits cannot overflow for any string that fits in
-    // memory.
-    long long first = 0;
-    long long second = 0;
-    const std::size_t n = digits.size();
-    std::size_t i = 0;
-    for (; i + 1 < n; i += 2) {
-        first += digitValue(digits[i]);
-        second += digitValue(digits[i + 1]);
-    }
-    if (i < n) first += digitValue(digits[i]);
-    const long long sum = firstWeight * first + (4 - firstWeight) * second;
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
-
-namespace {
-
-// Every glyph of the family is one byte, so the guarded halves are written in
-// place, in one step.
-void appendGuarded(AppendBuffer& out, std::string_view left, const std::uint8_t* leftParity, std::string_view right) {
-    char* p = out.extend(left.size() + right.size() + 3);
-    *p++ = static_cast<char>(LEFT_GUARD);
-    for (std::size_t i = 0; i < left.size(); ++i) *p++ = static_cast<char>(glyph(paritySet(leftParity[i]), left[i]));
-    *p++ = static_cast<char>(CENTRE_GUARD);
-    for (char digit : right) *p++ = static_cast<char>(glyph(SET_R, digit));
-    *p++ = static_cast<char>(RIGHT_GUARD);
-    out.commit(p);
-}
-
-}  // namespace
-
-void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
-                 bool extended) {
-    if (extended) appendGlyph(out, SET_OUTSIDE, firstDigit);
-    const ParityRow<6>& row = parity[static_cast<std::size_t>(digitValue(firstDigit))];
-    appendGuarded(out, twelveDigits.substr(0, 6), row.data(), twelveDigits.substr(6, 6));
-}
-
 void appendUpcaExtended(AppendBuffer& out, std::string_view twelveDigits) {
     const char first = twelveDigits[0];
     const char check = twelveDigits[11];

@@ -167,7 +167,22 @@ inline std::string_view fittedDigits(std::string_view data, std::size_t count, c
 // multiple of 10. EAN-13 passes 12 digits with firstWeight 1, UPC-A, EAN-8 and
 // UPC-E pass 11 or 7 digits with firstWeight 3, so the digit next to the check
 // digit always weighs 3, as ISO/IEC 15420 counts from the right.
-char checkDigit(std::string_view digits, int firstWeight);
+inline char checkDigit(std::string_view digits, int firstWeight) {
+    // Two independent sums (positions 0, 2, 4, ... and 1, 3, 5, ...) weighted
+    // once at the end; 64 bits cannot overflow for any string that fits in
+    // memory.
+    long long first = 0;
+    long long second = 0;
+    const std::size_t n = digits.size();
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        first += digitValue(digits[i]);
+        second += digitValue(digits[i + 1]);
+    }
+    if (i < n) first += digitValue(digits[i]);
+    const long long sum = firstWeight * first + (4 - firstWeight) * second;
+    return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
 inline constexpr int EAN13_FIRST_WEIGHT = 1;
 inline constexpr int UPCA_FIRST_WEIGHT = 3;
 
@@ -177,8 +192,8 @@ inline constexpr int UPCA_FIRST_WEIGHT = 3;
 // EAN-13 (13 digits): the first digit picks the left-half parity row of the
 // table. extended puts the first digit as an outside digit before the left
 // guard. UPC-A in normal style is this symbol with first digit 0.
-void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
-                 bool extended);
+inline void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
+                        bool extended);
 
 // Extended UPC-A (12 digits): outside digit, guard, the number-system digit in
 // its own set, ten L/R digits, the check digit in its own set, guard, outside
@@ -220,5 +235,28 @@ std::string expandUpce(std::string_view sixDigits);
 // form made by expandUpce. Always the canonical form: expanding and compressing
 // turns every non-canonical input into the one form a scanner would print.
 std::string compressUpca(std::string_view elevenDigits);
+
+// ---------------------------------------------------------------------------
+// Inline, like checkDigit, because they are most of the work of an EAN-13 or
+// UPC-A record in batch mode.
+
+// Every glyph of the family is one byte, so the guarded halves are written in
+// place, in one step.
+inline void appendGuarded(AppendBuffer& out, std::string_view left, const std::uint8_t* leftParity, std::string_view right) {
+    char* p = out.extend(left.size() + right.size() + 3);
+    *p++ = static_cast<char>(LEFT_GUARD);
+    for (std::size_t i = 0; i < left.size(); ++i) *p++ = static_cast<char>(glyph(paritySet(leftParity[i]), left[i]));
+    *p++ = static_cast<char>(CENTRE_GUARD);
+    for (char digit : right) *p++ = static_cast<char>(glyph(SET_R, digit));
+    *p++ = static_cast<char>(RIGHT_GUARD);
+    out.commit(p);
+}
+
+inline void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
+                        bool extended) {
+    if (extended) appendGlyph(out, SET_OUTSIDE, firstDigit);
+    const ParityRow<6>& row = parity[static_cast<std::size_t>(digitValue(firstDigit))];
+    appendGuarded(out, twelveDigits.substr(0, 6), row.data(), twelveDigits.substr(6, 6));
+}
 
 }  // namespace stavewise::eanupc
