@@ -8,7 +8,7 @@ namespace stavewise {
 
 namespace {
 // Set A has no lower case and nothing above "_".
-constexpr bool inSetA(unsigned char c) { return c <= 95; }
+constexpr auto inSetA = [](unsigned char c) { return c <= 95; };
 }  // namespace
 
 Code128A::Code128A(std::string data) : data_(std::move(data)) {}

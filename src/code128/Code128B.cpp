@@ -8,7 +8,7 @@ namespace stavewise {
 
 namespace {
 // Set B is printable ASCII and DEL; control characters need set A.
-constexpr bool inSetB(unsigned char c) { return c >= 32 && c <= 127; }
+constexpr auto inSetB = [](unsigned char c) { return c >= 32 && c <= 127; };
 }  // namespace
 
 Code128B::Code128B(std::string data) : data_(std::move(data)) {}

@@ -9,7 +9,7 @@
 namespace stavewise::code39 {
 
 namespace {
-constexpr bool isSetCharacter(unsigned char c) { return value(c) >= 0; }
+constexpr auto isSetCharacter = [](unsigned char c) { return value(c) >= 0; };
 }  // namespace
 
 std::string filter(std::string_view s) { return keepBytes(s, isSetCharacter, MAX_DATA); }

@@ -11,7 +11,9 @@
 
 namespace stavewise {
 
-constexpr bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+// Byte tests are function objects rather than functions, so that a filter
+// taking one inlines it instead of calling through a pointer per byte.
+inline constexpr auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
 
 inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
 

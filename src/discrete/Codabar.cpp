@@ -28,7 +28,7 @@ constexpr std::array<signed char, 256> valueTable() {
 }
 constexpr std::array<signed char, 256> VALUES = valueTable();
 
-constexpr bool inSet(unsigned char c) { return VALUES[c] >= 0; }
+constexpr auto inSet = [](unsigned char c) { return VALUES[c] >= 0; };
 
 // Longest data a symbol carries.
 constexpr std::size_t MAX_CHARACTERS = 255;

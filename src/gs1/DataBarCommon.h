@@ -262,10 +262,30 @@ constexpr const Pattern& pattern(const PatternTable<Count>& t, int value) {
 // A data character's eight widths in forward order: odd, even, odd, even...
 using CharacterWidths = std::array<std::uint8_t, 8>;
 
-constexpr CharacterWidths characterWidths(int value, int kind) {
+constexpr CharacterWidths widthsFromPatterns(int value, int kind) {
     const Pattern& odd = kind == OUTER ? pattern(OUTER_ODD_PATTERNS, value) : pattern(INNER_ODD_PATTERNS, value);
     const Pattern& even = kind == OUTER ? pattern(OUTER_EVEN_PATTERNS, value) : pattern(INNER_EVEN_PATTERNS, value);
     return {odd[0], even[0], odd[1], even[1], odd[2], even[2], odd[3], even[3]};
+}
+
+// The same for every value of a kind, worked out at compile time: the group
+// search and the divisions of a pattern lookup cost more than the rest of a
+// symbol, and batch runs make millions.
+template <std::size_t Count>
+constexpr std::array<CharacterWidths, Count> characterTable(int kind) {
+    std::array<CharacterWidths, Count> table{};
+    for (std::size_t value = 0; value < Count; ++value) table[value] = widthsFromPatterns(static_cast<int>(value), kind);
+    return table;
+}
+inline constexpr int OUTER_VALUES = 2841;
+inline constexpr auto OUTER_CHARACTERS = characterTable<OUTER_VALUES>(OUTER);
+inline constexpr auto INNER_CHARACTERS = characterTable<INNER_VALUES>(INNER);
+
+// A character's widths; the value must lie in the kind's range (0..2840 outer,
+// 0..1596 inner), as characterValues gives them.
+constexpr CharacterWidths characterWidths(int value, int kind) {
+    const std::size_t v = static_cast<std::size_t>(value);
+    return kind == OUTER ? OUTER_CHARACTERS[v] : INNER_CHARACTERS[v];
 }
 
 // The checksum remainder made into the finder pair value 0..80: the pairs 8
