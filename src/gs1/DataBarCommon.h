@@ -282,8 +282,9 @@ inline constexpr auto OUTER_CHARACTERS = characterTable<OUTER_VALUES>(OUTER);
 inline constexpr auto INNER_CHARACTERS = characterTable<INNER_VALUES>(INNER);
 
 // A character's widths; the value must lie in the kind's range (0..2840 outer,
-// 0..1596 inner), as characterValues gives them.
-constexpr CharacterWidths characterWidths(int value, int kind) {
+// 0..1596 inner), as characterValues gives them. The encoder reads them where
+// they are: copies on the stack, read back as a vector, stall the checksum.
+constexpr const CharacterWidths& characterWidths(int value, int kind) {
     const std::size_t v = static_cast<std::size_t>(value);
     return kind == OUTER ? OUTER_CHARACTERS[v] : INNER_CHARACTERS[v];
 }
@@ -322,10 +323,10 @@ constexpr char checkDigit(std::string_view digits) {
 std::array<int, 4> characterValues(std::string_view body, bool linked);
 
 // Checksum remainder over the four characters' forward widths.
-constexpr int checksum(const std::array<CharacterWidths, 4>& chars, const WeightTable& weights) {
+constexpr int checksum(const std::array<const CharacterWidths*, 4>& chars, const WeightTable& weights) {
     int sum = 0;
     for (std::size_t c = 0; c < 4; ++c)
-        for (std::size_t j = 0; j < 8; ++j) sum += weights[8 * c + j] * chars[c][j];
+        for (std::size_t j = 0; j < 8; ++j) sum += weights[8 * c + j] * (*chars[c])[j];
     return sum % CHECKSUM_MODULUS;
 }
 
@@ -336,7 +337,7 @@ inline constexpr std::size_t ELEMENTS = 46;
 // (Held as int, not as bytes: byte stores may alias the index and would make
 // every step reload it.)
 struct ElementWidths {
-    std::array<int, ELEMENTS> widths{};
+    std::array<int, ELEMENTS> widths;  // each element is written before it is read
     std::size_t size = 0;
 
     template <class Widths>

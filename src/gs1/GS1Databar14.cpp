@@ -29,21 +29,21 @@ void GS1Databar14::append(std::string_view data, AppendBuffer& font, AppendBuffe
     text.append("(01)").append(gtin);
 
     const std::array<int, 4> values = databar::characterValues(gtin, optionOn(linkageFlag_));
-    std::array<databar::CharacterWidths, 4> chars{};
+    std::array<const databar::CharacterWidths*, 4> chars{};
     for (std::size_t c = 0; c < 4; ++c)
-        chars[c] = databar::characterWidths(values[c], c % 2 == 0 ? databar::OUTER : databar::INNER);
+        chars[c] = &databar::characterWidths(values[c], c % 2 == 0 ? databar::OUTER : databar::INNER);
     const int finderPair = databar::finderPairValue(databar::checksum(chars, tables_.weights));
 
     // Left half: c0, its finder, c1 mirrored; right half: c3, the mirrored
     // finder, c2 mirrored, so the symbol reads the same from either end.
     databar::ElementWidths elements;
     elements.forward(databar::GUARD);
-    elements.forward(chars[0]);
+    elements.forward(*chars[0]);
     elements.forward(tables_.finders[static_cast<std::size_t>(finderPair / 9)]);
-    elements.reversed(chars[1]);
-    elements.forward(chars[3]);
+    elements.reversed(*chars[1]);
+    elements.forward(*chars[3]);
     elements.reversed(tables_.finders[static_cast<std::size_t>(finderPair % 9)]);
-    elements.reversed(chars[2]);
+    elements.reversed(*chars[2]);
     elements.forward(databar::GUARD);
     databar::appendWidthLetters(font, elements);
 }
