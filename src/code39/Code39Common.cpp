@@ -2,6 +2,7 @@
 #include "common/Filter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/AppendBuffer.h"
 #include "common/UnicodeToUTF8.h"
@@ -46,9 +47,10 @@ namespace {
 // entry is longer) and returns the end.
 char* writeFullAscii(std::string_view ascii, char* p) {
     for (char c : ascii) {
-        const std::string_view entry = FULL_ASCII[static_cast<unsigned char>(c)];
-        *p++ = entry[0];
-        if (entry.size() == 2) *p++ = entry[1];
+        const MappedBytes& entry = FULL_ASCII_BYTES[static_cast<unsigned char>(c)];
+        p[0] = entry.bytes[0];
+        p[1] = entry.bytes[1];
+        p += entry.length;
     }
     return p;
 }
@@ -87,19 +89,22 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     int sumK = 0;
     int weightC = 1;
     int weightK = 2;
-    auto add = [&](unsigned char codePoint) {
-        const int v = CODE93_VALUES[codePoint];  // the translation holds Code 93 characters only
+    // A lone character's second value is 0 and its weights stay where they
+    // are, so no step branches on whether a byte has a shift character.
+    auto add = [&](int v, bool present) {
         sumC += weightC * v;
         sumK += weightK * v;
-        weightC = weightC == CODE93_WEIGHT_CYCLE_C ? 1 : weightC + 1;
-        weightK = weightK == CODE93_WEIGHT_CYCLE_K ? 1 : weightK + 1;
+        const int nextC = weightC == CODE93_WEIGHT_CYCLE_C ? 1 : weightC + 1;
+        const int nextK = weightK == CODE93_WEIGHT_CYCLE_K ? 1 : weightK + 1;
+        weightC = present ? nextC : weightC;
+        weightK = present ? nextK : weightK;
     };
     for (auto it = ascii.rbegin(); it != ascii.rend(); ++it) {
         const unsigned char c = static_cast<unsigned char>(*it);
-        if (c >= CODE93_TRANSLATION.size()) return std::nullopt;
-        const Code93Pair pair = CODE93_TRANSLATION[c];
-        if (pair.second != 0) add(pair.second);
-        add(pair.first);
+        if (c >= CODE93_BYTES.size()) return std::nullopt;
+        const Code93Bytes& t = CODE93_BYTES[c];
+        add(t.valuesFromRight[0], /*present=*/true);
+        add(t.valuesFromRight[1], /*present=*/t.count == 2);
     }
     const int c = sumC % CODE93_MODULUS;
     const int k = (sumK + c) % CODE93_MODULUS;
@@ -112,9 +117,9 @@ void appendCode93Symbol(AppendBuffer& out, std::string_view ascii, std::optional
     char* p = out.extend(3 * ascii.size() + 8);
     p = writeUTF8(p, CODE93_START);
     for (char c : ascii) {
-        const Code93Pair pair = CODE93_TRANSLATION[static_cast<unsigned char>(c)];
-        p = writeUTF8(p, pair.first);
-        if (pair.second != 0) p = writeUTF8(p, pair.second);
+        const Code93Bytes& t = CODE93_BYTES[static_cast<unsigned char>(c)];
+        std::memcpy(p, t.utf8, 3);
+        p += t.length;
     }
     if (check) {
         p = writeUTF8(p, check->first);

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/UnicodeToUTF8.h"
+
 namespace stavewise::code39 {
 
 // ---------------------------------------------------------------- Code 39
@@ -221,6 +223,24 @@ constexpr bool fullAsciiUsesOnlySetCharacters() {
 }
 static_assert(fullAsciiUsesOnlySetCharacters(), "every full ASCII entry must be valued by the Code 39 set");
 
+// FULL_ASCII as two bytes and a length per entry, so that mapping a byte is a
+// copy: a branch on the entry's length would go wrong half the time on mixed
+// text.
+struct MappedBytes {
+    char bytes[2];
+    unsigned char length;
+};
+
+constexpr std::array<MappedBytes, 128> fullAsciiBytes() {
+    std::array<MappedBytes, 128> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        const std::string_view entry = FULL_ASCII[c];
+        table[c] = {{entry[0], entry.size() == 2 ? entry[1] : '\0'}, static_cast<unsigned char>(entry.size())};
+    }
+    return table;
+}
+inline constexpr std::array<MappedBytes, 128> FULL_ASCII_BYTES = fullAsciiBytes();
+
 // The full ASCII forms of the bytes, in order; the bytes must be 0..127.
 std::string mapFullAscii(std::string_view ascii);
 
@@ -308,6 +328,33 @@ constexpr std::array<Code93Pair, 128> code93Translation() {
     return table;
 }
 inline constexpr std::array<Code93Pair, 128> CODE93_TRANSLATION = code93Translation();
+
+// Each translation ready for the symbol and the check sums, for the same
+// reason as FULL_ASCII_BYTES: its UTF-8 bytes (a two-byte shift character and
+// a letter at most), and its values in the order the sums weight them, from
+// the right: the letter, then its shift character.
+struct Code93Bytes {
+    char utf8[3];
+    unsigned char length;
+    int valuesFromRight[2];  // the second is 0 for a lone character
+    int count;               // 1 or 2
+};
+
+constexpr std::array<Code93Bytes, 128> code93BytesTable() {
+    std::array<Code93Bytes, 128> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        const Code93Pair pair = CODE93_TRANSLATION[c];
+        Code93Bytes& t = table[c];
+        char* end = writeUTF8(t.utf8, pair.first);
+        if (pair.second != 0) end = writeUTF8(end, pair.second);
+        t.length = static_cast<unsigned char>(end - t.utf8);
+        t.count = pair.second != 0 ? 2 : 1;
+        t.valuesFromRight[0] = CODE93_VALUES[pair.second != 0 ? pair.second : pair.first];
+        t.valuesFromRight[1] = pair.second != 0 ? CODE93_VALUES[pair.first] : 0;
+    }
+    return table;
+}
+inline constexpr std::array<Code93Bytes, 128> CODE93_BYTES = code93BytesTable();
 
 // One or two code points as a byte string, one byte per code point.
 std::string code93CodePoints(Code93Pair pair);
