@@ -46,9 +46,7 @@ std::string addShift(std::string_view data) {
 }
 
 std::size_t usableDigitRun(std::string_view s, std::size_t position) {
-    std::size_t end = position;
-    while (end < s.size() && isDigit(static_cast<unsigned char>(s[end]))) ++end;
-    std::size_t run = end > position ? end - position : 0;
+    std::size_t run = digitRunLength(s, position);
     if (run > MIN_SET_C_RUN && run % 2 != 0) --run;
     return run;
 }

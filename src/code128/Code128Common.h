@@ -41,6 +41,7 @@ constexpr int character(int value) {
 struct GlyphBytes {
     char bytes[2];
     unsigned char length;
+    unsigned char unused;  // four bytes per entry make the lookup a shift
 };
 
 constexpr std::array<GlyphBytes, 107> glyphBytesTable() {
@@ -48,7 +49,7 @@ constexpr std::array<GlyphBytes, 107> glyphBytesTable() {
     for (std::size_t v = 0; v < table.size(); ++v) {
         char bytes[4]{};
         const char* end = writeUTF8(bytes, static_cast<unsigned>(character(static_cast<int>(v))));
-        table[v] = {{bytes[0], bytes[1]}, static_cast<unsigned char>(end - bytes)};
+        table[v] = {{bytes[0], bytes[1]}, static_cast<unsigned char>(end - bytes), 0};
     }
     return table;
 }
@@ -189,7 +190,9 @@ void forEachCharacterB(std::string_view s, Emit emit) {
             i += run;
             continue;
         }
-        if (c < 32) {
+        if (c >= 32 && c < 127) {  // printable ASCII, by far the most common: its own glyph
+            emit(c - 32, c);
+        } else if (c < 32) {
             emit(SHIFT, static_cast<unsigned>(character(SHIFT)));
             emit(valueAuto(c), static_cast<unsigned>(character(valueAuto(c))));
         } else if (c == FNC1_MARKER) {

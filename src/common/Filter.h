@@ -17,6 +17,26 @@ inline constexpr auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9
 
 inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
 
+// Whether the eight bytes at p are all digits, tested together: a digit's high
+// nibble is 3, and its low nibble plus 6 stays below 16. Item numbers, GTINs
+// and lot numbers are long digit runs, which the Code 128 and GS1 scans cross
+// eight bytes at a step.
+inline bool eightDigits(const char* p) {
+    constexpr std::uint64_t HIGH = 0xF0F0F0F0F0F0F0F0u;
+    constexpr std::uint64_t LOW = 0x0F0F0F0F0F0F0F0Fu;
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return (word & HIGH) == 0x3030303030303030u && (((word & LOW) + 0x0606060606060606u) & HIGH) == 0;
+}
+
+// The number of digits from position `from` on, up to the first other byte.
+inline std::size_t digitRunLength(std::string_view s, std::size_t from) {
+    std::size_t end = from;
+    while (end + 8 <= s.size() && eightDigits(s.data() + end)) end += 8;
+    while (end < s.size() && isDigit(static_cast<unsigned char>(s[end]))) ++end;
+    return end - from;
+}
+
 // Writes the first `limit` bytes of s for which keep(byte) holds, in order, to
 // out, which has room for min(s.size(), limit) bytes, and returns how many it
 // wrote. The symbologies' length limits are small, so callers keep out on the
@@ -50,6 +70,22 @@ inline std::size_t keepAsciiTo(std::string_view s, std::size_t limit, char* out)
         std::memcpy(out + i, &word, 8);
     }
     return i + keepBytesTo(s.substr(i), [](unsigned char c) { return c < 128; }, limit - i, out + i);
+}
+
+// Whether the first `limit` bytes of s (all of it, if shorter) are ASCII, so
+// that an ASCII filter would keep them as they are and no copy is needed.
+inline bool asciiUpTo(std::string_view s, std::size_t limit) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+    const std::size_t room = std::min(s.size(), limit);
+    std::size_t i = 0;
+    std::uint64_t any = 0;
+    for (; i + 8 <= room; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        any |= word;
+    }
+    for (; i < room; ++i) any |= static_cast<unsigned char>(s[i]);
+    return (any & HIGH_BITS) == 0;
 }
 
 // The same bytes as a new string, sized once and trimmed.

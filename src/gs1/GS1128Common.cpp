@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/AppendBuffer.h"
+#include "common/Filter.h"
 
 namespace stavewise::gs1 {
 
@@ -72,8 +74,22 @@ BracketPair copyElementData(std::string_view s, std::size_t from, char*& a, char
     char* pb = b;
     BracketPair next{NONE, NONE};
     bool pairsLeft = true;
+    bool wordsLeft = true;  // false from a failed word test to the end of its digit run
     for (std::size_t i = from; i < s.size(); ++i) {
+        // Digit runs (a GTIN, a date) are copied eight bytes at a step.
+        if (wordsLeft && i + 8 <= s.size()) {
+            if (eightDigits(s.data() + i)) {
+                std::memcpy(pa, s.data() + i, 8);
+                std::memcpy(pb, s.data() + i, 8);
+                pa += 8;
+                pb += 8;
+                i += 7;
+                continue;
+            }
+            wordsLeft = false;
+        }
         const char c = s[i];
+        if (!isDigit(static_cast<unsigned char>(c))) wordsLeft = true;
         if (c == '(' && pairsLeft) {
             const std::size_t close = closingBracket(s, i);
             if (close != NONE) {

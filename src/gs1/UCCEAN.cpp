@@ -1,6 +1,7 @@
 #include "gs1/UCCEAN.h"
 
 #include "code128/Code128Common.h"
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 #include "gs1/GS1128Common.h"
 
@@ -21,8 +22,11 @@ std::string UCCEAN::encode() {
 }
 
 void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    // Data is nearly always plain ASCII, which the filter would only copy.
     char filtered[code128::MAX_DATA_AB];
-    const std::string_view t(filtered, code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered));
+    const std::string_view t = asciiUpTo(data, code128::MAX_DATA_AB)
+                                   ? data.substr(0, code128::MAX_DATA_AB)
+                                   : std::string_view(filtered, code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered));
     // The cut data is at most 254 bytes, so its normalised form fits on the stack.
     char buffer[code128::MAX_DATA_AB + 1];
     const std::string_view normalised(buffer, gs1::readElementStrings(t, MARKER, strictOn(), buffer, text));
