@@ -77,14 +77,20 @@ inline std::size_t keepAsciiTo(std::string_view s, std::size_t limit, char* out)
 inline bool asciiUpTo(std::string_view s, std::size_t limit) {
     constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
     const std::size_t room = std::min(s.size(), limit);
-    std::size_t i = 0;
     std::uint64_t any = 0;
-    for (; i + 8 <= room; i += 8) {
+    if (room >= 8) {
+        // Whole words; the last one overlaps its predecessor instead of
+        // leaving bytes to test one by one.
         std::uint64_t word;
-        std::memcpy(&word, s.data() + i, 8);
+        for (std::size_t i = 0; i + 8 < room; i += 8) {
+            std::memcpy(&word, s.data() + i, 8);
+            any |= word;
+        }
+        std::memcpy(&word, s.data() + room - 8, 8);
         any |= word;
+    } else {
+        for (std::size_t i = 0; i < room; ++i) any |= static_cast<unsigned char>(s[i]);
     }
-    for (; i < room; ++i) any |= static_cast<unsigned char>(s[i]);
     return (any & HIGH_BITS) == 0;
 }
 

@@ -72,25 +72,21 @@ void copyLettersAndDigits(std::string_view s, char*& a, char*& b) {
 BracketPair copyElementData(std::string_view s, std::size_t from, char*& a, char*& b) {
     char* pa = a;
     char* pb = b;
+    std::size_t i = from;
+    // Element data mostly opens with its digits (a GTIN, a date, a count),
+    // which are copied eight bytes at a step.
+    for (; i + 8 <= s.size() && eightDigits(s.data() + i); i += 8, pa += 8, pb += 8) {
+        std::memcpy(pa, s.data() + i, 8);
+        std::memcpy(pb, s.data() + i, 8);
+    }
     BracketPair next{NONE, NONE};
     bool pairsLeft = true;
-    bool wordsLeft = true;  // false from a failed word test to the end of its digit run
-    for (std::size_t i = from; i < s.size(); ++i) {
-        // Digit runs (a GTIN, a date) are copied eight bytes at a step.
-        if (wordsLeft && i + 8 <= s.size()) {
-            if (eightDigits(s.data() + i)) {
-                std::memcpy(pa, s.data() + i, 8);
-                std::memcpy(pb, s.data() + i, 8);
-                pa += 8;
-                pb += 8;
-                i += 7;
-                continue;
-            }
-            wordsLeft = false;
-        }
+    for (; i < s.size(); ++i) {
         const char c = s[i];
-        if (!isDigit(static_cast<unsigned char>(c))) wordsLeft = true;
-        if (c == '(' && pairsLeft) {
+        if (LETTER_OR_DIGIT[static_cast<unsigned char>(c)]) {
+            *pa++ = c;
+            *pb++ = c;
+        } else if (c == '(' && pairsLeft) {
             const std::size_t close = closingBracket(s, i);
             if (close != NONE) {
                 next = {i, close};
@@ -98,9 +94,6 @@ BracketPair copyElementData(std::string_view s, std::size_t from, char*& a, char
             }
             pairsLeft = false;
         }
-        if (!LETTER_OR_DIGIT[static_cast<unsigned char>(c)]) continue;
-        *pa++ = c;
-        *pb++ = c;
     }
     a = pa;
     b = pb;
