@@ -80,6 +80,26 @@ std::string code93CodePoints(Code93Pair pair) {
     return out;
 }
 
+namespace {
+// Values are weighed in blocks of at most two per byte.
+constexpr std::size_t CHECK_BLOCK = 256;
+// Both weight cycles repeat every 60 values (20 and 15 divide it), so the
+// weights of a block are read from these tables from an offset below 60, and
+// weighing a block is two plain dot products.
+constexpr std::size_t WEIGHT_PERIOD = 60;
+static_assert(WEIGHT_PERIOD % CODE93_WEIGHT_CYCLE_C == 0 && WEIGHT_PERIOD % CODE93_WEIGHT_CYCLE_K == 0);
+using WeightTable = std::array<int, WEIGHT_PERIOD + 2 * CHECK_BLOCK>;
+// C weighs the rightmost value 1, K weighs it 2 (C itself is K's weight 1).
+constexpr WeightTable weightTable(int cycle, int first) {
+    WeightTable table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<int>((static_cast<std::size_t>(first - 1) + i) % static_cast<std::size_t>(cycle)) + 1;
+    return table;
+}
+constexpr WeightTable WEIGHTS_C = weightTable(CODE93_WEIGHT_CYCLE_C, 1);
+constexpr WeightTable WEIGHTS_K = weightTable(CODE93_WEIGHT_CYCLE_K, 2);
+}  // namespace
+
 std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     // Both sums run over the translated code points from the right, so within a
     // shift pair the letter is weighted before its shift character. Weights run
@@ -87,24 +107,27 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     // character with weight 1.
     int sumC = 0;
     int sumK = 0;
-    int weightC = 1;
-    int weightK = 2;
-    // A lone character's second value is 0 and its weights stay where they
-    // are, so no step branches on whether a byte has a shift character.
-    auto add = [&](int v, bool present) {
-        sumC += weightC * v;
-        sumK += weightK * v;
-        const int nextC = weightC == CODE93_WEIGHT_CYCLE_C ? 1 : weightC + 1;
-        const int nextK = weightK == CODE93_WEIGHT_CYCLE_K ? 1 : weightK + 1;
-        weightC = present ? nextC : weightC;
-        weightK = present ? nextK : weightK;
-    };
-    for (auto it = ascii.rbegin(); it != ascii.rend(); ++it) {
-        const unsigned char c = static_cast<unsigned char>(*it);
-        if (c >= CODE93_BYTES.size()) return std::nullopt;
-        const Code93Bytes& t = CODE93_BYTES[c];
-        add(t.valuesFromRight[0], /*present=*/true);
-        add(t.valuesFromRight[1], /*present=*/t.count == 2);
+    // The values are gathered from the right into a block first, both slots
+    // of a byte written and the end moved on by its count, so that no step
+    // branches on whether a byte has a shift character.
+    int values[2 * CHECK_BLOCK];
+    std::size_t offset = 0;  // position of the block's first value in the weight cycles
+    auto it = ascii.rbegin();
+    while (it != ascii.rend()) {
+        std::size_t count = 0;
+        for (std::size_t b = 0; b < CHECK_BLOCK && it != ascii.rend(); ++b, ++it) {
+            const unsigned char c = static_cast<unsigned char>(*it);
+            if (c >= CODE93_BYTES.size()) return std::nullopt;
+            const Code93Bytes& t = CODE93_BYTES[c];
+            values[count] = t.valuesFromRight[0];
+            values[count + 1] = t.valuesFromRight[1];
+            count += static_cast<std::size_t>(t.count);
+        }
+        for (std::size_t j = 0; j < count; ++j) {
+            sumC += WEIGHTS_C[offset + j] * values[j];
+            sumK += WEIGHTS_K[offset + j] * values[j];
+        }
+        offset = (offset + count) % WEIGHT_PERIOD;
     }
     const int c = sumC % CODE93_MODULUS;
     const int k = (sumK + c) % CODE93_MODULUS;
