@@ -38,45 +38,66 @@ int addOnChecksum(std::string_view s) {
     return sum % 10;
 }
 
-std::string expandUpce(std::string_view d) {
+void expandUpceTo(std::string_view d, char* u) {
     // Zero-suppression rules of UPC-E, number system 0, by the last digit d[5].
-    std::string u;
-    u.reserve(11);
-    u.push_back('0');
+    auto put = [&u](std::string_view digits) { u = std::copy(digits.begin(), digits.end(), u); };
+    put("0");
     switch (d[5]) {
         case '0':
         case '1':
         case '2':  // manufacturer ends in 000, 100 or 200; three product digits
-            u.append(d.substr(0, 2)).push_back(d[5]);
-            u.append("0000").append(d.substr(2, 3));
+            put(d.substr(0, 2));
+            put(d.substr(5, 1));
+            put("0000");
+            put(d.substr(2, 3));
             break;
         case '3':  // manufacturer ends in 00; two product digits
-            u.append(d.substr(0, 3)).append("00000").append(d.substr(3, 2));
+            put(d.substr(0, 3));
+            put("00000");
+            put(d.substr(3, 2));
             break;
         case '4':  // manufacturer ends in 0; one product digit
-            u.append(d.substr(0, 4)).append("00000").push_back(d[4]);
+            put(d.substr(0, 4));
+            put("00000");
+            put(d.substr(4, 1));
             break;
         default:  // product 0000d6
-            u.append(d.substr(0, 5)).append("0000").push_back(d[5]);
+            put(d.substr(0, 5));
+            put("0000");
+            put(d.substr(5, 1));
             break;
     }
+}
+
+std::string expandUpce(std::string_view sixDigits) {
+    std::string u(11, '0');
+    expandUpceTo(sixDigits, u.data());
     return u;
 }
 
-std::string compressUpca(std::string_view u) {
-    std::string z(u.substr(0, 3));
-    z.reserve(7);
+void compressUpcaTo(std::string_view u, char* z) {
+    auto put = [&z](std::string_view digits) { z = std::copy(digits.begin(), digits.end(), z); };
+    put(u.substr(0, 3));
     if (u[4] == '0' && u[5] == '0' && (u[3] == '0' || u[3] == '1' || u[3] == '2')) {
-        z.append(u.substr(8, 3)).push_back(u[3]);
+        put(u.substr(8, 3));
+        put(u.substr(3, 1));
     } else if (u[4] == '0' && u[5] == '0') {
-        z.push_back(u[3]);
-        z.append(u.substr(9, 2)).push_back('3');
+        put(u.substr(3, 1));
+        put(u.substr(9, 2));
+        put("3");
     } else if (u[5] == '0') {
-        z.append(u.substr(3, 2)).push_back(u[10]);
-        z.push_back('4');
+        put(u.substr(3, 2));
+        put(u.substr(10, 1));
+        put("4");
     } else {
-        z.append(u.substr(3, 3)).push_back(u[10]);
+        put(u.substr(3, 3));
+        put(u.substr(10, 1));
     }
+}
+
+std::string compressUpca(std::string_view elevenDigits) {
+    std::string z(7, '0');
+    compressUpcaTo(elevenDigits, z.data());
     return z;
 }
 

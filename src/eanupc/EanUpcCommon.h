@@ -230,11 +230,15 @@ int addOnChecksum(std::string_view fiveDigits);
 // The 11-digit UPC-A form (number system and ten digits, no check digit) of six
 // UPC-E digits; the last digit says where the zeros go.
 std::string expandUpce(std::string_view sixDigits);
+// The same written to the 11 bytes at out.
+void expandUpceTo(std::string_view sixDigits, char* out);
 
 // The 7-digit UPC-E form (number system and six digits) of an 11-digit UPC-A
 // form made by expandUpce. Always the canonical form: expanding and compressing
 // turns every non-canonical input into the one form a scanner would print.
 std::string compressUpca(std::string_view elevenDigits);
+// The same written to the 7 bytes at out.
+void compressUpcaTo(std::string_view elevenDigits, char* out);
 
 // ---------------------------------------------------------------------------
 // Inline, like checkDigit, because they are most of the work of an EAN-13 or

@@ -26,10 +26,13 @@ std::string UPCE::encode() {
 void UPCE::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The check digit belongs to the UPC-A number the six digits stand for.
     char six[6];
-    const std::string upca = eanupc::expandUpce(eanupc::fittedDigits(data, 6, six));
-    const char check = eanupc::checkDigit(upca, eanupc::UPCA_FIRST_WEIGHT);
-    std::string digits = eanupc::compressUpca(upca);
-    digits.push_back(check);
+    char upca[11];
+    eanupc::expandUpceTo(eanupc::fittedDigits(data, 6, six), upca);
+    const char check = eanupc::checkDigit(std::string_view(upca, 11), eanupc::UPCA_FIRST_WEIGHT);
+    char eight[8];
+    eanupc::compressUpcaTo(std::string_view(upca, 11), eight);
+    eight[7] = check;
+    const std::string_view digits(eight, 8);
     text.append(digits);
 
     const auto& row = parity_[static_cast<std::size_t>(eanupc::digitValue(check))][NUMBER_SYSTEM];
