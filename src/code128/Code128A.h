@@ -1,10 +1,10 @@
 // Code128A.h: Code 128 in code set A only. No options. Text: the data as drawn.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

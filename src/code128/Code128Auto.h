@@ -2,10 +2,10 @@
 // else set B with Shift and set C stretches). No options. Text: the filtered data.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -2,10 +2,10 @@
 // (DEL shows as the glyph of value 95).
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -2,10 +2,10 @@
 // digits encoded, with the leading "0" an odd count receives.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -2,10 +2,10 @@
 // 1). Text: the font string itself, asterisks and check character included.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -3,14 +3,13 @@
 // table, and Code 93's values, shift characters and modulo-47 check pair.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code39 {

@@ -3,10 +3,10 @@
 // font string itself.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -3,11 +3,11 @@
 // digit and framed by the font's "{" and "}" glyphs.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise::discrete {
 

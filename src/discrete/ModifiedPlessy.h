@@ -3,10 +3,10 @@
 // digits with the check digit, without the "{" "}" frame.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -2,10 +2,10 @@
 // the digits with the check digit, without the "{" "}" frame bars.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -2,11 +2,10 @@
 // digit is printed before the left guard). Text: the 13 digits.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {

@@ -2,10 +2,10 @@
 // extended layout, so every value gives the same symbol. Text: the 8 digits.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

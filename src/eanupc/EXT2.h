@@ -1,11 +1,10 @@
 // EXT2.h: two-digit EAN/UPC add-on. No options. Text: the 2 digits.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {

@@ -1,11 +1,10 @@
 // EXT5.h: five-digit EAN/UPC add-on. No options. Text: the 5 digits.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {

@@ -3,14 +3,13 @@
 // of ISO/IEC 15420 and the symbol layouts built from them.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 

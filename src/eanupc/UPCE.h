@@ -3,11 +3,10 @@
 // Text: 8 digits: 0, the six canonical UPC-E digits, the check digit.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {

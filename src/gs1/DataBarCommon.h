@@ -3,13 +3,13 @@
 // width routine and the GTIN check digit.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise::gs1::databar {
 

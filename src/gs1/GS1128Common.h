@@ -2,12 +2,12 @@
 // data, read into the Code 128 data (with FNC1 markers) and into the text.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise::gs1 {
 

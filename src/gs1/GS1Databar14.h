@@ -3,11 +3,11 @@
 // component. Text: "(01)" and the 14-digit GTIN with its computed check digit.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

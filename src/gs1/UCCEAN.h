@@ -3,10 +3,10 @@
 // with its data, or the data itself when it holds no bracket pair.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

@@ -2,10 +2,10 @@
 // Text: the digits drawn, with the leading "0" and the check digit.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

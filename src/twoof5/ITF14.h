@@ -4,10 +4,10 @@
 // Any digit count is encoded; fourteen is not enforced.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 

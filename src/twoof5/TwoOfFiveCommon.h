@@ -3,11 +3,11 @@
 // and the whole interleaved encoding, framed by a start/stop pair.
 #pragma once
 
-#include "common/AppendBuffer.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise::twoof5 {
 
