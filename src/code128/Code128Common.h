@@ -145,7 +145,7 @@ constexpr int valueAuto(int c) {
 
 // Keeps bytes 0..127: every ASCII character has a set A or set B character.
 std::string filterAuto(std::string_view data);
-// The first `limit` of those bytes, written to out (keepBytesTo).
+// The first `limit` of those bytes, written to out (keepAsciiTo).
 std::size_t filterAutoTo(std::string_view data, std::size_t limit, char* out);
 
 // Control characters become Shift (230) and c + 96, the set B byte whose value

@@ -110,21 +110,6 @@ void keepBytesInPlace(std::string& s, Keep keep) {
             s.end());
 }
 
-// What keepBytes would keep, as a view of s itself when nothing is dropped (the
-// usual case, and no copy); otherwise the kept bytes go to storage, which the
-// view then refers to.
-template <class Keep>
-std::string_view keepBytes(std::string_view s, Keep keep, std::size_t limit, std::string& storage) {
-    const std::size_t end = std::min(s.size(), limit);
-    for (std::size_t i = 0; i < end; ++i) {
-        if (!keep(static_cast<unsigned char>(s[i]))) {
-            storage = keepBytes(s, keep, limit);
-            return storage;
-        }
-    }
-    return s.substr(0, end);
-}
-
 inline std::string keepDigits(std::string_view s, std::size_t limit = NO_LIMIT) {
     return keepBytes(s, isDigit, limit);
 }

@@ -1,13 +1,10 @@
 // Batch mode allocates nothing per record: this test binary replaces the
-// global operator new with one that counts, and a batch run over ten times the
-// records must allocate exactly as often as one over the first tenth, for
-// every keyword in every output mode.
+// global operator new with one that counts (CountingAllocator.cpp), and a
+// batch run over ten times the records must allocate exactly as often as one
+// over the first tenth, for every keyword in every output mode.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <fcntl.h>
-#include <new>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -16,20 +13,8 @@
 #include "cli/Dispatcher.h"
 #include "cli/KeywordTable.h"
 #include "cli/Output.h"
+#include "CountingAllocator.h"
 #include "support/Process.h"
-
-namespace {
-std::atomic<std::size_t> allocationCount{0};
-}  // namespace
-
-// The array and sized forms of the library forward to these two.
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace stavewise::test {
 namespace {
@@ -64,9 +49,9 @@ std::size_t allocationsOfRun(const std::vector<std::string>& args, int inputFd) 
     {
         cli::Output out(devNull);
         cli::Output err;
-        const std::size_t before = allocationCount;
+        const std::size_t before = allocationCount();
         EXPECT_EQ(cli::run(static_cast<int>(argv.size()), argv.data(), out, err, inputFd), cli::EXIT_OK);
-        count = allocationCount - before;
+        count = allocationCount() - before;
         EXPECT_EQ(err.captured(), "");
     }
     close(devNull);
