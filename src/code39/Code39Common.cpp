@@ -112,17 +112,19 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     // branches on whether a byte has a shift character.
     int values[2 * CHECK_BLOCK];
     std::size_t offset = 0;  // position of the block's first value in the weight cycles
-    auto it = ascii.rbegin();
-    while (it != ascii.rend()) {
+    std::size_t left = ascii.size();
+    while (left > 0) {
+        const std::size_t take = std::min(left, CHECK_BLOCK);
         std::size_t count = 0;
-        for (std::size_t b = 0; b < CHECK_BLOCK && it != ascii.rend(); ++b, ++it) {
-            const unsigned char c = static_cast<unsigned char>(*it);
+        for (const char* p = ascii.data() + left; p != ascii.data() + left - take;) {
+            const unsigned char c = static_cast<unsigned char>(*--p);
             if (c >= CODE93_BYTES.size()) return std::nullopt;
             const Code93Bytes& t = CODE93_BYTES[c];
             values[count] = t.valuesFromRight[0];
             values[count + 1] = t.valuesFromRight[1];
             count += static_cast<std::size_t>(t.count);
         }
+        left -= take;
         for (std::size_t j = 0; j < count; ++j) {
             sumC += WEIGHTS_C[offset + j] * values[j];
             sumK += WEIGHTS_K[offset + j] * values[j];
@@ -136,12 +138,13 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
 
 void appendCode93Symbol(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check) {
     // A shift takes two UTF-8 bytes and its letter one; start, stop and each
-    // check character take two bytes at most.
+    // check character take two bytes at most. A character's copy writes four
+    // bytes, which the stop's room covers for the last one.
     char* p = out.extend(3 * ascii.size() + 8);
     p = writeUTF8(p, CODE93_START);
     for (char c : ascii) {
         const Code93Bytes& t = CODE93_BYTES[static_cast<unsigned char>(c)];
-        std::memcpy(p, t.utf8, 3);
+        std::memcpy(p, t.utf8, 4);
         p += t.length;
     }
     if (check) {

@@ -333,7 +333,7 @@ inline constexpr std::array<Code93Pair, 128> CODE93_TRANSLATION = code93Translat
 // a letter at most), and its values in the order the sums weight them, from
 // the right: the letter, then its shift character.
 struct Code93Bytes {
-    char utf8[3];
+    char utf8[4];  // one spare byte, so the symbol copies a whole word
     unsigned char length;
     int valuesFromRight[2];  // the second is 0 for a lone character
     int count;               // 1 or 2
