@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "code39/Code39Common.h"
+#include "common/Filter.h"
 #include "common/Option.h"
 
 namespace stavewise {
@@ -20,7 +21,7 @@ std::string Code39ASCII::encode() {
 void Code39ASCII::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The limit counts data bytes, not the one or two characters each becomes.
     char filtered[code39::MAX_DATA];
-    const std::string_view t(filtered, code39::filterAsciiTo(data, code39::MAX_DATA, filtered));
+    const std::string_view t = keptAscii(data, code39::MAX_DATA, filtered);
     // The scanner checks what is in the symbol, so the check character covers
     // the mapped characters; the text shows it after the data as given.
     std::optional<char> check;

@@ -335,9 +335,10 @@ inline constexpr std::array<Code93Pair, 128> CODE93_TRANSLATION = code93Translat
 struct Code93Bytes {
     char utf8[4];  // one spare byte, so the symbol copies a whole word
     unsigned char length;
+    unsigned char count;     // 1 or 2
     int valuesFromRight[2];  // the second is 0 for a lone character
-    int count;               // 1 or 2
 };
+static_assert(sizeof(Code93Bytes) == 16, "a power of two, so that a lookup is a shift");
 
 constexpr std::array<Code93Bytes, 128> code93BytesTable() {
     std::array<Code93Bytes, 128> table{};
@@ -347,7 +348,7 @@ constexpr std::array<Code93Bytes, 128> code93BytesTable() {
         char* end = writeUTF8(t.utf8, pair.first);
         if (pair.second != 0) end = writeUTF8(end, pair.second);
         t.length = static_cast<unsigned char>(end - t.utf8);
-        t.count = pair.second != 0 ? 2 : 1;
+        t.count = static_cast<unsigned char>(pair.second != 0 ? 2 : 1);
         t.valuesFromRight[0] = CODE93_VALUES[pair.second != 0 ? pair.second : pair.first];
         t.valuesFromRight[1] = pair.second != 0 ? CODE93_VALUES[pair.first] : 0;
     }

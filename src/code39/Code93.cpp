@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "code39/Code39Common.h"
+#include "common/Filter.h"
 #include "common/Option.h"
 #include "common/UnicodeToUTF8.h"
 
@@ -22,9 +23,8 @@ std::string Code93::encode() {
 void Code93::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheck = optionOn(checkDigit_);
     char filtered[code39::CODE93_MAX_DATA];
-    const std::string_view t(
-        filtered,
-        code39::filterAsciiTo(data, withCheck ? code39::CODE93_MAX_DATA_CHECKED : code39::CODE93_MAX_DATA, filtered));
+    const std::string_view t =
+        keptAscii(data, withCheck ? code39::CODE93_MAX_DATA_CHECKED : code39::CODE93_MAX_DATA, filtered);
     std::optional<code39::Code93Pair> check;
     if (withCheck) check = code39::code93CheckCharacters(t);
     code39::appendCode93Text(text, t, check);

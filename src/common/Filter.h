@@ -94,6 +94,14 @@ inline bool asciiUpTo(std::string_view s, std::size_t limit) {
     return (any & HIGH_BITS) == 0;
 }
 
+// What keepAsciiTo keeps of s, without a copy when s is plain ASCII up to the
+// limit (nearly always): then it is s itself, cut to the limit; otherwise the
+// kept bytes are written to out, which has room for min(s.size(), limit).
+inline std::string_view keptAscii(std::string_view s, std::size_t limit, char* out) {
+    if (asciiUpTo(s, limit)) return s.substr(0, limit);
+    return {out, keepAsciiTo(s, limit, out)};
+}
+
 // The same bytes as a new string, sized once and trimmed.
 template <class Keep>
 std::string keepBytes(std::string_view s, Keep keep, std::size_t limit = NO_LIMIT) {

@@ -22,11 +22,8 @@ std::string UCCEAN::encode() {
 }
 
 void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    // Data is nearly always plain ASCII, which the filter would only copy.
     char filtered[code128::MAX_DATA_AB];
-    const std::string_view t = asciiUpTo(data, code128::MAX_DATA_AB)
-                                   ? data.substr(0, code128::MAX_DATA_AB)
-                                   : std::string_view(filtered, code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered));
+    const std::string_view t = keptAscii(data, code128::MAX_DATA_AB, filtered);
     // The cut data is at most 254 bytes, so its normalised form fits on the stack.
     char buffer[code128::MAX_DATA_AB + 1];
     const std::string_view normalised(buffer, gs1::readElementStrings(t, MARKER, strictOn(), buffer, text));
