@@ -15,16 +15,7 @@ std::array<int, 4> characterValues(std::string_view body, bool linked) {
 }
 
 void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements) {
-    // Written to a local array of the symbol's fixed size first: stores there
-    // cannot change the widths, so the compiler converts many at a time.
-    // Elements alternate light and dark, and their count is even.
-    static_assert(ELEMENTS % 2 == 0);
-    char letters[ELEMENTS];
-    for (std::size_t i = 0; i < ELEMENTS; i += 2) {
-        letters[i] = static_cast<char>('a' - 1 + elements.widths[i]);
-        letters[i + 1] = static_cast<char>('A' - 1 + elements.widths[i + 1]);
-    }
-    out.append(letters, elements.size);
+    out.append(elements.letters.data(), elements.size);
 }
 
 }  // namespace stavewise::gs1::databar

@@ -333,27 +333,34 @@ constexpr int checksum(const std::array<const CharacterWidths*, 4>& chars, const
 inline constexpr std::array<int, 2> GUARD{1, 1};
 inline constexpr std::size_t ELEMENTS = 46;
 
-// The symbol's element widths from left to right, written piece by piece.
-// (Held as int, not as bytes: byte stores may alias the index and would make
-// every step reload it.)
+// The font string: one letter per element, from left to right, written piece
+// by piece. Light elements (even positions; the symbol starts with the light
+// module of the guard) are 'a'..'i', dark ones 'A'..'I', for widths 1..9. All
+// ASCII, so the letters are their own UTF-8 form. The position is kept in a
+// local while a piece is written: byte stores may alias the member, and would
+// make every step reload it.
 struct ElementWidths {
-    std::array<int, ELEMENTS> widths;  // each element is written before it is read
+    std::array<char, ELEMENTS> letters;  // each element is written before it is read
     std::size_t size = 0;
 
+    static constexpr char letter(std::size_t position, int width) {
+        return static_cast<char>((position % 2 == 0 ? 'a' : 'A') - 1 + width);
+    }
     template <class Widths>
     void forward(const Widths& w) {
-        for (auto x : w) widths[size++] = x;
+        std::size_t n = size;
+        for (auto x : w) letters[n] = letter(n, x), ++n;
+        size = n;
     }
     template <class Widths>
     void reversed(const Widths& w) {
-        for (auto it = w.rbegin(); it != w.rend(); ++it) widths[size++] = *it;
+        std::size_t n = size;
+        for (auto it = w.rbegin(); it != w.rend(); ++it) letters[n] = letter(n, *it), ++n;
+        size = n;
     }
 };
 
-// One letter per element: light elements (even positions; the symbol starts
-// with the light module of the guard) are 'a'..'i', dark ones 'A'..'I', for
-// widths 1..9. All ASCII, so the letters are their own UTF-8 form. Appended
-// to out.
+// The letters, appended to out.
 void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements);
 
 }  // namespace stavewise::gs1::databar
