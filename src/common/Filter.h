@@ -134,7 +134,10 @@ inline void fitDigits(std::string& digits, std::size_t count) {
 // The same fitting straight from the data: its first `count` digits, after
 // leading zeros when it has fewer, written to the count bytes at out.
 inline void fitDigitsTo(std::string_view s, std::size_t count, char* out) {
-    const std::size_t found = keepBytesTo(s, isDigit, count, out);
+    // The data is mostly the digits alone: whole words of them go first.
+    std::size_t i = 0;
+    for (; i + 8 <= count && i + 8 <= s.size() && eightDigits(s.data() + i); i += 8) std::memcpy(out + i, s.data() + i, 8);
+    const std::size_t found = i + keepBytesTo(s.substr(i), isDigit, count - i, out + i);
     if (found == count) return;
     std::memmove(out + (count - found), out, found);
     std::memset(out, '0', count - found);
