@@ -1,8 +1,8 @@
 // encode() of every encoder on a short input (about 20 bytes of what the
-// symbology usually carries) and on an input at its length limit. Each run
-// builds the encoder and encodes once, as batch mode does per record; the
-// bytes/s counter is data bytes, so equal figures for short and limit inputs
-// mean the cost is linear in the input.
+// symbology usually carries) and on an input at its length limit, and append(),
+// batch mode's step per record, on the short input. The bytes/s counter is
+// data bytes, so equal figures for short and limit inputs mean the cost is
+// linear in the input.
 //
 // Adding a class: include its header and add one line to registerAll().
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include "code39/Code39.h"
 #include "code39/Code39ASCII.h"
 #include "code39/Code93.h"
+#include "common/AppendBuffer.h"
 #include "discrete/Codabar.h"
 #include "discrete/ModifiedPlessy.h"
 #include "discrete/POSTNET.h"
@@ -57,6 +58,23 @@ void encodeOnly(benchmark::State& state, const std::string& data, Options... opt
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
 }
 
+// append() alone, into buffers kept from one call to the next: what batch
+// mode does per record.
+template <class Encoder, class... Options>
+void appendOnly(benchmark::State& state, const std::string& data, Options... options) {
+    const Encoder encoder(std::string(), options...);
+    stavewise::AppendBuffer font;
+    stavewise::AppendBuffer text;
+    for (auto _ : state) {
+        font.clear();
+        text.clear();
+        encoder.append(data, font, text);
+        benchmark::DoNotOptimize(font.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+}
+
 std::string filled(const std::string& unit, std::size_t count);
 
 // The largest argument Linux passes (128 KiB less its NUL), of everything a
@@ -68,15 +86,16 @@ const std::string& hostileInput() {
     return data;
 }
 
-// Registers name/short and name/limit (build, encode, release, as batch mode
-// does per record), name/encode (encode() alone, short input) and
-// name/hostile128k.
+// Registers name/short and name/limit (build, encode, release: a single run),
+// name/encode (encode() alone, short input), name/append (append() alone,
+// short input: a batch record) and name/hostile128k.
 template <class Encoder, class... Options>
 void add(const std::string& name, const std::string& shortInput, const std::string& limitInput,
          Options... options) {
     benchmark::RegisterBenchmark((name + "/short").c_str(), encodeOnce<Encoder, Options...>, shortInput, options...);
     benchmark::RegisterBenchmark((name + "/limit").c_str(), encodeOnce<Encoder, Options...>, limitInput, options...);
     benchmark::RegisterBenchmark((name + "/encode").c_str(), encodeOnly<Encoder, Options...>, shortInput, options...);
+    benchmark::RegisterBenchmark((name + "/append").c_str(), appendOnly<Encoder, Options...>, shortInput, options...);
     benchmark::RegisterBenchmark((name + "/hostile128k").c_str(), encodeOnce<Encoder, Options...>, hostileInput(),
                                  options...);
 }

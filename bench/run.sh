@@ -2,27 +2,33 @@
 # Performance figures of stavewise (README, "Performance"):
 #   0. encode() microbenchmarks of every class (Google Benchmark);
 #   a. one-shot run against /bin/true, alternating, ratio of medians;
-#   b. batch throughput per keyword family, records/s and ratio to cat;
-#   c. peak memory of each batch run.
-# Needs hyperfine and GNU time (README: benchmark prerequisites).
+#   b. one table of batch throughput: every keyword (and two _ALL forms) on
+#      1,000,000 short records typical of its use, records/s, the ratio to
+#      `cat FILE > /dev/null` of the same file in the same run, peak memory;
+#   c. peak memory of a batch run over ten times the records;
+#   d. callgrind instructions per record for Code128Auto, EAN13 0 and UCCEAN 1,
+#      which repeat on any machine where timings do not.
+# Needs hyperfine, GNU time and valgrind (README: benchmark prerequisites).
 #
 # Environment: STAVEWISE (binary; default: the bench preset's static build),
-# ONESHOT_KEYWORD, ONESHOT_ROUNDS, ONESHOT_RUNS, BATCH_RECORDS, BATCH_RUNS,
-# SKIP_BUILD=1 (use an existing build), SKIP_MICRO=1.
+# ONESHOT_ROUNDS, ONESHOT_RUNS, BATCH_RECORDS, BATCH_RUNS, CALLGRIND_RECORDS,
+# ONLY (a regular expression: only keywords that match), SKIP_BUILD=1 (use an
+# existing build), SKIP_MICRO=1, SKIP_ONESHOT=1, SKIP_CALLGRIND=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 STAVEWISE=${STAVEWISE:-build/bench/stavewise}
-# The keyword of the one-shot figure.
-ONESHOT_KEYWORD=${ONESHOT_KEYWORD:-Code128Auto}
-ONESHOT_DATA=${ONESHOT_DATA:-Hello 12345678}
+ONESHOT_KEYWORD=Code128Auto
+ONESHOT_DATA="Hello 12345678"
 ONESHOT_ROUNDS=${ONESHOT_ROUNDS:-5}
 ONESHOT_RUNS=${ONESHOT_RUNS:-500}
 BATCH_RECORDS=${BATCH_RECORDS:-1000000}
 BATCH_RUNS=${BATCH_RUNS:-5}
+CALLGRIND_RECORDS=${CALLGRIND_RECORDS:-100000}
+ONLY=${ONLY:-.}
 DATA_DIR=build/bench/data
 
-for tool in hyperfine /usr/bin/time awk; do
+for tool in hyperfine /usr/bin/time awk valgrind; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is missing (README: benchmark prerequisites)" >&2; exit 1; }
 done
 
@@ -31,11 +37,6 @@ if [[ ${SKIP_BUILD:-0} != 1 ]]; then
 fi
 echo "machine: $(uname -srm); $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo), $(nproc) cores"
 echo "binary: $STAVEWISE ($(file -b "$STAVEWISE" 2>/dev/null | cut -d, -f1-4 || echo "?"))"
-
-# True when the binary has this keyword (with its options).
-has_keyword() {  # KEYWORD [OPTIONS...]
-    "$STAVEWISE" "$1" 1 "${@:2}" >/dev/null 2>&1
-}
 
 # Median of one hyperfine CSV row's command, in seconds.
 csv_median() {  # CSV-FILE ROW (1 = first command)
@@ -49,19 +50,14 @@ median_of() {  # numbers...
 # ---- 0. encode() microbenchmarks -----------------------------------------
 if [[ ${SKIP_MICRO:-0} != 1 ]]; then
     echo
-    echo "== encode(): NAME/short and NAME/limit build, encode and release an encoder (as batch mode does per record); NAME/encode is encode() alone"
+    echo "== encode(): NAME/short and NAME/limit build, encode and release an encoder; NAME/encode is encode() alone"
     build/bench/bench/stavewise_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
         2>/dev/null | grep -E '^(Benchmark|-|.*_median)'
 fi
 
 # ---- a. one-shot run ------------------------------------------------------
 oneshot() {
-    local keyword=$ONESHOT_KEYWORD
-    if ! has_keyword "$keyword"; then
-        echo "($keyword is not built yet; using Code128B)"
-        keyword=Code128B
-    fi
-    local command="$STAVEWISE $keyword '$ONESHOT_DATA'"
+    local command="$STAVEWISE $ONESHOT_KEYWORD '$ONESHOT_DATA'"
     local csv
     csv=$(mktemp)
     local trueMedians=() ourMedians=()
@@ -81,25 +77,44 @@ oneshot() {
     s=$(median_of "${ourMedians[@]}")
     echo
     echo "== one-shot: $command vs /bin/true ($ONESHOT_ROUNDS alternating rounds of $ONESHOT_RUNS runs)"
-    awk -v t="$t" -v s="$s" 'BEGIN {printf "median /bin/true %.1f us, stavewise %.1f us, ratio %.2f (target <= 1.30)\n", t * 1e6, s * 1e6, s / t}'
+    awk -v t="$t" -v s="$s" 'BEGIN {printf "median /bin/true %.1f us, stavewise %.1f us, ratio %.2f (target <= 1.00)\n", t * 1e6, s * 1e6, s / t}'
 }
-oneshot
+[[ ${SKIP_ONESHOT:-0} == 1 ]] || oneshot
 
-# ---- b. and c. batch mode ---------------------------------------------------
-# Families: name | the arguments of `stavewise --batch KEYWORD OPTIONS... < FILE`
-# (options as for a single run: EAN13's extended style, Code 39's check
-# character, UCCEAN's strict flag) | record generator. Records are
-# deterministic (Park-Miller generator, exact in awk's doubles): digits for
-# EAN/UPC and 2 of 5, letters with digit runs for Code 128 Auto, bracketed AIs
-# for GS1-128, upper-case text for Code 39.
-FAMILIES=(
-    "code128|Code128Auto|mixed"
-    "gs1|UCCEAN 1|gs1"
-    "eanupc|EAN13 0|digits12"
-    "twoof5|I2of5 0|digits14"
-    "code39|Code39 1|upper"
+# ---- b. batch throughput, one row per keyword -----------------------------
+# Keyword and options as `stavewise --batch KEYWORD OPTIONS... < FILE` takes
+# them | record kind. Options are those of a label run: check characters on
+# where they are optional and usual (Code 39, Code 93, Modified Plessey, ITF-14
+# on its 13 digits), off where the data already carries them (I2of5,
+# Industrial2of5), normal EAN/UPC style, strict GS1 separators.
+KEYWORDS=(
+    "Codabar|codabar"
+    "Code39 1|upper"
+    "Code39ASCII 1|text"
+    "Code93 1|text"
+    "Code128A|upper"
+    "Code128B|text"
+    "Code128C|digits-even"
+    "Code128Auto|mixed"
+    "Code128Auto_ALL|mixed"
+    "EXT2|digits2"
+    "EXT5|digits5"
+    "I2of5 0|digits14"
+    "Industrial2of5 0|digits10"
+    "ModifiedPlessy 1|digits-short"
+    "UPCA 0|digits11"
+    "UPCE 0|digits6"
+    "EAN13 0|digits12"
+    "EAN13_ALL 0|digits12"
+    "EAN8 0|digits7"
+    "POSTNET|zip"
+    "GS1Databar14|digits13"
+    "ITF14 1 0|digits13"
+    "UCCEAN 1|gs1"
 )
 
+# Deterministic records (Park-Miller generator, exact in awk's doubles), one
+# kind per file: what mail merges and label runs feed each symbology.
 generate() {  # KIND COUNT FILE
     awk -v kind="$1" -v count="$2" '
         function next_random(n) { seed = (seed * 16807) % 2147483647; return seed % n }
@@ -109,24 +124,30 @@ generate() {  # KIND COUNT FILE
             seed = 20240601
             letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
             upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -."
+            text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -./#,"
             for (r = 0; r < count; r++) {
                 if (kind == "mixed") print from(letters, 1 + next_random(6)) digits(1 + next_random(12)) from(letters, next_random(4))
                 else if (kind == "gs1") print "(01)" digits(14) "(10)" from("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 1 + next_random(8))
-                else if (kind == "digits12") print digits(12)
-                else if (kind == "digits14") print digits(14)
                 else if (kind == "upper") print from(upper, 8 + next_random(12))
+                else if (kind == "text") print from(text, 8 + next_random(12))
+                else if (kind == "codabar") print from("ABCD", 1) digits(6 + next_random(8)) from("ABCD", 1)
+                else if (kind == "digits-even") print digits(2 * (6 + next_random(5)))
+                else if (kind == "digits-short") print digits(6 + next_random(5))
+                else if (kind == "zip") print digits(next_random(2) ? 5 : 9)
+                else if (kind ~ /^digits[0-9]+$/) print digits(substr(kind, 7) + 0)
             }
         }' >"$3"
 }
 
-batch_supported() {
-    local out
-    out=$(printf 'A1\n' | "$STAVEWISE" --batch Code128B 2>/dev/null) && [[ -n $out ]]
+data_file() {  # KIND -> path (generated once)
+    local file=$DATA_DIR/$1-$BATCH_RECORDS.txt
+    [[ -s $file ]] || generate "$1" "$BATCH_RECORDS" "$file"
+    echo "$file"
 }
 
-# >>> BATCH MEASUREMENT: runs `stavewise --batch KEYWORD [OPTIONS] < FILE` per family.
-batch_throughput() {  # FAMILY KEYWORD-AND-OPTIONS FILE
-    local family=$1 keyword=$2 file=$3 csv
+# >>> BATCH MEASUREMENT: `stavewise --batch KEYWORD [OPTIONS] < FILE` against cat of the same file.
+batch_row() {  # KEYWORD-AND-OPTIONS FILE
+    local keyword=$1 file=$2 csv
     csv=$(mktemp)
     # The shell's redirections are part of both commands; hyperfine subtracts
     # the shell's own start-up.
@@ -137,30 +158,60 @@ batch_throughput() {  # FAMILY KEYWORD-AND-OPTIONS FILE
     cat=$(csv_median "$csv" 2)
     rm -f "$csv"
     local peak
+    # shellcheck disable=SC2086 # keyword carries its options
     peak=$( { /usr/bin/time -v "$STAVEWISE" --batch $keyword <"$file" >/dev/null; } 2>&1 |
         awk -F': ' '/Maximum resident set size/ {print $2}')
-    awk -v f="$family" -v k="$keyword" -v n="$BATCH_RECORDS" -v s="$ours" -v c="$cat" -v kb="$peak" 'BEGIN {
-        printf "%-8s %-12s %6.0f ms  %10.0f records/s  %6.1fx cat (%.1f ms)  peak %.2f MiB\n",
-               f, k, s * 1e3, n / s, s / c, c * 1e3, kb / 1024 }'
+    awk -v k="$keyword" -v n="$BATCH_RECORDS" -v s="$ours" -v c="$cat" -v kb="$peak" 'BEGIN {
+        printf "| %-18s | %8.1f | %10.2f | %6.1fx | %6.1f | %5.2f |\n", k, s * 1e3, n / s / 1e6, s / c, c * 1e3, kb / 1024 }'
 }
 # <<< BATCH MEASUREMENT
 
 echo
-if ! batch_supported; then
-    echo "== batch: skipped ($STAVEWISE has no --batch mode yet)"
-    exit 0
-fi
-echo "== batch: $BATCH_RECORDS records per family, median of $BATCH_RUNS runs; peak memory by /usr/bin/time -v"
-echo "   (targets: Code128Auto >= 3,000,000 records/s, EAN13 >= 5,000,000 records/s, peak < 8 MiB)"
+echo "== batch: $BATCH_RECORDS records per keyword, median of $BATCH_RUNS runs; peak memory by /usr/bin/time -v"
+echo "   (targets: every keyword >= 6 M records/s; Code128Auto and EAN13 0 >= 12 M records/s and <= 10x cat; peak < 8 MiB)"
+echo "| keyword            |    ms    | M records/s | x cat  | cat ms | MiB   |"
+echo "|--------------------|----------|-------------|--------|--------|-------|"
 mkdir -p "$DATA_DIR"
-for entry in "${FAMILIES[@]}"; do
-    IFS='|' read -r family keyword kind <<<"$entry"
-    # shellcheck disable=SC2086 # keyword carries its options
-    if ! has_keyword $keyword; then
-        echo "$family: skipped (${keyword%% *} is not built yet)"
-        continue
-    fi
-    file=$DATA_DIR/$kind-$BATCH_RECORDS.txt
-    [[ -s $file ]] || generate "$kind" "$BATCH_RECORDS" "$file"
-    batch_throughput "$family" "$keyword" "$file"
+for entry in "${KEYWORDS[@]}"; do
+    IFS='|' read -r keyword kind <<<"$entry"
+    [[ $keyword =~ $ONLY ]] || continue
+    batch_row "$keyword" "$(data_file "$kind")"
 done
+
+# ---- c. memory stays flat -------------------------------------------------
+if [[ Code128Auto =~ $ONLY ]]; then
+    file=$(data_file mixed)
+    peak=$( { /usr/bin/time -v bash -c "for i in 1 2 3 4 5 6 7 8 9 10; do cat $file; done | $STAVEWISE --batch Code128Auto_ALL >/dev/null"; } 2>&1 |
+        awk -F': ' '/Maximum resident set size/ {print $2}')
+    echo
+    awk -v n="$((10 * BATCH_RECORDS))" -v kb="$peak" 'BEGIN {printf "== peak memory of Code128Auto_ALL over %d piped records: %.2f MiB (target < 8)\n", n, kb / 1024}'
+fi
+
+# ---- d. callgrind instructions per record ---------------------------------
+# The difference between a run over CALLGRIND_RECORDS records and a run over
+# none, divided by the records: start-up does not count.
+instructions() {  # KEYWORD-AND-OPTIONS FILE
+    local out
+    out=$(mktemp)
+    # shellcheck disable=SC2086
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$STAVEWISE" --batch $1 <"$2" >/dev/null 2>"$out"
+    awk '/Collected/ {print $NF}' "$out"
+    rm -f "$out"
+}
+
+if [[ ${SKIP_CALLGRIND:-0} != 1 ]]; then
+    echo
+    echo "== callgrind: instructions per record over the first $CALLGRIND_RECORDS records of each file"
+    echo "   (targets: Code128Auto <= 700, EAN13 0 <= 450, UCCEAN 1 <= 1100)"
+    for entry in "Code128Auto|mixed" "EAN13 0|digits12" "UCCEAN 1|gs1"; do
+        IFS='|' read -r keyword kind <<<"$entry"
+        [[ $keyword =~ $ONLY ]] || continue
+        sample=$(mktemp)
+        head -n "$CALLGRIND_RECORDS" "$(data_file "$kind")" >"$sample"
+        full=$(instructions "$keyword" "$sample")
+        empty=$(instructions "$keyword" /dev/null)
+        rm -f "$sample"
+        awk -v k="$keyword" -v f="$full" -v e="$empty" -v n="$CALLGRIND_RECORDS" \
+            'BEGIN {printf "%-12s %7.0f instructions/record\n", k, (f - e) / n}'
+    done
+fi

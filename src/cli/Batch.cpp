@@ -17,12 +17,47 @@ namespace {
 // small enough that memory stays flat however many records come.
 constexpr std::size_t CHUNK = 64 * 1024;
 
-// exact is null unless --exact was given.
-void encodeRecord(const Selection& selection, const int* options, std::string_view line, Output& out,
-                  RecordCheck* exact) {
+// The output buffer is written out once it holds a chunk, so it never needs
+// more than a chunk and the output of one record (at most a few KiB).
+constexpr std::size_t OUTPUT_CAPACITY = 2 * CHUNK;
+
+// What a record's output goes through besides the output buffer: the half of
+// the encoding the mode does not print first. Kept for the whole run, so its
+// capacity stays and a record costs no allocation once the first are done.
+struct Scratch {
+    AppendBuffer font;
+    AppendBuffer text;
+};
+
+// One record, encoded straight into the output buffer: exactly what a single
+// run with the record as its data prints. exact is null unless --exact was
+// given; a record it rejects prints an empty line in place of each line, so
+// that record N is still line N.
+void encodeRecord(const RecordEncoder& encoder, OutputMode mode, std::string_view line, AppendBuffer& out,
+                  Scratch& scratch, RecordCheck* exact) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (exact != nullptr && !exact->accepts(line)) return printRejected(out, selection.mode);
-    printEncoded(out, selection.mode, selection.row->encode(std::string(line), options, printsText(selection.mode)));
+    if (exact != nullptr && !exact->accepts(line)) {
+        out.push_back('\n');
+        if (mode == OutputMode::Both) out.push_back('\n');
+        return;
+    }
+    switch (mode) {
+        case OutputMode::Plain:
+            encoder.append(line, out, scratch.text);
+            out.push_back('\n');
+            break;
+        case OutputMode::HumanReadable:
+            encoder.append(line, scratch.font, out);
+            out.push_back('\n');
+            break;
+        case OutputMode::Both:
+            encoder.append(line, out, scratch.text);
+            out.push_back('\n');
+            out.append(scratch.text.view()).push_back('\n');
+            break;
+    }
+    scratch.font.clear();
+    scratch.text.clear();
 }
 
 }  // namespace
@@ -31,13 +66,20 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
     std::optional<RecordCheck> check;
     if (exact) check.emplace(*selection.row, options, err);
     RecordCheck* const exactCheck = check ? &*check : nullptr;
-    std::string chunk(CHUNK, '\0');
-    std::string partial;  // a line that spans reads; grows only as long as that line
+    // Records are encoded where they were read. A line that the buffer ends in
+    // the middle of moves to its front and the next read continues it; only a
+    // line longer than the whole buffer makes it grow.
+    std::string input(CHUNK, '\0');
+    std::size_t kept = 0;  // bytes of an unfinished line at the front of input
+    const RecordEncoder encoder = selection.row->prepare(options);
+    Scratch scratch;
+    out.buffer().reserve(OUTPUT_CAPACITY);
     for (;;) {
         // The next read may block: whoever feeds us a line at a time must see
         // the answers to the lines already sent.
         if (!out.flush()) break;
-        ssize_t n = ::read(inputFd, chunk.data(), chunk.size());
+        if (kept == input.size()) input.resize(2 * input.size());
+        ssize_t n = ::read(inputFd, input.data() + kept, input.size() - kept);
         if (n < 0) {
             if (errno == EINTR) continue;
             err.item(std::string(READ_ERROR_PREFIX) + std::strerror(errno));
@@ -46,28 +88,27 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
             return EXIT_IO_ERROR;
         }
         if (n == 0) break;
-        std::string_view data(chunk.data(), static_cast<std::size_t>(n));
-        while (!data.empty()) {
-            const void* found = std::memchr(data.data(), '\n', data.size());
-            if (found == nullptr) {
-                partial.append(data);
-                break;
-            }
-            std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
-            if (partial.empty()) {
-                encodeRecord(selection, options, data.substr(0, length), out, exactCheck);
-            } else {
-                partial.append(data.substr(0, length));
-                encodeRecord(selection, options, partial, out, exactCheck);
-                partial.clear();
-                partial.shrink_to_fit();
-            }
-            data.remove_prefix(length + 1);
+        const std::size_t filled = kept + static_cast<std::size_t>(n);
+        std::size_t lineStart = 0;
+        std::size_t scanFrom = kept;  // the kept bytes hold no line feed
+        while (const void* found = std::memchr(input.data() + scanFrom, '\n', filled - scanFrom)) {
+            const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - input.data());
+            encodeRecord(encoder, selection.mode, std::string_view(input.data() + lineStart, end - lineStart),
+                         out.buffer(), scratch, exactCheck);
+            lineStart = scanFrom = end + 1;
             if (out.pending() >= CHUNK && !out.flush()) break;
         }
         if (out.failed()) break;
+        kept = filled - lineStart;
+        std::memmove(input.data(), input.data() + lineStart, kept);
+        // After a very long line the buffer goes back to its usual size.
+        if (input.size() > CHUNK && kept < CHUNK) {
+            input.resize(CHUNK);
+            input.shrink_to_fit();
+        }
     }
-    if (!out.failed() && !partial.empty()) encodeRecord(selection, options, partial, out, exactCheck);
+    if (!out.failed() && kept > 0)
+        encodeRecord(encoder, selection.mode, std::string_view(input.data(), kept), out.buffer(), scratch, exactCheck);
     if (!out.flush()) {
         err.item(std::string(WRITE_ERROR_PREFIX) + std::strerror(out.errorNumber()));
         err.flush();

@@ -94,9 +94,4 @@ bool RecordCheck::accepts(std::string_view record) {
     return false;
 }
 
-void printRejected(Output& out, OutputMode mode) {
-    if (mode != OutputMode::HumanReadable) out.item({});
-    if (mode != OutputMode::Plain) out.item({});
-}
-
 }  // namespace stavewise::cli

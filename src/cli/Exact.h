@@ -36,8 +36,4 @@ private:
     bool rejected_ = false;
 };
 
-// An empty line in place of each line a good record prints, so that record N
-// is still line N (lines 2N-1 and 2N in _ALL mode).
-void printRejected(Output& out, OutputMode mode);
-
 }  // namespace stavewise::cli

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/Exact.h"
+#include "common/AppendBuffer.h"
 
 namespace stavewise::cli {
 
@@ -26,12 +28,36 @@ using EncodeFunction = Encoded (*)(std::string data, const int* options, bool wi
 // options as for EncodeFunction. Kept apart from encode, which never rejects.
 using ExactFunction = exact::Verdict (*)(std::string_view data, const int* options);
 
+// Batch mode's encoder: the row's encoder built once from the options alone,
+// whose append() then encodes each record where it lies, appending the font
+// string to font and the human-readable text to text.
+class RecordEncoder {
+public:
+    template <class Encoder>
+    explicit RecordEncoder(std::shared_ptr<const Encoder> encoder)
+        : encoder_(std::move(encoder)),
+          append_([](const void* e, std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+              static_cast<const Encoder*>(e)->append(data, font, text);
+          }) {}
+
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+        append_(encoder_.get(), data, font, text);
+    }
+
+private:
+    std::shared_ptr<const void> encoder_;
+    void (*append_)(const void* encoder, std::string_view data, AppendBuffer& font, AppendBuffer& text);
+};
+
+using PrepareFunction = RecordEncoder (*)(const int* options);
+
 struct KeywordRow {
     std::string_view keyword;
     int minimumArguments;         // data included; options read = minimum - 2
     std::string_view optionUsage;  // the options as the usage text labels them
     EncodeFunction encode;
     ExactFunction exact;
+    PrepareFunction prepare;
 };
 
 extern const KeywordRow KEYWORD_TABLE[];
@@ -52,6 +78,12 @@ Encoded runEncoder(Encoder encoder, bool withText) {
 template <class Encoder, int... I>
 Encoded encodeRow(std::string data, [[maybe_unused]] const int* options, bool withText) {
     return runEncoder(Encoder(std::move(data), options[I]...), withText);
+}
+
+// The same row in batch mode: the encoder with empty data and the options.
+template <class Encoder, int... I>
+RecordEncoder prepareRow([[maybe_unused]] const int* options) {
+    return RecordEncoder(std::make_shared<const Encoder>(std::string(), options[I]...));
 }
 
 }  // namespace stavewise::cli

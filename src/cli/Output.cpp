@@ -20,7 +20,7 @@ bool Output::flush() {
         return false;
     }
     if (fd_ < 0) {
-        captured_ += buffer_;
+        captured_ += buffer_.view();
         buffer_.clear();
         return true;
     }

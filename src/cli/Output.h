@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::cli {
 
 class Output {
@@ -21,6 +23,10 @@ public:
     // Writes what is buffered; false once any write has failed.
     bool flush();
 
+    // What is buffered, for batch mode to encode records straight into; what it
+    // adds must end in a line feed like every item.
+    AppendBuffer& buffer() { return buffer_; }
+
     bool failed() const { return errorNumber_ != 0; }
     int errorNumber() const { return errorNumber_; }
     std::size_t pending() const { return buffer_.size(); }
@@ -28,7 +34,7 @@ public:
 
 private:
     int fd_;
-    std::string buffer_;
+    AppendBuffer buffer_;
     std::string captured_;
     int errorNumber_ = 0;
 };

@@ -9,9 +9,17 @@ namespace stavewise {
 Code128A::Code128A(std::string data) : data_(std::move(data)) {}
 
 std::string Code128A::encode() {
-    std::string t = filterInput(data_);
-    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
-    return code128::fixedSetSymbol(code128::START_A, t, code128::valueA, humanReadableText_);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void Code128A::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char filtered[code128::MAX_DATA_AB];
+    const std::string_view t(filtered, keepBytesTo(data, code128::inSetA, code128::MAX_DATA_AB, filtered));
+    code128::appendFixedSetSymbol(code128::START_A, t, code128::valueA, font, text);
 }
 
 std::string Code128A::getHumanReadableText() const { return humanReadableText_; }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 
@@ -9,6 +12,7 @@ class Code128A {
 public:
     explicit Code128A(std::string data);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCode128AValue(int c) const;

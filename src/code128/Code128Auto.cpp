@@ -7,14 +7,23 @@ namespace stavewise {
 
 Code128Auto::Code128Auto(std::string data) : data_(std::move(data)) {}
 
-// The filter is called directly: filterInput takes its argument by value and
-// would copy the data once more.
 std::string Code128Auto::encode() {
-    humanReadableText_ = code128::filterAuto(data_);
-    if (humanReadableText_.size() > code128::MAX_DATA_AB) humanReadableText_.resize(code128::MAX_DATA_AB);
-    // The text is the data itself (bytes below 128 are their own UTF-8), so the
-    // symbol is built straight from it.
-    return code128::autoSymbol(humanReadableText_, /*setC=*/detectAllNumbers(humanReadableText_) != 0);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+// The text is the filtered data itself (bytes below 128 are their own UTF-8),
+// so the data is filtered straight into it and the symbol built from there.
+void Code128Auto::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char* const filtered = text.extend(std::min(data.size(), code128::MAX_DATA_AB));
+    const std::size_t kept = code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered);
+    text.commit(filtered + kept);
+    const std::string_view t(filtered, kept);
+    const bool setC = code128::detectAllNumbers(t, /*markersAllowed=*/false, /*evenRunsOnly=*/true);
+    code128::appendAutoSymbol(font, t, setC);
 }
 
 std::string Code128Auto::getHumanReadableText() const { return humanReadableText_; }

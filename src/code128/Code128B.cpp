@@ -9,9 +9,17 @@ namespace stavewise {
 Code128B::Code128B(std::string data) : data_(std::move(data)) {}
 
 std::string Code128B::encode() {
-    std::string t = filterInput(data_);
-    if (t.size() > code128::MAX_DATA_AB) t.resize(code128::MAX_DATA_AB);
-    return code128::fixedSetSymbol(code128::START_B, t, code128::valueB, humanReadableText_);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void Code128B::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char filtered[code128::MAX_DATA_AB];
+    const std::string_view t(filtered, keepBytesTo(data, code128::inSetB, code128::MAX_DATA_AB, filtered));
+    code128::appendFixedSetSymbol(code128::START_B, t, code128::valueB, font, text);
 }
 
 std::string Code128B::getHumanReadableText() const { return humanReadableText_; }

@@ -9,18 +9,30 @@ namespace stavewise {
 Code128C::Code128C(std::string data) : data_(std::move(data)) {}
 
 std::string Code128C::encode() {
-    std::string t = filterInput(data_);
-    if (t.size() > code128::MAX_DIGITS_C) t.resize(code128::MAX_DIGITS_C);
-    if (t.size() % 2 != 0) t.insert(t.begin(), '0');
-    humanReadableText_ = t;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
 
-    std::string symbol;
-    symbol.reserve(t.size() + 6);  // a pair is at most two bytes; so are start, check and stop
-    appendUTF8(symbol, static_cast<unsigned>(code128::character(code128::START_C)));
-    code128::appendPairs(symbol, t);
-    appendUTF8(symbol, static_cast<unsigned>(code128::checkCharacterC(t)));
-    appendUTF8(symbol, static_cast<unsigned>(code128::character(code128::STOP)));
-    return symbol;
+void Code128C::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    // The digits go in after one spare byte, where an odd count gets its "0".
+    char buffer[code128::MAX_DIGITS_C + 1];
+    const std::size_t found = keepBytesTo(data, isDigit, code128::MAX_DIGITS_C, buffer + 1);
+    std::string_view t(buffer + 1, found);
+    if (found % 2 != 0) {
+        buffer[0] = '0';
+        t = std::string_view(buffer, found + 1);
+    }
+    text.append(t);
+
+    char* p = font.extend(t.size() + 6);  // a pair is at most two bytes; so are start, check and stop
+    p = writeUTF8(p, static_cast<unsigned>(code128::character(code128::START_C)));
+    p = code128::writePairs(p, t);
+    p = writeUTF8(p, static_cast<unsigned>(code128::checkCharacterC(t)));
+    p = writeUTF8(p, static_cast<unsigned>(code128::character(code128::STOP)));
+    font.commit(p);
 }
 
 std::string Code128C::getHumanReadableText() const { return humanReadableText_; }

@@ -14,15 +14,16 @@ int checkCharacterC(std::string_view evenDigits) {
     return character(static_cast<int>(sum % CHECK_MODULUS));
 }
 
-void appendPairs(std::string& out, std::string_view evenDigits) {
+char* writePairs(char* p, std::string_view evenDigits) {
     for (std::size_t i = 0; i + 1 < evenDigits.size(); i += 2)
-        appendUTF8(out, static_cast<unsigned>(character(pairValue(evenDigits[i], evenDigits[i + 1]))));
+        p = writeCharacter(p, pairValue(evenDigits[i], evenDigits[i + 1]));
+    return p;
 }
 
 std::string filterAuto(std::string_view data) { return keepBytes(data, isAscii); }
 
-std::string_view filterAuto(std::string_view data, std::string& storage) {
-    return keepBytes(data, isAscii, NO_LIMIT, storage);
+std::size_t filterAutoTo(std::string_view data, std::size_t limit, char* out) {
+    return keepAsciiTo(data, limit, out);
 }
 
 std::string addShift(std::string_view data) {
@@ -41,9 +42,7 @@ std::string addShift(std::string_view data) {
 }
 
 std::size_t usableDigitRun(std::string_view s, std::size_t position) {
-    std::size_t end = position;
-    while (end < s.size() && isDigit(static_cast<unsigned char>(s[end]))) ++end;
-    std::size_t run = end > position ? end - position : 0;
+    std::size_t run = digitRunLength(s, position);
     if (run > MIN_SET_C_RUN && run % 2 != 0) --run;
     return run;
 }
@@ -53,19 +52,24 @@ int ScanAhead_8orMore_Numbers(std::string_view s, int position) {
 }
 
 bool detectAllNumbers(std::string_view s, bool markersAllowed, bool evenRunsOnly) {
+    // Data that is not all digits mostly ends in letters (a batch or lot
+    // number, a name), so the byte that rules set C out is looked for from the
+    // end; the stretch lengths matter only when there is none.
+    for (auto it = s.rbegin(); it != s.rend(); ++it) {
+        const unsigned char c = static_cast<unsigned char>(*it);
+        if (!isDigit(c) && !(markersAllowed && c == FNC1_MARKER)) return false;
+    }
+    if (!evenRunsOnly) return true;
     std::size_t run = 0;
-    for (char ch : s) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (isDigit(c)) {
+    for (char c : s) {
+        if (isDigit(static_cast<unsigned char>(c))) {
             ++run;
-        } else if (markersAllowed && c == FNC1_MARKER) {
-            if (evenRunsOnly && run % 2 != 0) return false;
-            run = 0;
         } else {
-            return false;
+            if (run % 2 != 0) return false;
+            run = 0;
         }
     }
-    return !evenRunsOnly || run % 2 == 0;
+    return run % 2 == 0;
 }
 
 std::string getAutoSwitchingAB(std::string_view shifted) {
@@ -99,34 +103,32 @@ int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers) {
     return character(static_cast<int>(sum % CHECK_MODULUS));
 }
 
-std::string autoSymbol(std::string_view data, bool setC) {
+void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC) {
     const int start = setC ? START_C : START_B;
     long sum = start;
     long weight = 1;
     // Worst case per data byte: a lone digit escaped in set C as Code B, digit,
     // Code C (2 + 1 + 2 bytes); in set B a control character as Shift and its
-    // set A character (2 + 2). Start, check and stop are two bytes each. The
-    // string is sized once and cut to what was written.
-    std::string out(5 * data.size() + 6, '\0');
-    char* p = out.data();
-    p = writeUTF8(p, static_cast<unsigned>(character(start)));
+    // set A character (2 + 2). Start, check and stop are two bytes each.
+    char* p = out.extend(5 * data.size() + 6);
+    p = writeCharacter(p, start);
+    // Every value the walks visit on filtered data is 0..102 and drawn by its
+    // own glyph, so the value alone says what to write.
     if (setC) {
         forEachCharacterC(data, [&](int value) {
-            p = writeUTF8(p, static_cast<unsigned>(character(value)));
+            p = writeCharacter(p, value);
             sum += weight++ * value;
         });
     } else {
-        forEachCharacterB(data, [&](int value, unsigned codePoint) {
-            p = writeUTF8(p, codePoint);
+        forEachCharacterB(data, [&](int value, unsigned) {
+            p = writeCharacter(p, value);
             sum += weight++ * value;
         });
     }
-    // Every value the walks visit on filtered data is 0..102, so the sum is
-    // positive and its remainder a valid check value.
-    p = writeUTF8(p, static_cast<unsigned>(character(static_cast<int>(sum % CHECK_MODULUS))));
-    p = writeUTF8(p, static_cast<unsigned>(character(STOP)));
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    return out;
+    // The sum is positive, so its remainder is a valid check value.
+    p = writeCharacter(p, static_cast<int>(sum % CHECK_MODULUS));
+    p = writeCharacter(p, STOP);
+    out.commit(p);
 }
 
 }  // namespace stavewise::code128

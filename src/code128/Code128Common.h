@@ -4,10 +4,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
@@ -37,8 +39,36 @@ constexpr int character(int value) {
 // The bytes each fixed set has a character for: set A has no lower case and
 // nothing above "_"; set B is printable ASCII and DEL, control characters need
 // set A.
-constexpr bool inSetA(unsigned char c) { return c <= 95; }
-constexpr bool inSetB(unsigned char c) { return c >= 32 && c <= 127; }
+inline constexpr auto inSetA = [](unsigned char c) { return c <= 95; };
+inline constexpr auto inSetB = [](unsigned char c) { return c >= 32 && c <= 127; };
+
+// The UTF-8 bytes of each value's glyph, so that writing a symbol character is
+// one lookup: one byte for values 0..94, two for 95..106.
+struct GlyphBytes {
+    char bytes[2];
+    unsigned char length;
+    unsigned char unused;  // four bytes per entry make the lookup a shift
+};
+
+constexpr std::array<GlyphBytes, 107> glyphBytesTable() {
+    std::array<GlyphBytes, 107> table{};
+    for (std::size_t v = 0; v < table.size(); ++v) {
+        char bytes[4]{};
+        const char* end = writeUTF8(bytes, static_cast<unsigned>(character(static_cast<int>(v))));
+        table[v] = {{bytes[0], bytes[1]}, static_cast<unsigned char>(end - bytes), 0};
+    }
+    return table;
+}
+inline constexpr std::array<GlyphBytes, 107> GLYPH_BYTES = glyphBytesTable();
+
+// Writes the glyph of value (0..106) at p, which has room for two bytes (both
+// are written), and returns the end of the glyph.
+inline char* writeCharacter(char* p, int value) {
+    const GlyphBytes& glyph = GLYPH_BYTES[static_cast<std::size_t>(value)];
+    p[0] = glyph.bytes[0];
+    p[1] = glyph.bytes[1];
+    return p + glyph.length;
+}
 
 // Set A: control characters 0..31 are values 64..95, space.."_" are 0..63.
 constexpr int valueA(int c) {
@@ -69,8 +99,9 @@ int checkCharacterAB(int startValue, std::string_view data, ValueOf valueOf) {
 // Check character of a set C symbol over an even number of digits.
 int checkCharacterC(std::string_view evenDigits);
 
-// Appends the set C pairs of an even number of digits as font code points.
-void appendPairs(std::string& out, std::string_view evenDigits);
+// Writes the set C pairs of an even number of digits as font code points at p
+// (room for two bytes per pair) and returns the end.
+char* writePairs(char* p, std::string_view evenDigits);
 
 // Longest data a fixed-set A or B symbol carries, and the digit count a set C
 // symbol is cut to (253, so that the leading "0" of odd counts still fits in
@@ -79,20 +110,21 @@ inline constexpr std::size_t MAX_DATA_AB = 254;
 inline constexpr std::size_t MAX_DIGITS_C = 253;
 
 // A symbol that stays in set A or B: start, one character per data byte, check,
-// stop. The body (the data as drawn) is also the human-readable text, so it is
-// handed back through hrt.
+// stop, appended to font. The body (the data as drawn) is also the
+// human-readable text, so it is appended to text as well.
 template <class ValueOf>
-std::string fixedSetSymbol(int startValue, std::string_view data, ValueOf valueOf, std::string& hrt) {
-    hrt.clear();
-    hrt.reserve(data.size() * 2);  // value 95 is the one two-byte glyph
-    for (char c : data) appendUTF8(hrt, static_cast<unsigned>(character(valueOf(static_cast<unsigned char>(c)))));
-    std::string symbol;
-    symbol.reserve(hrt.size() + 6);  // start, check and stop are two bytes at most each
-    appendUTF8(symbol, static_cast<unsigned>(character(startValue)));
-    symbol += hrt;
-    appendUTF8(symbol, static_cast<unsigned>(checkCharacterAB(startValue, data, valueOf)));
-    appendUTF8(symbol, static_cast<unsigned>(character(STOP)));
-    return symbol;
+void appendFixedSetSymbol(int startValue, std::string_view data, ValueOf valueOf, AppendBuffer& font,
+                          AppendBuffer& text) {
+    // Value 95 is the one two-byte glyph of the body; start, check and stop
+    // are two bytes at most each.
+    char* p = font.extend(2 * data.size() + 6);
+    p = writeCharacter(p, startValue);
+    const char* const body = p;
+    for (char c : data) p = writeCharacter(p, valueOf(static_cast<unsigned char>(c)));
+    text.append(body, static_cast<std::size_t>(p - body));
+    p = writeUTF8(p, static_cast<unsigned>(checkCharacterAB(startValue, data, valueOf)));
+    p = writeCharacter(p, STOP);
+    font.commit(p);
 }
 
 // ---- Automatic code-set selection (Code128Auto, and UCCEAN after its
@@ -119,9 +151,8 @@ constexpr int valueAuto(int c) {
 
 // Keeps bytes 0..127: every ASCII character has a set A or set B character.
 std::string filterAuto(std::string_view data);
-// The same bytes without a copy when the data is plain ASCII already (the usual
-// case); otherwise they are kept in storage, which the view then refers to.
-std::string_view filterAuto(std::string_view data, std::string& storage);
+// The first `limit` of those bytes, written to out (keepAsciiTo).
+std::size_t filterAutoTo(std::string_view data, std::size_t limit, char* out);
 
 // Control characters become Shift (230) and c + 96, the set B byte whose value
 // is the set A value c + 64 of the control character.
@@ -165,7 +196,9 @@ void forEachCharacterB(std::string_view s, Emit emit) {
             i += run;
             continue;
         }
-        if (c < 32) {
+        if (c >= 32 && c < 127) {  // printable ASCII, by far the most common: its own glyph
+            emit(c - 32, c);
+        } else if (c < 32) {
             emit(SHIFT, static_cast<unsigned>(character(SHIFT)));
             emit(valueAuto(c), static_cast<unsigned>(character(valueAuto(c))));
         } else if (c == FNC1_MARKER) {
@@ -221,8 +254,8 @@ std::string OptimizeNumbers(std::string_view s, int position, std::string accumu
 int generateCheckDigit_Code128ABAuto(std::string_view shifted);
 int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
 
-// The whole symbol: Start C and the set C walk when setC, else Start B and the
-// set B walk; then the check character and Stop.
-std::string autoSymbol(std::string_view data, bool setC);
+// The whole symbol, appended to out: Start C and the set C walk when setC, else
+// Start B and the set B walk; then the check character and Stop.
+void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC);
 
 }  // namespace stavewise::code128

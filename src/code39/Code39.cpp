@@ -10,11 +10,22 @@ namespace stavewise {
 Code39::Code39(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code39::encode() {
-    const std::string t = code39::filter(data_);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+// The text is the font string itself.
+void Code39::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char filtered[code39::MAX_DATA];
+    const std::string_view t(filtered, code39::filterTo(data, filtered));
     std::optional<char> check;
     if (optionOn(checkDigit_)) check = code39::checkCharacter(t);
-    humanReadableText_ = code39::framed(t, check);
-    return humanReadableText_;
+    const std::size_t start = font.size();
+    code39::appendFramed(font, t, check);
+    text.append(font.view().substr(start));
 }
 
 std::string Code39::getHumanReadableText() const { return humanReadableText_; }

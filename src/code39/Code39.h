@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 
@@ -12,6 +15,7 @@ class Code39 {
 public:
     Code39(std::string data, int checkDigit);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCode39Value(char c) const;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "code39/Code39Common.h"
+#include "common/Filter.h"
 #include "common/Option.h"
 
 namespace stavewise {
@@ -10,15 +11,22 @@ namespace stavewise {
 Code39ASCII::Code39ASCII(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code39ASCII::encode() {
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void Code39ASCII::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The limit counts data bytes, not the one or two characters each becomes.
-    std::string storage;
-    const std::string_view t = code39::filterAscii(data_, code39::MAX_DATA, storage);
+    char filtered[code39::MAX_DATA];
+    const std::string_view t = keptAscii(data, code39::MAX_DATA, filtered);
     // The scanner checks what is in the symbol, so the check character covers
     // the mapped characters; the text shows it after the data as given.
     std::optional<char> check;
-    std::string symbol = code39::framedFullAscii(t, optionOn(checkDigit_), check);
-    humanReadableText_ = code39::framed(t, check);
-    return symbol;
+    code39::appendFramedFullAscii(font, t, optionOn(checkDigit_), check);
+    code39::appendFramed(text, t, check);
 }
 
 std::string Code39ASCII::getHumanReadableText() const { return humanReadableText_; }

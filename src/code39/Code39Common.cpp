@@ -1,13 +1,17 @@
 #include "code39/Code39Common.h"
 #include "common/Filter.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "common/AppendBuffer.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code39 {
 
-std::string filter(std::string_view s) {
-    return keepBytes(s, isSetByte, MAX_DATA);
-}
+std::string filter(std::string_view s) { return keepBytes(s, isSetByte, MAX_DATA); }
+
+std::size_t filterTo(std::string_view s, char* out) { return keepBytesTo(s, isSetByte, MAX_DATA, out); }
 
 char checkCharacter(std::string_view setCharacters) {
     int sum = 0;  // at most 510 full ASCII characters of value 42 or less
@@ -15,20 +19,19 @@ char checkCharacter(std::string_view setCharacters) {
     return CHARACTERS[static_cast<std::size_t>(sum % CHECK_MODULUS)];
 }
 
-std::string framed(std::string_view body, std::optional<char> check) {
-    std::string out;
-    out.reserve(body.size() + 3);  // start, check, stop
-    out.push_back(START_STOP);
-    out.append(body);
-    if (check) out.push_back(*check);
-    out.push_back(START_STOP);
-    return out;
+void appendFramed(AppendBuffer& out, std::string_view body, std::optional<char> check) {
+    char* p = out.extend(body.size() + 3);  // start, check, stop
+    *p++ = START_STOP;
+    p = std::copy(body.begin(), body.end(), p);
+    if (check) *p++ = *check;
+    *p++ = START_STOP;
+    out.commit(p);
 }
 
 std::string filterAscii(std::string_view s, std::size_t limit) { return keepBytes(s, isAscii, limit); }
 
-std::string_view filterAscii(std::string_view s, std::size_t limit, std::string& storage) {
-    return keepBytes(s, isAscii, limit, storage);
+std::size_t filterAsciiTo(std::string_view s, std::size_t limit, char* out) {
+    return keepAsciiTo(s, limit, out);
 }
 
 namespace {
@@ -36,9 +39,10 @@ namespace {
 // entry is longer) and returns the end.
 char* writeFullAscii(std::string_view ascii, char* p) {
     for (char c : ascii) {
-        const std::string_view entry = FULL_ASCII[static_cast<unsigned char>(c)];
-        *p++ = entry[0];
-        if (entry.size() == 2) *p++ = entry[1];
+        const MappedBytes& entry = FULL_ASCII_BYTES[static_cast<unsigned char>(c)];
+        p[0] = entry.bytes[0];
+        p[1] = entry.bytes[1];
+        p += entry.length;
     }
     return p;
 }
@@ -50,9 +54,8 @@ std::string mapFullAscii(std::string_view ascii) {
     return out;
 }
 
-std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optional<char>& check) {
-    std::string out(2 * ascii.size() + 3, '\0');  // start, check, stop
-    char* const begin = out.data();
+void appendFramedFullAscii(AppendBuffer& out, std::string_view ascii, bool withCheck, std::optional<char>& check) {
+    char* const begin = out.extend(2 * ascii.size() + 3);  // start, check, stop
     *begin = START_STOP;
     char* p = writeFullAscii(ascii, begin + 1);
     if (withCheck) {
@@ -60,8 +63,7 @@ std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optiona
         *p++ = *check;
     }
     *p++ = START_STOP;
-    out.resize(static_cast<std::size_t>(p - begin));
-    return out;
+    out.commit(p);
 }
 
 std::string code93CodePoints(Code93Pair pair) {
@@ -70,6 +72,26 @@ std::string code93CodePoints(Code93Pair pair) {
     return out;
 }
 
+namespace {
+// Values are weighed in blocks of at most two per byte.
+constexpr std::size_t CHECK_BLOCK = 256;
+// Both weight cycles repeat every 60 values (20 and 15 divide it), so the
+// weights of a block are read from these tables from an offset below 60, and
+// weighing a block is two plain dot products.
+constexpr std::size_t WEIGHT_PERIOD = 60;
+static_assert(WEIGHT_PERIOD % CODE93_WEIGHT_CYCLE_C == 0 && WEIGHT_PERIOD % CODE93_WEIGHT_CYCLE_K == 0);
+using WeightTable = std::array<int, WEIGHT_PERIOD + 2 * CHECK_BLOCK>;
+// C weighs the rightmost value 1, K weighs it 2 (C itself is K's weight 1).
+constexpr WeightTable weightTable(int cycle, int first) {
+    WeightTable table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<int>((static_cast<std::size_t>(first - 1) + i) % static_cast<std::size_t>(cycle)) + 1;
+    return table;
+}
+constexpr WeightTable WEIGHTS_C = weightTable(CODE93_WEIGHT_CYCLE_C, 1);
+constexpr WeightTable WEIGHTS_K = weightTable(CODE93_WEIGHT_CYCLE_K, 2);
+}  // namespace
+
 std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     // Both sums run over the translated code points from the right, so within a
     // shift pair the letter is weighted before its shift character. Weights run
@@ -77,49 +99,56 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     // character with weight 1.
     int sumC = 0;
     int sumK = 0;
-    int weightC = 1;
-    int weightK = 2;
-    auto add = [&](unsigned char codePoint) {
-        const int v = CODE93_VALUES[codePoint];  // the translation holds Code 93 characters only
-        sumC += weightC * v;
-        sumK += weightK * v;
-        weightC = weightC == CODE93_WEIGHT_CYCLE_C ? 1 : weightC + 1;
-        weightK = weightK == CODE93_WEIGHT_CYCLE_K ? 1 : weightK + 1;
-    };
-    for (auto it = ascii.rbegin(); it != ascii.rend(); ++it) {
-        const unsigned char c = static_cast<unsigned char>(*it);
-        if (c >= CODE93_TRANSLATION.size()) return std::nullopt;
-        const Code93Pair pair = CODE93_TRANSLATION[c];
-        if (pair.second != 0) add(pair.second);
-        add(pair.first);
+    // The values are gathered from the right into a block first, both slots
+    // of a byte written and the end moved on by its count, so that no step
+    // branches on whether a byte has a shift character.
+    int values[2 * CHECK_BLOCK];
+    std::size_t offset = 0;  // position of the block's first value in the weight cycles
+    std::size_t left = ascii.size();
+    while (left > 0) {
+        const std::size_t take = std::min(left, CHECK_BLOCK);
+        std::size_t count = 0;
+        for (const char* p = ascii.data() + left; p != ascii.data() + left - take;) {
+            const unsigned char c = static_cast<unsigned char>(*--p);
+            if (c >= CODE93_BYTES.size()) return std::nullopt;
+            const Code93Bytes& t = CODE93_BYTES[c];
+            values[count] = t.valuesFromRight[0];
+            values[count + 1] = t.valuesFromRight[1];
+            count += static_cast<std::size_t>(t.count);
+        }
+        left -= take;
+        for (std::size_t j = 0; j < count; ++j) {
+            sumC += WEIGHTS_C[offset + j] * values[j];
+            sumK += WEIGHTS_K[offset + j] * values[j];
+        }
+        offset = (offset + count) % WEIGHT_PERIOD;
     }
     const int c = sumC % CODE93_MODULUS;
     const int k = (sumK + c) % CODE93_MODULUS;
     return Code93Pair{static_cast<unsigned char>(code93Character(c)), static_cast<unsigned char>(code93Character(k))};
 }
 
-std::string code93Symbol(std::string_view ascii, std::optional<Code93Pair> check) {
+void appendCode93Symbol(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check) {
     // A shift takes two UTF-8 bytes and its letter one; start, stop and each
-    // check character take two bytes at most. Sized once, cut to what was written.
-    std::string out(3 * ascii.size() + 8, '\0');
-    char* p = out.data();
+    // check character take two bytes at most. A character's copy writes four
+    // bytes, which the stop's room covers for the last one.
+    char* p = out.extend(3 * ascii.size() + 8);
     p = writeUTF8(p, CODE93_START);
     for (char c : ascii) {
-        const Code93Pair pair = CODE93_TRANSLATION[static_cast<unsigned char>(c)];
-        p = writeUTF8(p, pair.first);
-        if (pair.second != 0) p = writeUTF8(p, pair.second);
+        const Code93Bytes& t = CODE93_BYTES[static_cast<unsigned char>(c)];
+        std::memcpy(p, t.utf8, 4);
+        p += t.length;
     }
     if (check) {
         p = writeUTF8(p, check->first);
         p = writeUTF8(p, check->second);
     }
     p = writeUTF8(p, CODE93_STOP);
-    out.resize(static_cast<std::size_t>(p - out.data()));
-    return out;
+    out.commit(p);
 }
 
 namespace {
-void appendSpelling(std::string& out, unsigned char codePoint) {
+void appendSpelling(AppendBuffer& out, unsigned char codePoint) {
     switch (codePoint) {
         case SHIFT_DOLLAR: out.append("($)"); break;
         case SHIFT_PERCENT: out.append("(%)"); break;
@@ -130,9 +159,7 @@ void appendSpelling(std::string& out, unsigned char codePoint) {
 }
 }  // namespace
 
-std::string code93Text(std::string_view ascii, std::optional<Code93Pair> check) {
-    std::string out;
-    out.reserve(ascii.size() + 8);  // two asterisks, two check characters of up to three bytes
+void appendCode93Text(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check) {
     out.push_back(START_STOP);
     out.append(ascii);
     if (check) {
@@ -140,7 +167,6 @@ std::string code93Text(std::string_view ascii, std::optional<Code93Pair> check) 
         appendSpelling(out, check->second);
     }
     out.push_back(START_STOP);
-    return out;
 }
 
 }  // namespace stavewise::code39

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+#include "common/UnicodeToUTF8.h"
+
 namespace stavewise::code39 {
 
 // ---------------------------------------------------------------- Code 39
@@ -51,25 +54,28 @@ static_assert(valuesMatchPositions(), "the Code 39 set must not repeat a charact
 
 constexpr int value(unsigned char c) { return VALUES[c]; }
 
-constexpr bool isSetByte(unsigned char c) { return value(c) >= 0; }
+// A function object, so that the filters taking it inline the test.
+inline constexpr auto isSetByte = [](unsigned char c) { return value(c) >= 0; };
 
 // The first MAX_DATA bytes of s that are in the set; nothing is upper-cased.
 std::string filter(std::string_view s);
+// The same bytes written to out, which has room for MAX_DATA; returns how many.
+std::size_t filterTo(std::string_view s, char* out);
 
 // Sum of the values modulo 43, as its Code 39 character. Every byte of
 // setCharacters must be in the set (filtered or full-ASCII-mapped data).
 char checkCharacter(std::string_view setCharacters);
 
-// "*" + body + the check character when there is one + "*".
-std::string framed(std::string_view body, std::optional<char> check);
+// "*" + body + the check character when there is one + "*", appended to out.
+void appendFramed(AppendBuffer& out, std::string_view body, std::optional<char> check);
 
 // ---------------------------------------------------------------- full ASCII
 
 // The bytes 0..127 of s, at most limit of them; 128..255 (and so every byte of
 // a multi-byte UTF-8 character) are dropped without counting.
 std::string filterAscii(std::string_view s, std::size_t limit);
-// The same without a copy when s is plain ASCII within the limit.
-std::string_view filterAscii(std::string_view s, std::size_t limit, std::string& storage);
+// The same bytes written to out (room for min(s.size(), limit)); returns how many.
+std::size_t filterAsciiTo(std::string_view s, std::size_t limit, char* out);
 
 // Code 39 Full ASCII (ISO/IEC 16388, annex on full ASCII): each ASCII code as one
 // or two characters of the Code 39 set, "$", "%", "/" and "+" acting as shifts.
@@ -219,13 +225,31 @@ constexpr bool fullAsciiUsesOnlySetCharacters() {
 }
 static_assert(fullAsciiUsesOnlySetCharacters(), "every full ASCII entry must be valued by the Code 39 set");
 
+// FULL_ASCII as two bytes and a length per entry, so that mapping a byte is a
+// copy: a branch on the entry's length would go wrong half the time on mixed
+// text.
+struct MappedBytes {
+    char bytes[2];
+    unsigned char length;
+};
+
+constexpr std::array<MappedBytes, 128> fullAsciiBytes() {
+    std::array<MappedBytes, 128> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        const std::string_view entry = FULL_ASCII[c];
+        table[c] = {{entry[0], entry.size() == 2 ? entry[1] : '\0'}, static_cast<unsigned char>(entry.size())};
+    }
+    return table;
+}
+inline constexpr std::array<MappedBytes, 128> FULL_ASCII_BYTES = fullAsciiBytes();
+
 // The full ASCII forms of the bytes, in order; the bytes must be 0..127.
 std::string mapFullAscii(std::string_view ascii);
 
-// framed(mapFullAscii(ascii), check) in one buffer, the check character (over
-// the mapped characters, which is what a scanner sees) computed when withCheck
-// and handed back for the text.
-std::string framedFullAscii(std::string_view ascii, bool withCheck, std::optional<char>& check);
+// appendFramed(out, mapFullAscii(ascii), check) in one step, the check
+// character (over the mapped characters, which is what a scanner sees)
+// computed when withCheck and handed back for the text.
+void appendFramedFullAscii(AppendBuffer& out, std::string_view ascii, bool withCheck, std::optional<char>& check);
 
 // ---------------------------------------------------------------- Code 93
 
@@ -308,6 +332,34 @@ constexpr std::array<Code93Pair, 128> code93Translation() {
 }
 inline constexpr std::array<Code93Pair, 128> CODE93_TRANSLATION = code93Translation();
 
+// Each translation ready for the symbol and the check sums, for the same
+// reason as FULL_ASCII_BYTES: its UTF-8 bytes (a two-byte shift character and
+// a letter at most), and its values in the order the sums weight them, from
+// the right: the letter, then its shift character.
+struct Code93Bytes {
+    char utf8[4];  // one spare byte, so the symbol copies a whole word
+    unsigned char length;
+    unsigned char count;     // 1 or 2
+    int valuesFromRight[2];  // the second is 0 for a lone character
+};
+static_assert(sizeof(Code93Bytes) == 16, "a power of two, so that a lookup is a shift");
+
+constexpr std::array<Code93Bytes, 128> code93BytesTable() {
+    std::array<Code93Bytes, 128> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        const Code93Pair pair = CODE93_TRANSLATION[c];
+        Code93Bytes& t = table[c];
+        char* end = writeUTF8(t.utf8, pair.first);
+        if (pair.second != 0) end = writeUTF8(end, pair.second);
+        t.length = static_cast<unsigned char>(end - t.utf8);
+        t.count = static_cast<unsigned char>(pair.second != 0 ? 2 : 1);
+        t.valuesFromRight[0] = CODE93_VALUES[pair.second != 0 ? pair.second : pair.first];
+        t.valuesFromRight[1] = pair.second != 0 ? CODE93_VALUES[pair.first] : 0;
+    }
+    return table;
+}
+inline constexpr std::array<Code93Bytes, 128> CODE93_BYTES = code93BytesTable();
+
 // One or two code points as a byte string, one byte per code point.
 std::string code93CodePoints(Code93Pair pair);
 
@@ -316,12 +368,12 @@ std::string code93CodePoints(Code93Pair pair);
 std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii);
 
 // Start, the translation of each byte (0..127), the check characters when there
-// are any, stop; as UTF-8.
-std::string code93Symbol(std::string_view ascii, std::optional<Code93Pair> check);
+// are any, stop; as UTF-8, appended to out.
+void appendCode93Symbol(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check);
 
 // "*", the data as given, the check characters spelled out ("($)" for 193 and
 // so on), "*". The symbol's own start and stop are not "*", but readers expect
-// the asterisks of Code 39 text.
-std::string code93Text(std::string_view ascii, std::optional<Code93Pair> check);
+// the asterisks of Code 39 text. Appended to out.
+void appendCode93Text(AppendBuffer& out, std::string_view ascii, std::optional<Code93Pair> check);
 
 }  // namespace stavewise::code39

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "code39/Code39Common.h"
+#include "common/Filter.h"
 #include "common/Option.h"
 #include "common/UnicodeToUTF8.h"
 
@@ -12,13 +13,22 @@ namespace stavewise {
 Code93::Code93(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code93::encode() {
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void Code93::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheck = optionOn(checkDigit_);
-    std::string storage;
-    const std::string_view t = code39::filterAscii(data_, code39::code93MaxData(withCheck), storage);
+    char filtered[code39::CODE93_MAX_DATA];
+    const std::string_view t =
+        keptAscii(data, code39::code93MaxData(withCheck), filtered);
     std::optional<code39::Code93Pair> check;
     if (withCheck) check = code39::code93CheckCharacters(t);
-    humanReadableText_ = code39::code93Text(t, check);
-    return code39::code93Symbol(t, check);
+    code39::appendCode93Text(text, t, check);
+    code39::appendCode93Symbol(font, t, check);
 }
 
 std::string Code93::getHumanReadableText() const { return humanReadableText_; }

@@ -14,11 +14,6 @@ char* writeUTF8Long(char* p, unsigned int cp) {
     return p;
 }
 
-void appendUTF8Long(std::string& out, unsigned int cp) {
-    char bytes[4];
-    out.append(bytes, static_cast<std::size_t>(writeUTF8Long(bytes, cp) - bytes));
-}
-
 std::string UnicodeToUTF8(unsigned int codePoint) {
     std::string bytes;
     appendUTF8(bytes, codePoint);

@@ -1,6 +1,11 @@
 #include "discrete/Codabar.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+
+#include "common/AppendBuffer.h"
+#include "common/Filter.h"
 
 namespace stavewise {
 
@@ -13,33 +18,48 @@ namespace {
 constexpr std::string_view CODABAR_CHARACTERS = "0123456789ABCD-.$/+:";
 static_assert(CODABAR_CHARACTERS.size() == 20);
 
+// Byte to value, -1 outside the set, so that filtering needs no search.
+constexpr std::array<signed char, 256> valueTable() {
+    std::array<signed char, 256> values{};
+    for (signed char& v : values) v = -1;
+    for (std::size_t i = 0; i < CODABAR_CHARACTERS.size(); ++i)
+        values[static_cast<unsigned char>(CODABAR_CHARACTERS[i])] = static_cast<signed char>(i);
+    return values;
+}
+constexpr std::array<signed char, 256> VALUES = valueTable();
+
+constexpr auto inSet = [](unsigned char c) { return VALUES[c] >= 0; };
+
 // Longest data a symbol carries.
 constexpr std::size_t MAX_CHARACTERS = 255;
 
 }  // namespace
 
-Codabar::Codabar(std::string data) : data_(std::move(data)), characters_(CODABAR_CHARACTERS) {}
+Codabar::Codabar(std::string data) : data_(std::move(data)) {}
 
 std::string Codabar::encode() {
-    std::string t = filterInput(data_);
-    if (t.size() > MAX_CHARACTERS) t.resize(MAX_CHARACTERS);
-    humanReadableText_ = t;
-    return t;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+// The symbol is the filtered data, and so is the text.
+void Codabar::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char* const filtered = font.extend(std::min(data.size(), MAX_CHARACTERS));
+    const std::size_t kept = keepBytesTo(data, inSet, MAX_CHARACTERS, filtered);
+    font.commit(filtered + kept);
+    text.append(filtered, kept);
 }
 
 std::string Codabar::getHumanReadableText() const { return humanReadableText_; }
 
 std::string Codabar::filterInput(std::string data) const {
-    std::string out;
-    out.reserve(data.size());
-    for (char c : data)
-        if (getCodeCodabarValue(c) != -1) out.push_back(c);
-    return out;
+    keepBytesInPlace(data, inSet);
+    return data;
 }
 
-int Codabar::getCodeCodabarValue(char c) const {
-    const std::size_t value = characters_.find(c);
-    return value == std::string_view::npos ? -1 : static_cast<int>(value);
-}
+int Codabar::getCodeCodabarValue(char c) const { return VALUES[static_cast<unsigned char>(c)]; }
 
 }  // namespace stavewise

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise {
 
 class Codabar {
 public:
     explicit Codabar(std::string data);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int getCodeCodabarValue(char c) const;
@@ -19,7 +22,6 @@ public:
 private:
     std::string data_;
     std::string humanReadableText_;
-    std::string_view characters_;  // the 20 characters in value order
 };
 
 }  // namespace stavewise

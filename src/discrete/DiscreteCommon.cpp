@@ -1,14 +1,18 @@
 #include "discrete/DiscreteCommon.h"
 
+#include <algorithm>
+
+#include "common/AppendBuffer.h"
+
 namespace stavewise::discrete {
 
-std::string framed(std::string_view digits) {
-    std::string symbol;
-    symbol.reserve(digits.size() + 2);
-    symbol.push_back(START);
-    symbol.append(digits);
-    symbol.push_back(STOP);
-    return symbol;
+void appendDigits(std::string_view digits, AppendBuffer& font, AppendBuffer& text) {
+    text.append(digits);
+    char* p = font.extend(digits.size() + 2);
+    *p++ = START;
+    p = std::copy(digits.begin(), digits.end(), p);
+    *p++ = STOP;
+    font.commit(p);
 }
 
 }  // namespace stavewise::discrete

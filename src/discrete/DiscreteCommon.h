@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::discrete {
 
 inline constexpr char START = '{';
@@ -16,7 +18,8 @@ inline constexpr char STOP = '}';
 // multiple of 10 itself).
 constexpr char complementDigit(int sum) { return static_cast<char>('0' + (10 - sum % 10) % 10); }
 
-// Start, the digits, stop.
-std::string framed(std::string_view digits);
+// The digits (and check digit) written to text, and framed by start and stop
+// to font.
+void appendDigits(std::string_view digits, AppendBuffer& font, AppendBuffer& text);
 
 }  // namespace stavewise::discrete

@@ -1,6 +1,7 @@
 #include "discrete/ModifiedPlessy.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "common/Filter.h"
 #include "common/Option.h"
@@ -14,22 +15,6 @@ namespace {
 // data gives up the last place to it.
 constexpr std::size_t MAX_DIGITS = 16;
 
-}  // namespace
-
-ModifiedPlessy::ModifiedPlessy(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
-
-std::string ModifiedPlessy::encode() {
-    const bool withCheckDigit = optionOn(checkDigit_);
-    std::string t = keepDigits(data_, withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS);
-    if (withCheckDigit) t.push_back(generateCheckDigit(t));
-    humanReadableText_ = t;
-    return discrete::framed(t);
-}
-
-std::string ModifiedPlessy::getHumanReadableText() const { return humanReadableText_; }
-
-std::string ModifiedPlessy::filterInput(std::string data) const { return keepDigits(data); }
-
 // The Modified Plessey modulo 10: from the last digit leftwards, every other
 // digit (last, third-last, ...) is collected into a number that is doubled,
 // and the digits of the doubled number are added to the other digits.
@@ -38,7 +23,7 @@ std::string ModifiedPlessy::filterInput(std::string data) const { return keepDig
 // digit sum by 9. So the digit sum of the doubled number is the sum of 2d, or
 // 2d - 9 for d >= 5, over the collected digits: the same sum for any length
 // and with no number that can overflow.
-char ModifiedPlessy::generateCheckDigit(std::string digits) const {
+char plesseyCheckDigit(std::string_view digits) {
     int sum = 0;
     bool collected = true;
     for (auto it = digits.rbegin(); it != digits.rend(); ++it, collected = !collected) {
@@ -47,5 +32,34 @@ char ModifiedPlessy::generateCheckDigit(std::string digits) const {
     }
     return discrete::complementDigit(sum);
 }
+
+}  // namespace
+
+ModifiedPlessy::ModifiedPlessy(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
+
+std::string ModifiedPlessy::encode() {
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void ModifiedPlessy::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    const bool withCheckDigit = optionOn(checkDigit_);
+    char digits[MAX_DIGITS];
+    std::size_t count = keepBytesTo(data, isDigit, withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS, digits);
+    if (withCheckDigit) {
+        digits[count] = plesseyCheckDigit(std::string_view(digits, count));
+        ++count;
+    }
+    discrete::appendDigits(std::string_view(digits, count), font, text);
+}
+
+std::string ModifiedPlessy::getHumanReadableText() const { return humanReadableText_; }
+
+std::string ModifiedPlessy::filterInput(std::string data) const { return keepDigits(data); }
+
+char ModifiedPlessy::generateCheckDigit(std::string digits) const { return plesseyCheckDigit(digits); }
 
 }  // namespace stavewise

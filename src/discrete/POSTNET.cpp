@@ -1,6 +1,7 @@
 #include "discrete/POSTNET.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "common/Filter.h"
 #include "discrete/DiscreteCommon.h"
@@ -12,29 +13,41 @@ namespace {
 // ZIP+4 plus the two delivery-point digits: the longest POSTNET data.
 constexpr std::size_t MAX_DIGITS = 11;
 
+constexpr int digitValue(int c) { return c - '0'; }
+
+// USPS correction digit: all digits weigh 1, the sum is brought up to a
+// multiple of 10.
+char correctionDigit(std::string_view digits) {
+    int sum = 0;
+    for (char c : digits) sum += digitValue(c);
+    return discrete::complementDigit(sum);
+}
+
 }  // namespace
 
 POSTNET::POSTNET(std::string data) : data_(std::move(data)) {}
 
 std::string POSTNET::encode() {
-    std::string t = keepDigits(data_, MAX_DIGITS);
-    t.push_back(generateCheckDigit(t));
-    humanReadableText_ = t;
-    return discrete::framed(t);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void POSTNET::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char digits[MAX_DIGITS + 1];
+    const std::size_t count = keepBytesTo(data, isDigit, MAX_DIGITS, digits);
+    digits[count] = correctionDigit(std::string_view(digits, count));
+    discrete::appendDigits(std::string_view(digits, count + 1), font, text);
 }
 
 std::string POSTNET::getHumanReadableText() const { return humanReadableText_; }
 
 std::string POSTNET::filterInput(std::string data) const { return keepDigits(data); }
 
-int POSTNET::getPOSTNETValue(int c) const { return c - '0'; }
+int POSTNET::getPOSTNETValue(int c) const { return digitValue(c); }
 
-// USPS correction digit: all digits weigh 1, the sum is brought up to a
-// multiple of 10.
-char POSTNET::generateCheckDigit(std::string digits) const {
-    int sum = 0;
-    for (char c : digits) sum += getPOSTNETValue(c);
-    return discrete::complementDigit(sum);
-}
+char POSTNET::generateCheckDigit(std::string digits) const { return correctionDigit(digits); }
 
 }  // namespace stavewise

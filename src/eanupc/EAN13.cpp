@@ -11,13 +11,20 @@ EAN13::EAN13(std::string data, int extendedStyle)
     : data_(std::move(data)), extendedStyle_(extendedStyle), parity_(eanupc::EAN13_PARITY) {}
 
 std::string EAN13::encode() {
-    humanReadableText_ = eanupc::fittedDigits(data_, 12);
-    humanReadableText_.push_back(generateCheckDigit(humanReadableText_));
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
 
-    const std::string_view s = humanReadableText_;
-    std::string out;
-    eanupc::appendEan13(out, s[0], s.substr(1), parity_, optionOn(extendedStyle_));
-    return out;
+void EAN13::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char digits[13];
+    eanupc::fittedDigits(data, 12, digits);
+    digits[12] = eanupc::checkDigit(std::string_view(digits, 12), eanupc::EAN13_FIRST_WEIGHT);
+    const std::string_view s(digits, 13);
+    text.append(s);
+    eanupc::appendEan13(font, s[0], s.substr(1), parity_, optionOn(extendedStyle_));
 }
 
 std::string EAN13::getHumanReadableText() const { return humanReadableText_; }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
@@ -12,6 +14,7 @@ class EAN13 {
 public:
     EAN13(std::string data, int extendedStyle);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

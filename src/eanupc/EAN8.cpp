@@ -8,12 +8,20 @@ namespace stavewise {
 EAN8::EAN8(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string EAN8::encode() {
-    humanReadableText_ = eanupc::fittedDigits(data_, 7);
-    humanReadableText_.push_back(generateCheckDigit(humanReadableText_));
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
 
-    std::string out;
-    eanupc::appendEan8(out, humanReadableText_);
-    return out;
+void EAN8::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char digits[8];
+    eanupc::fittedDigits(data, 7, digits);
+    digits[7] = eanupc::checkDigit(std::string_view(digits, 7), eanupc::UPCA_FIRST_WEIGHT);
+    const std::string_view s(digits, 8);
+    text.append(s);
+    eanupc::appendEan8(font, s);
 }
 
 std::string EAN8::getHumanReadableText() const { return humanReadableText_; }

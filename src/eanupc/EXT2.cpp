@@ -7,14 +7,20 @@ namespace stavewise {
 EXT2::EXT2(std::string data) : data_(std::move(data)), parity_(eanupc::EXT2_PARITY) {}
 
 std::string EXT2::encode() {
-    humanReadableText_ = eanupc::fittedDigits(data_, 2);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
 
+void EXT2::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char digits[2];
+    const std::string_view s = eanupc::fittedDigits(data, 2, digits);
+    text.append(s);
     // The parity row is the two-digit value modulo 4.
-    const int value = 10 * eanupc::digitValue(humanReadableText_[0]) + eanupc::digitValue(humanReadableText_[1]);
-    std::string out;
-    out.reserve(4);  // "<", digit, "+", digit
-    eanupc::appendAddOn(out, humanReadableText_, parity_[static_cast<std::size_t>(value % 4)]);
-    return out;
+    const int value = 10 * eanupc::digitValue(s[0]) + eanupc::digitValue(s[1]);
+    eanupc::appendAddOn(font, s, parity_[static_cast<std::size_t>(value % 4)]);
 }
 
 std::string EXT2::getHumanReadableText() const { return humanReadableText_; }

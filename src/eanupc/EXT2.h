@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
@@ -11,6 +13,7 @@ class EXT2 {
 public:
     explicit EXT2(std::string data);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
 

@@ -9,13 +9,19 @@ namespace stavewise {
 EXT5::EXT5(std::string data) : data_(std::move(data)), parity_(eanupc::EXT5_PARITY) {}
 
 std::string EXT5::encode() {
-    humanReadableText_ = eanupc::fittedDigits(data_, 5);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
 
-    const int k = eanupc::addOnChecksum(humanReadableText_);
-    std::string out;
-    out.reserve(10);  // "<" and five digits with four "+" between them
-    eanupc::appendAddOn(out, humanReadableText_, parity_[static_cast<std::size_t>(k)]);
-    return out;
+void EXT5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char digits[5];
+    const std::string_view s = eanupc::fittedDigits(data, 5, digits);
+    text.append(s);
+    const int k = eanupc::addOnChecksum(s);
+    eanupc::appendAddOn(font, s, parity_[static_cast<std::size_t>(k)]);
 }
 
 std::string EXT5::getHumanReadableText() const { return humanReadableText_; }

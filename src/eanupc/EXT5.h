@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
@@ -11,6 +13,7 @@ class EXT5 {
 public:
     explicit EXT5(std::string data);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string UnicodeToUTF8(unsigned int codePoint) const;

@@ -4,48 +4,7 @@
 
 namespace stavewise::eanupc {
 
-char checkDigit(std::string_view digits, int firstWeight) {
-    // Two independent sums (positions 0, 2, 4, ... and 1, 3, 5, ...) weighted
-    // once at the end; 64 bits cannot overflow for any string that fits in
-    // memory.
-    long long first = 0;
-    long long second = 0;
-    const std::size_t n = digits.size();
-    std::size_t i = 0;
-    for (; i + 1 < n; i += 2) {
-        first += digitValue(digits[i]);
-        second += digitValue(digits[i + 1]);
-    }
-    if (i < n) first += digitValue(digits[i]);
-    const long long sum = firstWeight * first + (4 - firstWeight) * second;
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
-
-namespace {
-
-// Every glyph of the family is one byte, so the guarded halves are written in
-// place: the string grows once, by exactly their size.
-void appendGuarded(std::string& out, std::string_view left, const std::uint8_t* leftParity, std::string_view right) {
-    const std::size_t start = out.size();
-    out.resize(start + left.size() + right.size() + 3);
-    char* p = out.data() + start;
-    *p++ = static_cast<char>(LEFT_GUARD);
-    for (std::size_t i = 0; i < left.size(); ++i) *p++ = static_cast<char>(glyph(paritySet(leftParity[i]), left[i]));
-    *p++ = static_cast<char>(CENTRE_GUARD);
-    for (char digit : right) *p++ = static_cast<char>(glyph(SET_R, digit));
-    *p = static_cast<char>(RIGHT_GUARD);
-}
-
-}  // namespace
-
-void appendEan13(std::string& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
-                 bool extended) {
-    if (extended) appendGlyph(out, SET_OUTSIDE, firstDigit);
-    const ParityRow<6>& row = parity[static_cast<std::size_t>(digitValue(firstDigit))];
-    appendGuarded(out, twelveDigits.substr(0, 6), row.data(), twelveDigits.substr(6, 6));
-}
-
-void appendUpcaExtended(std::string& out, std::string_view twelveDigits) {
+void appendUpcaExtended(AppendBuffer& out, std::string_view twelveDigits) {
     const char first = twelveDigits[0];
     const char check = twelveDigits[11];
     appendGlyph(out, SET_OUTSIDE, first);
@@ -59,12 +18,12 @@ void appendUpcaExtended(std::string& out, std::string_view twelveDigits) {
     appendGlyph(out, SET_OUTSIDE, check);
 }
 
-void appendEan8(std::string& out, std::string_view eightDigits) {
+void appendEan8(AppendBuffer& out, std::string_view eightDigits) {
     // EAN-8 has no parity choice: its left half is the all-L row of EAN-13's 0.
     appendGuarded(out, eightDigits.substr(0, 4), EAN13_PARITY[0].data(), eightDigits.substr(4, 4));
 }
 
-void appendUpce(std::string& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended) {
+void appendUpce(AppendBuffer& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended) {
     if (extended) appendGlyph(out, SET_OUTSIDE, eightDigits[0]);
     appendUTF8(out, UPCE_START_GUARD);
     for (std::size_t j = 0; j < 6; ++j) appendGlyph(out, paritySet(parity[j]), eightDigits[1 + j]);
@@ -79,45 +38,66 @@ int addOnChecksum(std::string_view s) {
     return sum % 10;
 }
 
-std::string expandUpce(std::string_view d) {
+void expandUpceTo(std::string_view d, char* u) {
     // Zero-suppression rules of UPC-E, number system 0, by the last digit d[5].
-    std::string u;
-    u.reserve(11);
-    u.push_back('0');
+    auto put = [&u](std::string_view digits) { u = std::copy(digits.begin(), digits.end(), u); };
+    put("0");
     switch (d[5]) {
         case '0':
         case '1':
         case '2':  // manufacturer ends in 000, 100 or 200; three product digits
-            u.append(d.substr(0, 2)).push_back(d[5]);
-            u.append("0000").append(d.substr(2, 3));
+            put(d.substr(0, 2));
+            put(d.substr(5, 1));
+            put("0000");
+            put(d.substr(2, 3));
             break;
         case '3':  // manufacturer ends in 00; two product digits
-            u.append(d.substr(0, 3)).append("00000").append(d.substr(3, 2));
+            put(d.substr(0, 3));
+            put("00000");
+            put(d.substr(3, 2));
             break;
         case '4':  // manufacturer ends in 0; one product digit
-            u.append(d.substr(0, 4)).append("00000").push_back(d[4]);
+            put(d.substr(0, 4));
+            put("00000");
+            put(d.substr(4, 1));
             break;
         default:  // product 0000d6
-            u.append(d.substr(0, 5)).append("0000").push_back(d[5]);
+            put(d.substr(0, 5));
+            put("0000");
+            put(d.substr(5, 1));
             break;
     }
+}
+
+std::string expandUpce(std::string_view sixDigits) {
+    std::string u(11, '0');
+    expandUpceTo(sixDigits, u.data());
     return u;
 }
 
-std::string compressUpca(std::string_view u) {
-    std::string z(u.substr(0, 3));
-    z.reserve(7);
+void compressUpcaTo(std::string_view u, char* z) {
+    auto put = [&z](std::string_view digits) { z = std::copy(digits.begin(), digits.end(), z); };
+    put(u.substr(0, 3));
     if (u[4] == '0' && u[5] == '0' && (u[3] == '0' || u[3] == '1' || u[3] == '2')) {
-        z.append(u.substr(8, 3)).push_back(u[3]);
+        put(u.substr(8, 3));
+        put(u.substr(3, 1));
     } else if (u[4] == '0' && u[5] == '0') {
-        z.push_back(u[3]);
-        z.append(u.substr(9, 2)).push_back('3');
+        put(u.substr(3, 1));
+        put(u.substr(9, 2));
+        put("3");
     } else if (u[5] == '0') {
-        z.append(u.substr(3, 2)).push_back(u[10]);
-        z.push_back('4');
+        put(u.substr(3, 2));
+        put(u.substr(10, 1));
+        put("4");
     } else {
-        z.append(u.substr(3, 3)).push_back(u[10]);
+        put(u.substr(3, 3));
+        put(u.substr(10, 1));
     }
+}
+
+std::string compressUpca(std::string_view elevenDigits) {
+    std::string z(7, '0');
+    compressUpcaTo(elevenDigits, z.data());
     return z;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
@@ -47,7 +48,7 @@ static_assert(SET_UPCA_CHECK.zero + 9 < 128, "the highest code point of the fami
 // The glyph of one digit character ('0'..'9') in a set.
 constexpr unsigned glyph(GlyphSet set, char digit) { return static_cast<unsigned>(set.zero + (digit - '0')); }
 
-inline void appendGlyph(std::string& out, GlyphSet set, char digit) { appendUTF8(out, glyph(set, digit)); }
+inline void appendGlyph(AppendBuffer& out, GlyphSet set, char digit) { appendUTF8(out, glyph(set, digit)); }
 
 // ---------------------------------------------------------------------------
 // Parity tables: which left-half set draws each digit. The standard names the
@@ -152,13 +153,12 @@ inline std::string fitDigits(std::string digits, std::size_t count) {
     return digits;
 }
 
-// What encode() needs of the data: its first `count` digits, padded with
-// leading zeros. Only those digits are copied, so the result stays within the
-// string's own buffer and costs no allocation.
-inline std::string fittedDigits(std::string_view data, std::size_t count) {
-    std::string digits = keepDigits(data, count);
-    stavewise::fitDigits(digits, count);
-    return digits;
+// What an encoder needs of the data: its first `count` digits, padded with
+// leading zeros, written to the count bytes at out. Only those digits are
+// copied, so a small buffer on the stack holds them.
+inline std::string_view fittedDigits(std::string_view data, std::size_t count, char* out) {
+    fitDigitsTo(data, count, out);
+    return {out, count};
 }
 
 // Modulo-10 check digit over a digit string: weights 3 and 1 alternate, the
@@ -166,7 +166,22 @@ inline std::string fittedDigits(std::string_view data, std::size_t count) {
 // multiple of 10. EAN-13 passes 12 digits with firstWeight 1, UPC-A, EAN-8 and
 // UPC-E pass 11 or 7 digits with firstWeight 3, so the digit next to the check
 // digit always weighs 3, as ISO/IEC 15420 counts from the right.
-char checkDigit(std::string_view digits, int firstWeight);
+inline char checkDigit(std::string_view digits, int firstWeight) {
+    // Two independent sums (positions 0, 2, 4, ... and 1, 3, 5, ...) weighted
+    // once at the end; 64 bits cannot overflow for any string that fits in
+    // memory.
+    long long first = 0;
+    long long second = 0;
+    const std::size_t n = digits.size();
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        first += digitValue(digits[i]);
+        second += digitValue(digits[i + 1]);
+    }
+    if (i < n) first += digitValue(digits[i]);
+    const long long sum = firstWeight * first + (4 - firstWeight) * second;
+    return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
 inline constexpr int EAN13_FIRST_WEIGHT = 1;
 inline constexpr int UPCA_FIRST_WEIGHT = 3;
 
@@ -176,26 +191,26 @@ inline constexpr int UPCA_FIRST_WEIGHT = 3;
 // EAN-13 (13 digits): the first digit picks the left-half parity row of the
 // table. extended puts the first digit as an outside digit before the left
 // guard. UPC-A in normal style is this symbol with first digit 0.
-void appendEan13(std::string& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
-                 bool extended);
+inline void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
+                        bool extended);
 
 // Extended UPC-A (12 digits): outside digit, guard, the number-system digit in
 // its own set, ten L/R digits, the check digit in its own set, guard, outside
 // digit.
-void appendUpcaExtended(std::string& out, std::string_view twelveDigits);
+void appendUpcaExtended(AppendBuffer& out, std::string_view twelveDigits);
 
 // EAN-8 (8 digits): four L-set and four R-set digits between the guards.
-void appendEan8(std::string& out, std::string_view eightDigits);
+void appendEan8(AppendBuffer& out, std::string_view eightDigits);
 
 // UPC-E: the six digits in the sets of the parity row between "{" and "}";
 // extended adds the outside number-system digit in front and the outside check
 // digit behind.
-void appendUpce(std::string& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended);
+void appendUpce(AppendBuffer& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended);
 
 // Add-on: "<", then the digits in the sets of the parity row, "+" between
 // neighbours.
 template <std::size_t N>
-void appendAddOn(std::string& out, std::string_view digits, const ParityRow<N>& parity) {
+void appendAddOn(AppendBuffer& out, std::string_view digits, const ParityRow<N>& parity) {
     appendUTF8(out, ADD_ON_START_GUARD);
     for (std::size_t i = 0; i < N; ++i) {
         if (i > 0) appendUTF8(out, ADD_ON_SEPARATOR);
@@ -214,10 +229,37 @@ int addOnChecksum(std::string_view fiveDigits);
 // The 11-digit UPC-A form (number system and ten digits, no check digit) of six
 // UPC-E digits; the last digit says where the zeros go.
 std::string expandUpce(std::string_view sixDigits);
+// The same written to the 11 bytes at out.
+void expandUpceTo(std::string_view sixDigits, char* out);
 
 // The 7-digit UPC-E form (number system and six digits) of an 11-digit UPC-A
 // form made by expandUpce. Always the canonical form: expanding and compressing
 // turns every non-canonical input into the one form a scanner would print.
 std::string compressUpca(std::string_view elevenDigits);
+// The same written to the 7 bytes at out.
+void compressUpcaTo(std::string_view elevenDigits, char* out);
+
+// ---------------------------------------------------------------------------
+// Inline, like checkDigit, because they are most of the work of an EAN-13 or
+// UPC-A record in batch mode.
+
+// Every glyph of the family is one byte, so the guarded halves are written in
+// place, in one step.
+inline void appendGuarded(AppendBuffer& out, std::string_view left, const std::uint8_t* leftParity, std::string_view right) {
+    char* p = out.extend(left.size() + right.size() + 3);
+    *p++ = static_cast<char>(LEFT_GUARD);
+    for (std::size_t i = 0; i < left.size(); ++i) *p++ = static_cast<char>(glyph(paritySet(leftParity[i]), left[i]));
+    *p++ = static_cast<char>(CENTRE_GUARD);
+    for (char digit : right) *p++ = static_cast<char>(glyph(SET_R, digit));
+    *p++ = static_cast<char>(RIGHT_GUARD);
+    out.commit(p);
+}
+
+inline void appendEan13(AppendBuffer& out, char firstDigit, std::string_view twelveDigits, const Ean13Parity& parity,
+                        bool extended) {
+    if (extended) appendGlyph(out, SET_OUTSIDE, firstDigit);
+    const ParityRow<6>& row = parity[static_cast<std::size_t>(digitValue(firstDigit))];
+    appendGuarded(out, twelveDigits.substr(0, 6), row.data(), twelveDigits.substr(6, 6));
+}
 
 }  // namespace stavewise::eanupc

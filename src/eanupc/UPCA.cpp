@@ -9,15 +9,23 @@ namespace stavewise {
 UPCA::UPCA(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCA::encode() {
-    humanReadableText_ = eanupc::fittedDigits(data_, 11);
-    humanReadableText_.push_back(generateCheckDigit(humanReadableText_));
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
 
-    std::string out;
+void UPCA::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char digits[12];
+    eanupc::fittedDigits(data, 11, digits);
+    digits[11] = eanupc::checkDigit(std::string_view(digits, 11), eanupc::UPCA_FIRST_WEIGHT);
+    const std::string_view s(digits, 12);
+    text.append(s);
     if (optionOn(extendedStyle_))
-        eanupc::appendUpcaExtended(out, humanReadableText_);
+        eanupc::appendUpcaExtended(font, s);
     else  // a UPC-A symbol is the EAN-13 symbol of the same number with first digit 0
-        eanupc::appendEan13(out, '0', humanReadableText_, eanupc::EAN13_PARITY, /*extended=*/false);
-    return out;
+        eanupc::appendEan13(font, '0', s, eanupc::EAN13_PARITY, /*extended=*/false);
 }
 
 std::string UPCA::getHumanReadableText() const { return humanReadableText_; }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 
@@ -11,6 +14,7 @@ class UPCA {
 public:
     UPCA(std::string data, int extendedStyle);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

@@ -16,16 +16,27 @@ UPCE::UPCE(std::string data, int extendedStyle)
     : parity_(eanupc::UPCE_PARITY), data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCE::encode() {
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void UPCE::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The check digit belongs to the UPC-A number the six digits stand for.
-    const std::string upca = eanupc::expandUpce(eanupc::fittedDigits(data_, 6));
-    const char check = generateCheckDigit(upca);
-    humanReadableText_ = eanupc::compressUpca(upca);
-    humanReadableText_.push_back(check);
+    char six[6];
+    char upca[11];
+    eanupc::expandUpceTo(eanupc::fittedDigits(data, 6, six), upca);
+    const char check = eanupc::checkDigit(std::string_view(upca, 11), eanupc::UPCA_FIRST_WEIGHT);
+    char eight[8];
+    eanupc::compressUpcaTo(std::string_view(upca, 11), eight);
+    eight[7] = check;
+    const std::string_view digits(eight, 8);
+    text.append(digits);
 
     const auto& row = parity_[static_cast<std::size_t>(eanupc::digitValue(check))][NUMBER_SYSTEM];
-    std::string out;
-    eanupc::appendUpce(out, humanReadableText_, row, optionOn(extendedStyle_));
-    return out;
+    eanupc::appendUpce(font, digits, row, optionOn(extendedStyle_));
 }
 
 std::string UPCE::getHumanReadableText() const { return humanReadableText_; }

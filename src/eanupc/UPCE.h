@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
@@ -13,6 +15,7 @@ class UPCE {
 public:
     UPCE(std::string data, int extendedStyle);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

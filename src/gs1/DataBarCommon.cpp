@@ -1,5 +1,7 @@
 #include "gs1/DataBarCommon.h"
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::gs1::databar {
 
 std::array<int, 4> characterValues(std::string_view body, bool linked) {
@@ -12,12 +14,8 @@ std::array<int, 4> characterValues(std::string_view body, bool linked) {
             static_cast<int>(right / INNER_VALUES), static_cast<int>(right % INNER_VALUES)};
 }
 
-std::string widthLetters(const ElementWidths& elements) {
-    std::string font(elements.size, 'a');
-    char* out = font.data();
-    for (std::size_t i = 0; i < elements.size; ++i)
-        out[i] = static_cast<char>((i % 2 == 0 ? 'a' : 'A') + elements.widths[i] - 1);
-    return font;
+void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements) {
+    out.append(elements.letters.data(), elements.size);
 }
 
 }  // namespace stavewise::gs1::databar

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::gs1::databar {
 
 // One character group: the values first..last share the module counts below.
@@ -260,10 +262,31 @@ constexpr const Pattern& pattern(const PatternTable<Count>& t, int value) {
 // A data character's eight widths in forward order: odd, even, odd, even...
 using CharacterWidths = std::array<std::uint8_t, 8>;
 
-constexpr CharacterWidths characterWidths(int value, int kind) {
+constexpr CharacterWidths widthsFromPatterns(int value, int kind) {
     const Pattern& odd = kind == OUTER ? pattern(OUTER_ODD_PATTERNS, value) : pattern(INNER_ODD_PATTERNS, value);
     const Pattern& even = kind == OUTER ? pattern(OUTER_EVEN_PATTERNS, value) : pattern(INNER_EVEN_PATTERNS, value);
     return {odd[0], even[0], odd[1], even[1], odd[2], even[2], odd[3], even[3]};
+}
+
+// The same for every value of a kind, worked out at compile time: the group
+// search and the divisions of a pattern lookup cost more than the rest of a
+// symbol, and batch runs make millions.
+template <std::size_t Count>
+constexpr std::array<CharacterWidths, Count> characterTable(int kind) {
+    std::array<CharacterWidths, Count> table{};
+    for (std::size_t value = 0; value < Count; ++value) table[value] = widthsFromPatterns(static_cast<int>(value), kind);
+    return table;
+}
+inline constexpr int OUTER_VALUES = 2841;
+inline constexpr auto OUTER_CHARACTERS = characterTable<OUTER_VALUES>(OUTER);
+inline constexpr auto INNER_CHARACTERS = characterTable<INNER_VALUES>(INNER);
+
+// A character's widths; the value must lie in the kind's range (0..2840 outer,
+// 0..1596 inner), as characterValues gives them. The encoder reads them where
+// they are: copies on the stack, read back as a vector, stall the checksum.
+constexpr const CharacterWidths& characterWidths(int value, int kind) {
+    const std::size_t v = static_cast<std::size_t>(value);
+    return kind == OUTER ? OUTER_CHARACTERS[v] : INNER_CHARACTERS[v];
 }
 
 // The checksum remainder made into the finder pair value 0..80: the pairs 8
@@ -300,36 +323,44 @@ constexpr char checkDigit(std::string_view digits) {
 std::array<int, 4> characterValues(std::string_view body, bool linked);
 
 // Checksum remainder over the four characters' forward widths.
-constexpr int checksum(const std::array<CharacterWidths, 4>& chars, const WeightTable& weights) {
+constexpr int checksum(const std::array<const CharacterWidths*, 4>& chars, const WeightTable& weights) {
     int sum = 0;
     for (std::size_t c = 0; c < 4; ++c)
-        for (std::size_t j = 0; j < 8; ++j) sum += weights[8 * c + j] * chars[c][j];
+        for (std::size_t j = 0; j < 8; ++j) sum += weights[8 * c + j] * (*chars[c])[j];
     return sum % CHECKSUM_MODULUS;
 }
 
 inline constexpr std::array<int, 2> GUARD{1, 1};
 inline constexpr std::size_t ELEMENTS = 46;
 
-// The symbol's element widths from left to right, written piece by piece.
-// (Held as int, not as bytes: byte stores may alias the index and would make
-// every step reload it.)
+// The font string: one letter per element, from left to right, written piece
+// by piece. Light elements (even positions; the symbol starts with the light
+// module of the guard) are 'a'..'i', dark ones 'A'..'I', for widths 1..9. All
+// ASCII, so the letters are their own UTF-8 form. The position is kept in a
+// local while a piece is written: byte stores may alias the member, and would
+// make every step reload it.
 struct ElementWidths {
-    std::array<int, ELEMENTS> widths{};
+    std::array<char, ELEMENTS> letters;  // each element is written before it is read
     std::size_t size = 0;
 
+    static constexpr char letter(std::size_t position, int width) {
+        return static_cast<char>((position % 2 == 0 ? 'a' : 'A') - 1 + width);
+    }
     template <class Widths>
     void forward(const Widths& w) {
-        for (auto x : w) widths[size++] = x;
+        std::size_t n = size;
+        for (auto x : w) letters[n] = letter(n, x), ++n;
+        size = n;
     }
     template <class Widths>
     void reversed(const Widths& w) {
-        for (auto it = w.rbegin(); it != w.rend(); ++it) widths[size++] = *it;
+        std::size_t n = size;
+        for (auto it = w.rbegin(); it != w.rend(); ++it) letters[n] = letter(n, *it), ++n;
+        size = n;
     }
 };
 
-// One letter per element: light elements (even positions; the symbol starts
-// with the light module of the guard) are 'a'..'i', dark ones 'A'..'I', for
-// widths 1..9. All ASCII, so the letters are their own UTF-8 form.
-std::string widthLetters(const ElementWidths& elements);
+// The letters, appended to out.
+void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements);
 
 }  // namespace stavewise::gs1::databar

@@ -1,6 +1,11 @@
 #include "gs1/GS1128Common.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "common/AppendBuffer.h"
+#include "common/Filter.h"
 
 namespace stavewise::gs1 {
 
@@ -18,74 +23,135 @@ struct BracketPair {
     bool empty() const { return close == open + 1; }
 };
 
+// Element strings are a few bytes long, so plain loops find a bracket sooner
+// than a library search gets going.
+std::size_t closingBracket(std::string_view s, std::size_t open) {
+    std::size_t close = open + 1;
+    while (close < s.size() && s[close] != ')') ++close;
+    return close < s.size() ? close : NONE;
+}
+
 BracketPair nextPair(std::string_view s, std::size_t from) {
-    const std::size_t open = s.find('(', from);
-    if (open == NONE) return {NONE, NONE};
-    const std::size_t close = s.find(')', open + 1);
+    std::size_t open = from;
+    while (open < s.size() && s[open] != '(') ++open;
+    const std::size_t close = closingBracket(s, open);
     if (close == NONE) return {NONE, NONE};
     return {open, close};
 }
 
-bool isLetterOrDigit(char c) {
+constexpr bool isLetterOrDigit(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Copies the letters and digits of s to both cursors, which it advances.
-void copyLettersAndDigits(std::string_view s, char*& a, char*& b) {
-    for (char c : s) {
-        if (!isLetterOrDigit(c)) continue;
-        *a++ = c;
-        *b++ = c;
-    }
+constexpr std::array<bool, 256> letterOrDigitTable() {
+    std::array<bool, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) table[c] = isLetterOrDigit(static_cast<unsigned char>(c));
+    return table;
 }
+constexpr std::array<bool, 256> LETTER_OR_DIGIT = letterOrDigitTable();
+
+// Copies the letters and digits of s to both cursors, which it advances. The
+// cursors are copied in and out: stores through the references would make
+// every step reload them.
+void copyLettersAndDigits(std::string_view s, char*& a, char*& b) {
+    char* pa = a;
+    char* pb = b;
+    for (char c : s) {
+        if (!LETTER_OR_DIGIT[static_cast<unsigned char>(c)]) continue;
+        *pa++ = c;
+        *pb++ = c;
+    }
+    a = pa;
+    b = pb;
+}
+
+// The data of an element string: copies the letters and digits from `from` on
+// to both cursors, which it advances, up to the next bracket pair, and returns
+// that pair. Without one the data runs to the end: a "(" with no ")" after it
+// means no later "(" has one either.
+BracketPair copyElementData(std::string_view s, std::size_t from, char*& a, char*& b) {
+    char* pa = a;
+    char* pb = b;
+    std::size_t i = from;
+    // Element data mostly opens with its digits (a GTIN, a date, a count),
+    // which are copied eight bytes at a step.
+    for (; i + 8 <= s.size() && eightDigits(s.data() + i); i += 8, pa += 8, pb += 8) {
+        std::memcpy(pa, s.data() + i, 8);
+        std::memcpy(pb, s.data() + i, 8);
+    }
+    BracketPair next{NONE, NONE};
+    bool pairsLeft = true;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (LETTER_OR_DIGIT[static_cast<unsigned char>(c)]) {
+            *pa++ = c;
+            *pb++ = c;
+        } else if (c == '(' && pairsLeft) {
+            const std::size_t close = closingBracket(s, i);
+            if (close != NONE) {
+                next = {i, close};
+                break;
+            }
+            pairsLeft = false;
+        }
+    }
+    a = pa;
+    b = pb;
+    return next;
+}
+
+// PREDEFINED_LENGTH_PREFIXES by the prefix's value 0..99, for a lookup per
+// element string.
+constexpr std::array<bool, 100> predefinedLengthTable() {
+    std::array<bool, 100> table{};
+    for (std::string_view prefix : PREDEFINED_LENGTH_PREFIXES)
+        table[static_cast<std::size_t>(10 * (prefix[0] - '0') + (prefix[1] - '0'))] = true;
+    return table;
+}
+constexpr std::array<bool, 100> PREDEFINED_LENGTH = predefinedLengthTable();
 
 }  // namespace
 
 bool needsSeparator(std::string_view aiText) {
     if (aiText.size() < 2) return true;
     if (!std::all_of(aiText.begin(), aiText.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-    return std::find(PREDEFINED_LENGTH_PREFIXES.begin(), PREDEFINED_LENGTH_PREFIXES.end(), aiText.substr(0, 2)) ==
-           PREDEFINED_LENGTH_PREFIXES.end();
+    return !PREDEFINED_LENGTH[static_cast<std::size_t>(10 * (aiText[0] - '0') + (aiText[1] - '0'))];
 }
 
-std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, std::string& text) {
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
     char* n = normalised;
     *n++ = marker;
     BracketPair pair = nextPair(data, 0);
     if (!pair.found()) {
         data.copy(n, data.size());
-        text.assign(data);
+        text.append(data);
         return data.size() + 1;
     }
     // Bytes before the first "(" belong to no pair. Each pair drops its two
     // brackets and adds at most one marker, so the data size bounds both
     // outputs; the text is written through a cursor and cut to size at the end.
-    text.resize(data.size());
-    char* t = text.data();
+    char* t = text.extend(data.size());
     while (pair.found()) {
-        if (pair.empty()) {
-            text.clear();
-            return 0;
-        }
-        const BracketPair next = nextPair(data, pair.close + 1);
-        const std::size_t dataEnd = next.found() ? next.open : data.size();
+        if (pair.empty()) return 0;  // nothing of the text is committed
         const char* ai = n;
         *t++ = '(';
         copyLettersAndDigits(data.substr(pair.open + 1, pair.close - pair.open - 1), n, t);
         const std::string_view aiText(ai, static_cast<std::size_t>(n - ai));
         *t++ = ')';
-        copyLettersAndDigits(data.substr(pair.close + 1, dataEnd - pair.close - 1), n, t);
+        const BracketPair next = copyElementData(data, pair.close + 1, n, t);
         if (next.found() && (!strict || needsSeparator(aiText))) *n++ = marker;
         pair = next;
     }
-    text.resize(static_cast<std::size_t>(t - text.data()));
+    text.commit(t);
     return static_cast<std::size_t>(n - normalised);
 }
 
 ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
     ElementStrings out;
+    AppendBuffer text;
     out.normalised.resize(data.size() + 1);
-    out.normalised.resize(readElementStrings(data, marker, strict, out.normalised.data(), out.text));
+    out.normalised.resize(readElementStrings(data, marker, strict, out.normalised.data(), text));
+    out.text = text.str();
     return out;
 }
 

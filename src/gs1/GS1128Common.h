@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::gs1 {
 
 // AIs whose element strings have a predefined length, by their first two digits
@@ -42,7 +44,8 @@ ElementStrings readElementStrings(std::string_view data, char marker, bool stric
 
 // The same, writing the normalised data to a buffer of data.size() + 1 bytes
 // (the marker in front; brackets dropped make room for the markers between)
-// and returning its length, so encode() can keep it on the stack.
-std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, std::string& text);
+// and returning its length, so the encoder can keep it on the stack; the text
+// is appended to text.
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text);
 
 }  // namespace stavewise::gs1

@@ -12,31 +12,40 @@ GS1Databar14::GS1Databar14(std::string data, std::int32_t linkageFlag)
     : data_(std::move(data)), linkageFlag_(linkageFlag), tables_(databar::TABLES) {}
 
 std::string GS1Databar14::encode() {
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void GS1Databar14::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // Short data is a GTIN without its leading zeros; from longer data the first
     // 13 digits are used, so a supplied check digit (right or wrong) is replaced.
-    std::string gtin = keepDigits(databar::withoutAiPrefix(data_));
-    fitDigits(gtin, databar::GTIN_BODY);
-    gtin.push_back(databar::checkDigit(gtin));
-    humanReadableText_.assign("(01)").append(gtin);
+    char digits[databar::GTIN_BODY + 1];
+    fitDigitsTo(databar::withoutAiPrefix(data), databar::GTIN_BODY, digits);
+    digits[databar::GTIN_BODY] = databar::checkDigit(std::string_view(digits, databar::GTIN_BODY));
+    const std::string_view gtin(digits, databar::GTIN_BODY + 1);
+    text.append("(01)").append(gtin);
 
     const std::array<int, 4> values = databar::characterValues(gtin, optionOn(linkageFlag_));
-    std::array<databar::CharacterWidths, 4> chars{};
+    std::array<const databar::CharacterWidths*, 4> chars{};
     for (std::size_t c = 0; c < 4; ++c)
-        chars[c] = databar::characterWidths(values[c], c % 2 == 0 ? databar::OUTER : databar::INNER);
+        chars[c] = &databar::characterWidths(values[c], c % 2 == 0 ? databar::OUTER : databar::INNER);
     const int finderPair = databar::finderPairValue(databar::checksum(chars, tables_.weights));
 
     // Left half: c0, its finder, c1 mirrored; right half: c3, the mirrored
     // finder, c2 mirrored, so the symbol reads the same from either end.
     databar::ElementWidths elements;
     elements.forward(databar::GUARD);
-    elements.forward(chars[0]);
+    elements.forward(*chars[0]);
     elements.forward(tables_.finders[static_cast<std::size_t>(finderPair / 9)]);
-    elements.reversed(chars[1]);
-    elements.forward(chars[3]);
+    elements.reversed(*chars[1]);
+    elements.forward(*chars[3]);
     elements.reversed(tables_.finders[static_cast<std::size_t>(finderPair % 9)]);
-    elements.reversed(chars[2]);
+    elements.reversed(*chars[2]);
     elements.forward(databar::GUARD);
-    return databar::widthLetters(elements);
+    databar::appendWidthLetters(font, elements);
 }
 
 std::string GS1Databar14::getHumanReadableText() const { return humanReadableText_; }

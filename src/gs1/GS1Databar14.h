@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 
@@ -16,6 +19,7 @@ class GS1Databar14 {
 public:
     GS1Databar14(std::string data, std::int32_t linkageFlag);
     std::string encode();  // returns the 46 width letters, stores the text
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string getMOD10(std::string digits) const;

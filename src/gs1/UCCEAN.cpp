@@ -1,6 +1,7 @@
 #include "gs1/UCCEAN.h"
 
 #include "code128/Code128Common.h"
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 #include "gs1/GS1128Common.h"
 
@@ -12,16 +13,21 @@ constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
 
 UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
 
-// The filter is called directly: filterInput takes its argument by value and
-// would copy the data once more.
 std::string UCCEAN::encode() {
-    std::string storage;
-    const std::string_view t = code128::filterAuto(data_, storage).substr(0, code128::MAX_DATA_AB);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    char filtered[code128::MAX_DATA_AB];
+    const std::string_view t = keptAscii(data, code128::MAX_DATA_AB, filtered);
     // The cut data is at most 254 bytes, so its normalised form fits on the stack.
     char buffer[code128::MAX_DATA_AB + 1];
-    const std::string_view normalised(buffer,
-                                      gs1::readElementStrings(t, MARKER, strictOn(), buffer, humanReadableText_));
-    return code128::autoSymbol(normalised, /*setC=*/detectAllNumbers(normalised));
+    const std::string_view normalised(buffer, gs1::readElementStrings(t, MARKER, strictOn(), buffer, text));
+    code128::appendAutoSymbol(font, normalised, /*setC=*/detectAllNumbers(normalised));
 }
 
 std::string UCCEAN::getHumanReadableText() const { return humanReadableText_; }

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise {
 
 class UCCEAN {
 public:
     UCCEAN(std::string data, int strict);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     std::string replaceUCCEAN(std::string data, int marker, int strict) const;

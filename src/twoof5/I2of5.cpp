@@ -10,7 +10,15 @@ namespace stavewise {
 I2of5::I2of5(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string I2of5::encode() {
-    return twoof5::interleavedSymbol(data_, optionOn(checkDigit_), twoof5::PLAIN_FRAME, humanReadableText_);
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void I2of5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    twoof5::appendInterleavedSymbol(data, optionOn(checkDigit_), twoof5::PLAIN_FRAME, font, text);
 }
 
 std::string I2of5::getHumanReadableText() const { return humanReadableText_; }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "common/AppendBuffer.h"
 
 namespace stavewise {
 
@@ -10,6 +13,7 @@ class I2of5 {
 public:
     I2of5(std::string data, int checkDigit);
     std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     char generateCheckDigit(std::string digits) const;

@@ -11,8 +11,16 @@ ITF14::ITF14(std::string data, int checkDigit, int bearerRectangle)
     : data_(std::move(data)), checkDigit_(checkDigit), bearerRectangle_(bearerRectangle) {}
 
 std::string ITF14::encode() {
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void ITF14::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const twoof5::Frame frame = optionOn(bearerRectangle_) ? twoof5::BEARER_RECTANGLE_FRAME : twoof5::PLAIN_FRAME;
-    return twoof5::interleavedSymbol(data_, optionOn(checkDigit_), frame, humanReadableText_);
+    twoof5::appendInterleavedSymbol(data, optionOn(checkDigit_), frame, font, text);
 }
 
 std::string ITF14::getHumanReadableText() const { return humanReadableText_; }

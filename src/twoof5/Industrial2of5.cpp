@@ -1,5 +1,8 @@
 #include "twoof5/Industrial2of5.h"
 
+#include <algorithm>
+
+#include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/Option.h"
 #include "twoof5/TwoOfFiveCommon.h"
@@ -11,17 +14,29 @@ Industrial2of5::Industrial2of5(std::string data, int checkDigit) : data_(std::mo
 // Digits are their own glyphs, so the symbol is the digit string framed; the
 // check digit takes the last of the 255 places rather than growing the symbol.
 std::string Industrial2of5::encode() {
-    const bool withCheckDigit = optionOn(checkDigit_);
-    std::string t = keepDigits(data_, withCheckDigit ? twoof5::MAX_DIGITS - 1 : twoof5::MAX_DIGITS);
-    if (withCheckDigit) t.push_back(twoof5::checkDigit(t));
-    humanReadableText_ = t;
+    AppendBuffer font;
+    AppendBuffer text;
+    append(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
 
-    std::string symbol;
-    symbol.reserve(t.size() + 2);
-    symbol.push_back(twoof5::PLAIN_FRAME.start);
-    symbol += t;
-    symbol.push_back(twoof5::PLAIN_FRAME.stop);
-    return symbol;
+void Industrial2of5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    const bool withCheckDigit = optionOn(checkDigit_);
+    char digits[twoof5::MAX_DIGITS] = {};  // zeroed: GCC cannot see that only written bytes are read
+    std::size_t count = keepBytesTo(data, isDigit, withCheckDigit ? twoof5::MAX_DIGITS - 1 : twoof5::MAX_DIGITS, digits);
+    if (withCheckDigit) {
+        digits[count] = twoof5::checkDigit(std::string_view(digits, count));
+        ++count;
+    }
+    const std::string_view t(digits, count);
+    text.append(t);
+
+    char* p = font.extend(t.size() + 2);
+    *p++ = twoof5::PLAIN_FRAME.start;
+    p = std::copy(t.begin(), t.end(), p);
+    *p++ = twoof5::PLAIN_FRAME.stop;
+    font.commit(p);
 }
 
 std::string Industrial2of5::getHumanReadableText() const { return humanReadableText_; }

@@ -1,5 +1,6 @@
 #include "twoof5/TwoOfFiveCommon.h"
 
+#include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
@@ -15,20 +16,31 @@ char checkDigit(std::string_view digits) {
     return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
-std::string interleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, std::string& hrt) {
-    hrt = keepDigits(data, MAX_DIGITS);
-    if (withCheckDigit) hrt.push_back(checkDigit(hrt));
-    if (hrt.size() % 2 != 0) hrt.insert(hrt.begin(), '0');
-
-    std::string symbol;
-    symbol.reserve(hrt.size() + 2);  // one pair is at most two bytes; start and stop one each
-    symbol.push_back(frame.start);
-    for (std::size_t i = 0; i + 1 < hrt.size(); i += 2) {
-        const int pairValue = (hrt[i] - '0') * 10 + (hrt[i + 1] - '0');
-        appendUTF8(symbol, static_cast<unsigned>(pairCharacter(pairValue)));
+void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, AppendBuffer& font,
+                             AppendBuffer& text) {
+    // The digits go in after one spare byte, where an odd count gets its "0".
+    char buffer[MAX_DIGITS + 2] = {};  // zeroed: GCC cannot see that only written bytes are read
+    char* const digits = buffer + 1;
+    std::size_t count = keepBytesTo(data, isDigit, MAX_DIGITS, digits);
+    if (withCheckDigit) {
+        digits[count] = checkDigit(std::string_view(digits, count));
+        ++count;
     }
-    symbol.push_back(frame.stop);
-    return symbol;
+    std::string_view drawn(digits, count);
+    if (count % 2 != 0) {
+        buffer[0] = '0';
+        drawn = std::string_view(buffer, count + 1);
+    }
+    text.append(drawn);
+
+    char* p = font.extend(drawn.size() + 2);  // one pair is at most two bytes; start and stop one each
+    *p++ = frame.start;
+    for (std::size_t i = 0; i + 1 < drawn.size(); i += 2) {
+        const int pairValue = (drawn[i] - '0') * 10 + (drawn[i + 1] - '0');
+        p = writeUTF8(p, static_cast<unsigned>(pairCharacter(pairValue)));
+    }
+    *p++ = frame.stop;
+    font.commit(p);
 }
 
 }  // namespace stavewise::twoof5

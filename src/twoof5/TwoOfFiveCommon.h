@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/AppendBuffer.h"
+
 namespace stavewise::twoof5 {
 
 // Longest digit string a symbol carries. An interleaved symbol may grow to 256
@@ -41,8 +43,9 @@ char checkDigit(std::string_view digits);
 
 // The whole interleaved encoding: at most MAX_DIGITS digits of data, the check
 // digit when asked, a leading "0" when the count is odd (pairs need an even
-// count), then start, one pair character per two digits, stop. The digit
-// string drawn is handed back through hrt.
-std::string interleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, std::string& hrt);
+// count), then start, one pair character per two digits, stop, appended to
+// font. The digit string drawn is appended to text.
+void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, AppendBuffer& font,
+                             AppendBuffer& text);
 
 }  // namespace stavewise::twoof5
