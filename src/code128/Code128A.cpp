@@ -9,11 +9,7 @@ namespace stavewise {
 Code128A::Code128A(std::string data) : data_(std::move(data)) {}
 
 std::string Code128A::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void Code128A::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -8,11 +8,7 @@ namespace stavewise {
 Code128Auto::Code128Auto(std::string data) : data_(std::move(data)) {}
 
 std::string Code128Auto::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 // The text is the filtered data itself (bytes below 128 are their own UTF-8),

@@ -9,11 +9,7 @@ namespace stavewise {
 Code128B::Code128B(std::string data) : data_(std::move(data)) {}
 
 std::string Code128B::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void Code128B::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -9,11 +9,7 @@ namespace stavewise {
 Code128C::Code128C(std::string data) : data_(std::move(data)) {}
 
 std::string Code128C::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void Code128C::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -11,11 +11,7 @@ namespace stavewise {
 Code39ASCII::Code39ASCII(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code39ASCII::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void Code39ASCII::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

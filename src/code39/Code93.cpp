@@ -13,11 +13,7 @@ namespace stavewise {
 Code93::Code93(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string Code93::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void Code93::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

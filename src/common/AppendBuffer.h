@@ -59,4 +59,15 @@ private:
     std::size_t capacity_ = LOCAL_CAPACITY;
 };
 
+// The encode() of every encoder class: its append() into two buffers, the
+// text kept in the object, the font string returned.
+template <class Encoder>
+std::string encodeThroughAppend(const Encoder& encoder, std::string_view data, std::string& humanReadableText) {
+    AppendBuffer font;
+    AppendBuffer text;
+    encoder.append(data, font, text);
+    humanReadableText = text.str();
+    return font.str();
+}
+
 }  // namespace stavewise

@@ -38,11 +38,7 @@ constexpr std::size_t MAX_CHARACTERS = 255;
 Codabar::Codabar(std::string data) : data_(std::move(data)) {}
 
 std::string Codabar::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 // The symbol is the filtered data, and so is the text.

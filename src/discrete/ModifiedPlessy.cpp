@@ -38,11 +38,7 @@ char plesseyCheckDigit(std::string_view digits) {
 ModifiedPlessy::ModifiedPlessy(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string ModifiedPlessy::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void ModifiedPlessy::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

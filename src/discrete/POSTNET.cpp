@@ -28,11 +28,7 @@ char correctionDigit(std::string_view digits) {
 POSTNET::POSTNET(std::string data) : data_(std::move(data)) {}
 
 std::string POSTNET::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void POSTNET::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

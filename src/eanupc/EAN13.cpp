@@ -11,11 +11,7 @@ EAN13::EAN13(std::string data, int extendedStyle)
     : data_(std::move(data)), extendedStyle_(extendedStyle), parity_(eanupc::EAN13_PARITY) {}
 
 std::string EAN13::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void EAN13::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

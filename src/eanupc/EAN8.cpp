@@ -8,11 +8,7 @@ namespace stavewise {
 EAN8::EAN8(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string EAN8::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void EAN8::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -7,11 +7,7 @@ namespace stavewise {
 EXT2::EXT2(std::string data) : data_(std::move(data)), parity_(eanupc::EXT2_PARITY) {}
 
 std::string EXT2::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void EXT2::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

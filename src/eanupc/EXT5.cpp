@@ -9,11 +9,7 @@ namespace stavewise {
 EXT5::EXT5(std::string data) : data_(std::move(data)), parity_(eanupc::EXT5_PARITY) {}
 
 std::string EXT5::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void EXT5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

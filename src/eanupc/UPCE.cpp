@@ -16,11 +16,7 @@ UPCE::UPCE(std::string data, int extendedStyle)
     : parity_(eanupc::UPCE_PARITY), data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCE::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void UPCE::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

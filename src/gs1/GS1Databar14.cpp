@@ -12,11 +12,7 @@ GS1Databar14::GS1Databar14(std::string data, std::int32_t linkageFlag)
     : data_(std::move(data)), linkageFlag_(linkageFlag), tables_(databar::TABLES) {}
 
 std::string GS1Databar14::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void GS1Databar14::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

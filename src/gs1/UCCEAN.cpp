@@ -14,11 +14,7 @@ constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
 UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
 
 std::string UCCEAN::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -10,11 +10,7 @@ namespace stavewise {
 I2of5::I2of5(std::string data, int checkDigit) : data_(std::move(data)), checkDigit_(checkDigit) {}
 
 std::string I2of5::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void I2of5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

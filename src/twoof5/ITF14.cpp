@@ -11,11 +11,7 @@ ITF14::ITF14(std::string data, int checkDigit, int bearerRectangle)
     : data_(std::move(data)), checkDigit_(checkDigit), bearerRectangle_(bearerRectangle) {}
 
 std::string ITF14::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void ITF14::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

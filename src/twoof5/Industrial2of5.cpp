@@ -14,11 +14,7 @@ Industrial2of5::Industrial2of5(std::string data, int checkDigit) : data_(std::mo
 // Digits are their own glyphs, so the symbol is the digit string framed; the
 // check digit takes the last of the 255 places rather than growing the symbol.
 std::string Industrial2of5::encode() {
-    AppendBuffer font;
-    AppendBuffer text;
-    append(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void Industrial2of5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
