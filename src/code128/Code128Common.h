@@ -268,16 +268,17 @@ template <class Plain, class Emit>
 void forEachStretchB(std::string_view s, Plain plain, Emit emit) {
     const char* const data = s.data();
     const std::size_t n = s.size();
-    std::size_t i = 0;
-    if (n <= 64) {
-        // Data of a word's bits or fewer (nearly all of it) is classified once
-        // into bit masks, without a branch per byte; where each plain stretch
-        // ends and how long a digit run is are then a bit count each.
-        std::uint64_t digits = 0;
+    // Data of a word's bits or fewer (nearly all of it) is classified once
+    // into bit masks, without a branch per byte; where each plain stretch ends
+    // and how long a digit run is are then a bit count each. Longer data is
+    // scanned byte by byte.
+    const bool masked = n <= 64;
+    std::uint64_t digits = 0;
+    std::uint64_t stops = 0;
+    if (masked) {
         std::uint64_t other = 0;
         for (std::size_t k = 0; k < n; k += 8) {
-            const std::uint64_t word = loadUpToEight(data, k, n);
-            const ByteClasses classes = classifyEight(word);
+            const ByteClasses classes = classifyEight(loadUpToEight(data, k, n));
             digits |= classes.digits << k;
             other |= classes.other << k;
         }
@@ -288,38 +289,32 @@ void forEachStretchB(std::string_view s, Plain plain, Emit emit) {
         std::uint64_t eight = digits & (digits >> 1);
         eight &= eight >> 2;
         eight &= eight >> 4;
-        const std::uint64_t stops = eight | other;
-        while (i < n) {
-            const std::uint64_t ahead = stops >> i;
-            const std::size_t end = ahead != 0 ? i + static_cast<std::size_t>(__builtin_ctzll(ahead)) : n;
-            if (end > i) plain(data + i, end - i);
-            if (end == n) break;
-            const unsigned char c = static_cast<unsigned char>(data[end]);
-            if (isDigit(c)) {
-                const std::uint64_t rest = ~(digits >> end);
-                std::size_t run = rest != 0 ? static_cast<std::size_t>(__builtin_ctzll(rest)) : 64;
-                if (run % 2 != 0) --run;  // at least 8, so a set C stretch never holds half a pair
-                forEachStretchCharacter(s, end, run, emit);
-                i = end + run;
-                continue;
-            }
-            emitOtherB(c, emit);
-            i = end + 1;
-        }
-        return;
+        stops = eight | other;
     }
+    std::size_t i = 0;
     while (i < n) {
-        // Each digit run is measured once: a short one joins the plain
-        // stretch, a long one ends it with its length known.
+        // Where the plain stretch from i ends, and the length of the set C
+        // run there (0 if another byte ends it). Each digit run is measured
+        // once: a short one joins the stretch, a long one ends it.
         std::size_t end = i;
         std::size_t run = 0;
-        for (;;) {
-            while (end < n && BYTE_CLASS[static_cast<unsigned char>(data[end])] == BYTE_PLAIN) ++end;
-            if (end == n || BYTE_CLASS[static_cast<unsigned char>(data[end])] != BYTE_DIGIT) break;
-            run = usableDigitRun(s, end);
-            if (run >= MIN_SET_C_RUN) break;
-            end += run;
-            run = 0;
+        if (masked) {
+            const std::uint64_t ahead = stops >> i;
+            end = ahead != 0 ? i + static_cast<std::size_t>(__builtin_ctzll(ahead)) : n;
+            if (end < n && isDigit(static_cast<unsigned char>(data[end]))) {
+                const std::uint64_t rest = ~(digits >> end);
+                run = rest != 0 ? static_cast<std::size_t>(__builtin_ctzll(rest)) : 64;
+                if (run % 2 != 0) --run;  // at least 8, so a set C stretch never holds half a pair
+            }
+        } else {
+            for (;;) {
+                while (end < n && BYTE_CLASS[static_cast<unsigned char>(data[end])] == BYTE_PLAIN) ++end;
+                if (end == n || BYTE_CLASS[static_cast<unsigned char>(data[end])] != BYTE_DIGIT) break;
+                run = usableDigitRun(s, end);
+                if (run >= MIN_SET_C_RUN) break;
+                end += run;
+                run = 0;
+            }
         }
         if (end > i) plain(data + i, end - i);
         if (end == n) break;
