@@ -175,7 +175,21 @@ int ScanAhead_8orMore_Numbers(std::string_view s, int position);
 template <class Emit>
 void forEachStretchCharacter(std::string_view s, std::size_t position, std::size_t count, Emit emit) {
     emit(CODE_C, static_cast<unsigned>(character(CODE_C)));
-    for (std::size_t j = position; j + 1 < position + count; j += 2) {
+    std::size_t j = position;
+    // Four pairs at a step: with "0" taken off every byte, each 16-bit lane
+    // of tens * 10 + units is a pair's value, and none carries into the next.
+    constexpr std::uint64_t LOW_BYTES = 0x00FF00FF00FF00FFu;
+    for (; j + 8 <= position + count; j += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + j, 8);
+        word -= 0x3030303030303030u;
+        const std::uint64_t pairs = (word & LOW_BYTES) * 10 + ((word >> 8) & LOW_BYTES);
+        for (int lane = 0; lane < 4; ++lane) {
+            const int pair = static_cast<int>((pairs >> (16 * lane)) & 0xFFFF);
+            emit(pair, static_cast<unsigned>(character(pair)));
+        }
+    }
+    for (; j + 1 < position + count; j += 2) {
         const int pair = pairValue(s[j], s[j + 1]);
         emit(pair, static_cast<unsigned>(character(pair)));
     }
