@@ -118,17 +118,19 @@ void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC) {
         forEachStretchB(
             data,
             [&](const char* bytes, std::size_t count) {
-                // Each byte is its own glyph. The sums stay in registers: the
-                // stretch adds weight * (sum of values) + (sum of index * value).
-                std::memcpy(p, bytes, count);
-                p += count;
+                // Each byte is its own glyph, copied in the loop that sums it:
+                // stretches are a few bytes, shorter than a library copy takes
+                // to start. The sums stay in registers: the stretch adds
+                // weight * (sum of values) + (sum of index * value).
                 long values = 0;
                 long indexed = 0;
                 for (std::size_t k = 0; k < count; ++k) {
+                    p[k] = bytes[k];
                     const long value = static_cast<unsigned char>(bytes[k]) - 32;
                     values += value;
                     indexed += static_cast<long>(k) * value;
                 }
+                p += count;
                 sum += weight * values + indexed;
                 weight += static_cast<long>(count);
             },
