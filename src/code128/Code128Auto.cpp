@@ -1,6 +1,7 @@
 #include "code128/Code128Auto.h"
 
 #include "code128/Code128Common.h"
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise {
@@ -15,7 +16,10 @@ std::string Code128Auto::encode() {
 // so the data is filtered straight into it and the symbol built from there.
 void Code128Auto::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     char* const filtered = text.extend(std::min(data.size(), code128::MAX_DATA_AB));
-    const std::size_t kept = code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered);
+    // Data is nearly always plain ASCII, kept whole by one copy.
+    const std::size_t kept = asciiUpTo(data, code128::MAX_DATA_AB)
+                                 ? data.copy(filtered, code128::MAX_DATA_AB)
+                                 : code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered);
     text.commit(filtered + kept);
     const std::string_view t(filtered, kept);
     const bool setC = code128::detectAllNumbers(t, /*markersAllowed=*/false, /*evenRunsOnly=*/true);

@@ -1,6 +1,7 @@
 #include "code128/Code128Common.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/UnicodeToUTF8.h"
 
@@ -39,12 +40,6 @@ std::string addShift(std::string_view data) {
         }
     }
     return out;
-}
-
-std::size_t usableDigitRun(std::string_view s, std::size_t position) {
-    std::size_t run = digitRunLength(s, position);
-    if (run > MIN_SET_C_RUN && run % 2 != 0) --run;
-    return run;
 }
 
 int ScanAhead_8orMore_Numbers(std::string_view s, int position) {
@@ -120,10 +115,29 @@ void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC) {
             sum += weight++ * value;
         });
     } else {
-        forEachCharacterB(data, [&](int value, unsigned) {
-            p = writeCharacter(p, value);
-            sum += weight++ * value;
-        });
+        forEachStretchB(
+            data,
+            [&](const char* bytes, std::size_t count) {
+                // Each byte is its own glyph, copied in the loop that sums it:
+                // stretches are a few bytes, shorter than a library copy takes
+                // to start. The sums stay in registers: the stretch adds
+                // weight * (sum of values) + (sum of index * value).
+                long values = 0;
+                long indexed = 0;
+                for (std::size_t k = 0; k < count; ++k) {
+                    p[k] = bytes[k];
+                    const long value = static_cast<unsigned char>(bytes[k]) - 32;
+                    values += value;
+                    indexed += static_cast<long>(k) * value;
+                }
+                p += count;
+                sum += weight * values + indexed;
+                weight += static_cast<long>(count);
+            },
+            [&](int value, unsigned) {
+                p = writeCharacter(p, value);
+                sum += weight++ * value;
+            });
     }
     // The sum is positive, so its remainder is a valid check value.
     p = writeCharacter(p, static_cast<int>(sum % CHECK_MODULUS));

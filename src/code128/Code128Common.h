@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -160,7 +162,11 @@ std::string addShift(std::string_view data);
 
 // Length of the digit run at position, made even once it reaches 8 or more so a
 // set C stretch never holds half a pair.
-std::size_t usableDigitRun(std::string_view s, std::size_t position);
+inline std::size_t usableDigitRun(std::string_view s, std::size_t position) {
+    std::size_t run = digitRunLength(s, position);
+    if (run > MIN_SET_C_RUN && run % 2 != 0) --run;
+    return run;
+}
 // The same for a signed position; a negative one finds no run.
 int ScanAhead_8orMore_Numbers(std::string_view s, int position);
 
@@ -169,47 +175,186 @@ int ScanAhead_8orMore_Numbers(std::string_view s, int position);
 template <class Emit>
 void forEachStretchCharacter(std::string_view s, std::size_t position, std::size_t count, Emit emit) {
     emit(CODE_C, static_cast<unsigned>(character(CODE_C)));
-    for (std::size_t j = position; j + 1 < position + count; j += 2) {
+    std::size_t j = position;
+    // Four pairs at a step: with "0" taken off every byte, each 16-bit lane
+    // of tens * 10 + units is a pair's value, and none carries into the next.
+    constexpr std::uint64_t LOW_BYTES = 0x00FF00FF00FF00FFu;
+    for (; j + 8 <= position + count; j += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + j, 8);
+        word -= 0x3030303030303030u;
+        const std::uint64_t pairs = (word & LOW_BYTES) * 10 + ((word >> 8) & LOW_BYTES);
+        for (int lane = 0; lane < 4; ++lane) {
+            const int pair = static_cast<int>((pairs >> (16 * lane)) & 0xFFFF);
+            emit(pair, static_cast<unsigned>(character(pair)));
+        }
+    }
+    for (; j + 1 < position + count; j += 2) {
         const int pair = pairValue(s[j], s[j + 1]);
         emit(pair, static_cast<unsigned>(character(pair)));
     }
     emit(CODE_B, static_cast<unsigned>(character(CODE_B)));
 }
 
-// Visits the symbol characters between Start B and the check character:
-// emit(value, codePoint). Runs of 8 or more digits go to set C and back, DEL is
-// drawn as 227, the marker is FNC1. The data may be raw or already passed
-// through addShift: a raw control character yields the same Shift and set A
-// character that addShift would have written, so encode() needs no copy.
+// How the set B walk treats each byte: printable ASCII other than digits is
+// its own glyph and needs no decision, a digit may open a set C stretch, and
+// the rest (control characters, DEL, the marker) each take their own path.
+inline constexpr unsigned char BYTE_PLAIN = 0;
+inline constexpr unsigned char BYTE_DIGIT = 1;
+inline constexpr unsigned char BYTE_OTHER = 2;
+
+constexpr std::array<unsigned char, 256> byteClassTable() {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c)
+        table[c] = isDigit(static_cast<unsigned char>(c)) ? BYTE_DIGIT
+                   : (c >= 32 && c < 127)                 ? BYTE_PLAIN
+                                                          : BYTE_OTHER;
+    return table;
+}
+inline constexpr std::array<unsigned char, 256> BYTE_CLASS = byteClassTable();
+
+// Bit j of digits: byte j of an eight-byte word is a digit; of other: it is
+// neither a digit nor printable ASCII (BYTE_CLASS, for eight bytes at once).
+struct ByteClasses {
+    std::uint64_t digits;
+    std::uint64_t other;
+};
+
+inline ByteClasses classifyEight(std::uint64_t word) {
+    constexpr std::uint64_t ONES = 0x0101010101010101u;
+    constexpr std::uint64_t HIGH = 0x8080808080808080u;
+    // No sum below carries into the next byte: each adds to 7 bits at most 0x7F.
+    const std::uint64_t low7 = word & ~HIGH;
+    // A digit is a byte below 128 whose difference from "0" is below 10.
+    const std::uint64_t fromZero = word ^ (0x30 * ONES);
+    const std::uint64_t digitHigh = ~(((fromZero & ~HIGH) + (0x80 - 10) * ONES) | fromZero) & HIGH;
+    // Printable ASCII is a byte below 128, at least 32 and not 127.
+    const std::uint64_t atLeast32 = low7 + (0x80 - 32) * ONES;
+    const std::uint64_t is127 = low7 + ONES;
+    const std::uint64_t printableHigh = atLeast32 & ~is127 & ~word & HIGH;
+    // Gathers the high bit of byte j into bit j.
+    constexpr std::uint64_t GATHER = 0x0102040810204080u;
+    return {((digitHigh >> 7) * GATHER) >> 56, (((~printableHigh & HIGH) >> 7) * GATHER) >> 56};
+}
+
+// The bytes k..k+7 of data[0..n) as a little-endian word, zero past n. Reads
+// stay inside the data: a last short word is the data's last eight bytes
+// shifted down, and only data shorter than a word is gathered byte by byte.
+inline std::uint64_t loadUpToEight(const char* data, std::size_t k, std::size_t n) {
+    std::uint64_t word = 0;
+    if (k + 8 <= n) {
+        std::memcpy(&word, data + k, 8);
+    } else if (n >= 8) {
+        std::memcpy(&word, data + n - 8, 8);
+        word >>= 8 * (k + 8 - n);
+    } else {
+        for (std::size_t j = 0; j < n; ++j) word |= std::uint64_t{static_cast<unsigned char>(data[j])} << (8 * j);
+    }
+    return word;
+}
+
+// The symbol characters of a byte that is neither printable ASCII nor a digit.
 template <class Emit>
-void forEachCharacterB(std::string_view s, Emit emit) {
+void emitOtherB(unsigned char c, Emit& emit) {
+    if (c < 32) {
+        emit(SHIFT, static_cast<unsigned>(character(SHIFT)));
+        emit(valueAuto(c), static_cast<unsigned>(character(valueAuto(c))));
+    } else if (c == FNC1_MARKER) {
+        emit(FNC1, FNC1_MARKER);
+    } else if (c == 127) {
+        emit(VALUE_US_OR_DEL, static_cast<unsigned>(character(VALUE_US_OR_DEL)));
+    } else {
+        emit(valueAuto(c), c);
+    }
+}
+
+// Visits the symbol characters between Start B and the check character. Runs
+// of 8 or more digits go to set C and back, DEL is drawn as 227, the marker is
+// FNC1. The data may be raw or already passed through addShift: a raw control
+// character yields the same Shift and set A character that addShift would have
+// written, so encode() needs no copy.
+//
+// Most data is letters and short digit runs, each byte its own glyph and its
+// value the byte minus 32: such bytes come in stretches, plain(bytes, count),
+// so that a writer copies them whole and the check sum runs without a branch
+// per byte. Every other symbol character is emit(value, codePoint).
+template <class Plain, class Emit>
+void forEachStretchB(std::string_view s, Plain plain, Emit emit) {
+    const char* const data = s.data();
+    const std::size_t n = s.size();
+    // Data of a word's bits or fewer (nearly all of it) is classified once
+    // into bit masks, without a branch per byte; where each plain stretch ends
+    // and how long a digit run is are then a bit count each. Longer data is
+    // scanned byte by byte.
+    const bool masked = n <= 64;
+    std::uint64_t digits = 0;
+    std::uint64_t stops = 0;
+    if (masked) {
+        std::uint64_t other = 0;
+        for (std::size_t k = 0; k < n; k += 8) {
+            const ByteClasses classes = classifyEight(loadUpToEight(data, k, n));
+            digits |= classes.digits << k;
+            other |= classes.other << k;
+        }
+        // The padding past the data is no byte of it.
+        if (n < 64) other &= (std::uint64_t{1} << n) - 1;
+        // Bit k of eight: bytes k..k+7 are digits. Its lowest bit in a digit
+        // run is where the run starts.
+        std::uint64_t eight = digits & (digits >> 1);
+        eight &= eight >> 2;
+        eight &= eight >> 4;
+        stops = eight | other;
+    }
     std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (isDigit(c)) {
-            const std::size_t run = usableDigitRun(s, i);
-            if (run >= MIN_SET_C_RUN) {
-                forEachStretchCharacter(s, i, run, emit);
-            } else {
-                for (std::size_t j = i; j < i + run; ++j) emit(valueB(s[j]), static_cast<unsigned char>(s[j]));
+    while (i < n) {
+        // Where the plain stretch from i ends, and the length of the set C
+        // run there (0 if another byte ends it). Each digit run is measured
+        // once: a short one joins the stretch, a long one ends it.
+        std::size_t end = i;
+        std::size_t run = 0;
+        if (masked) {
+            const std::uint64_t ahead = stops >> i;
+            end = ahead != 0 ? i + static_cast<std::size_t>(__builtin_ctzll(ahead)) : n;
+            if (end < n && isDigit(static_cast<unsigned char>(data[end]))) {
+                const std::uint64_t rest = ~(digits >> end);
+                run = rest != 0 ? static_cast<std::size_t>(__builtin_ctzll(rest)) : 64;
+                if (run % 2 != 0) --run;  // at least 8, so a set C stretch never holds half a pair
             }
-            i += run;
+        } else {
+            for (;;) {
+                while (end < n && BYTE_CLASS[static_cast<unsigned char>(data[end])] == BYTE_PLAIN) ++end;
+                if (end == n || BYTE_CLASS[static_cast<unsigned char>(data[end])] != BYTE_DIGIT) break;
+                run = usableDigitRun(s, end);
+                if (run >= MIN_SET_C_RUN) break;
+                end += run;
+                run = 0;
+            }
+        }
+        if (end > i) plain(data + i, end - i);
+        if (end == n) break;
+        if (run != 0) {
+            forEachStretchCharacter(s, end, run, emit);
+            i = end + run;
             continue;
         }
-        if (c >= 32 && c < 127) {  // printable ASCII, by far the most common: its own glyph
-            emit(c - 32, c);
-        } else if (c < 32) {
-            emit(SHIFT, static_cast<unsigned>(character(SHIFT)));
-            emit(valueAuto(c), static_cast<unsigned>(character(valueAuto(c))));
-        } else if (c == FNC1_MARKER) {
-            emit(FNC1, FNC1_MARKER);
-        } else if (c == 127) {
-            emit(VALUE_US_OR_DEL, static_cast<unsigned>(character(VALUE_US_OR_DEL)));
-        } else {
-            emit(valueAuto(c), c);
-        }
-        ++i;
+        emitOtherB(static_cast<unsigned char>(data[end]), emit);
+        i = end + 1;
     }
+}
+
+// The same walk with every symbol character visited one at a time:
+// emit(value, codePoint).
+template <class Emit>
+void forEachCharacterB(std::string_view s, Emit emit) {
+    forEachStretchB(
+        s,
+        [&emit](const char* bytes, std::size_t count) {
+            for (std::size_t k = 0; k < count; ++k) {
+                const unsigned char c = static_cast<unsigned char>(bytes[k]);
+                emit(c - 32, c);
+            }
+        },
+        emit);
 }
 
 // Visits the symbol characters after Start C of data made of digits and
