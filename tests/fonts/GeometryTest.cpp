@@ -29,7 +29,7 @@ struct RowCheck {
     Elements expected;
 };
 
-struct GlyphSpec {
+struct GlyphDesign {
     unsigned codePoint;
     double advance;  // modules
     std::vector<RowCheck> rows;
@@ -38,22 +38,22 @@ struct GlyphSpec {
     bool onGrid = true;  // every edge on whole pixels (false for digit outlines)
 };
 
-struct FontSpec {
+struct FontDesign {
     const char* file;
     // gtest prints parameters; the file says which font.
-    friend void PrintTo(const FontSpec& spec, std::ostream* os) { *os << spec.file; }
+    friend void PrintTo(const FontDesign& design, std::ostream* os) { *os << design.file; }
     const char* family;
     unsigned unitsPerEm;
     unsigned unitsPerModule;
     std::vector<int> pixelsPerModule;
-    std::vector<GlyphSpec> glyphs;
+    std::vector<GlyphDesign> glyphs;
 };
 
 Elements blank(double modules) { return Elements().space(modules); }
 Elements solid(double modules) { return Elements().bar(modules); }
 
 // Bars from the baseline to `height`, nothing above or below.
-GlyphSpec standing(unsigned codePoint, const Elements& e, double height) {
+GlyphDesign standing(unsigned codePoint, const Elements& e, double height) {
     const double w = e.modules();
     return {codePoint, w, {{-0.5, blank(w)}, {0.5, e}, {height - 0.5, e}, {height + 0.5, blank(w)}}, height, height};
 }
@@ -70,8 +70,8 @@ constexpr double LINEAR = 24;
 
 unsigned code128CodePoint(int value) { return static_cast<unsigned>(value <= 94 ? value + 32 : value + 132); }
 
-FontSpec code128Font() {
-    FontSpec font{CODE128_FONT, "Stavewise Code 128", 1024, 64, {2, 3}, {}};
+FontDesign code128Font() {
+    FontDesign font{CODE128_FONT, "Stavewise Code 128", 1024, 64, {2, 3}, {}};
     for (int v = 0; v <= 106; ++v) {
         Elements e;
         if (v >= 103 && v <= 105) e.space(10);  // Start A, B, C
@@ -82,16 +82,16 @@ FontSpec code128Font() {
     return font;
 }
 
-FontSpec code39Font() {
+FontDesign code39Font() {
     // Edges on a half-module grid: exact at even pixels per module.
-    FontSpec font{CODE39_FONT, "Stavewise Code 39", 1024, 64, {2, 4}, {}};
+    FontDesign font{CODE39_FONT, "Stavewise Code 39", 1024, 64, {2, 4}, {}};
     for (const CharPattern& c : CODE39)
         font.glyphs.push_back(standing(static_cast<unsigned char>(c.character), code39(c.character), LINEAR));
     return font;
 }
 
-FontSpec code93Font() {
-    FontSpec font{CODE93_FONT, "Stavewise Code 93", 1024, 64, {2, 3}, {}};
+FontDesign code93Font() {
+    FontDesign font{CODE93_FONT, "Stavewise Code 93", 1024, 64, {2, 3}, {}};
     const std::vector<unsigned> byValue = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 65, 66, 67, 68, 69, 70,
                                            71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86,
                                            87, 88, 89, 90, 45, 46, 32, 36, 47, 43, 37, 193, 194, 195, 196};
@@ -102,15 +102,15 @@ FontSpec code93Font() {
     return font;
 }
 
-FontSpec codabarFont() {
-    FontSpec font{CODABAR_FONT, "Stavewise Codabar", 1024, 64, {2, 3}, {}};
+FontDesign codabarFont() {
+    FontDesign font{CODABAR_FONT, "Stavewise Codabar", 1024, 64, {2, 3}, {}};
     for (const CharPattern& c : CODABAR)
         font.glyphs.push_back(standing(static_cast<unsigned char>(c.character), codabar(c.character), LINEAR));
     return font;
 }
 
-FontSpec plesseyFont() {
-    FontSpec font{PLESSEY_FONT, "Stavewise Modified Plessey", 1024, 64, {2, 3}, {}};
+FontDesign plesseyFont() {
+    FontDesign font{PLESSEY_FONT, "Stavewise Modified Plessey", 1024, 64, {2, 3}, {}};
     for (int d = 0; d <= 9; ++d)
         font.glyphs.push_back(standing(static_cast<unsigned>('0' + d), plesseyDigit(d), LINEAR));
     font.glyphs.push_back(standing('{', Elements().space(10).then(plesseyStart()), LINEAR));
@@ -120,8 +120,8 @@ FontSpec plesseyFont() {
 
 unsigned pairCodePoint(int value) { return static_cast<unsigned>(value <= 90 ? value + 32 : value + 100); }
 
-FontSpec interleavedFont() {
-    FontSpec font{I2OF5_FONT, "Stavewise Interleaved 2 of 5", 1024, 64, {2, 3}, {}};
+FontDesign interleavedFont() {
+    FontDesign font{I2OF5_FONT, "Stavewise Interleaved 2 of 5", 1024, 64, {2, 3}, {}};
     for (int v = 0; v <= 99; ++v) font.glyphs.push_back(standing(pairCodePoint(v), interleavedPair(v), LINEAR));
     font.glyphs.push_back(standing('{', Elements().space(10).then(interleavedStart()), LINEAR));
     font.glyphs.push_back(standing('}', Elements().then(interleavedStop()).space(10), LINEAR));
@@ -129,7 +129,7 @@ FontSpec interleavedFont() {
 }
 
 // ITF-14: bars 4..36 between bearers 0..4 and 36..40 that run the whole advance.
-GlyphSpec betweenBearers(unsigned codePoint, const Elements& e) {
+GlyphDesign betweenBearers(unsigned codePoint, const Elements& e) {
     const double w = e.modules();
     return {codePoint, w,
             {{-0.5, blank(w)}, {0.5, solid(w)}, {3.5, solid(w)}, {4.5, e}, {20, e}, {35.5, e},
@@ -137,8 +137,8 @@ GlyphSpec betweenBearers(unsigned codePoint, const Elements& e) {
             40, 40};
 }
 
-FontSpec itf14Font() {
-    FontSpec font{ITF14_FONT, "Stavewise ITF-14", 1024, 64, {2, 3}, {}};
+FontDesign itf14Font() {
+    FontDesign font{ITF14_FONT, "Stavewise ITF-14", 1024, 64, {2, 3}, {}};
     for (int v = 0; v <= 99; ++v) font.glyphs.push_back(betweenBearers(pairCodePoint(v), interleavedPair(v)));
     font.glyphs.push_back(betweenBearers('{', Elements().space(10).then(interleavedStart())));
     font.glyphs.push_back(betweenBearers('}', Elements().then(interleavedStop()).space(10)));
@@ -150,8 +150,8 @@ FontSpec itf14Font() {
     return font;
 }
 
-FontSpec industrialFont() {
-    FontSpec font{INDUSTRIAL_FONT, "Stavewise Industrial 2 of 5", 1024, 64, {2, 3}, {}};
+FontDesign industrialFont() {
+    FontDesign font{INDUSTRIAL_FONT, "Stavewise Industrial 2 of 5", 1024, 64, {2, 3}, {}};
     for (int d = 0; d <= 9; ++d)
         font.glyphs.push_back(standing(static_cast<unsigned>('0' + d), industrialDigit(d), LINEAR));
     font.glyphs.push_back(standing('{', Elements().space(10).then(industrialStart()), LINEAR));
@@ -164,9 +164,9 @@ FontSpec industrialFont() {
 constexpr double EAN_TOP = 74;
 constexpr double EAN_DATA_BOTTOM = 5;
 
-GlyphSpec guardHeight(unsigned codePoint, const Elements& e) { return standing(codePoint, e, EAN_TOP); }
+GlyphDesign guardHeight(unsigned codePoint, const Elements& e) { return standing(codePoint, e, EAN_TOP); }
 
-GlyphSpec dataHeight(unsigned codePoint, const Elements& e) {
+GlyphDesign dataHeight(unsigned codePoint, const Elements& e) {
     const double w = e.modules();
     return {codePoint, w,
             {{-0.5, blank(w)}, {0.5, blank(w)}, {EAN_DATA_BOTTOM - 0.5, blank(w)}, {EAN_DATA_BOTTOM + 0.5, e},
@@ -175,11 +175,11 @@ GlyphSpec dataHeight(unsigned codePoint, const Elements& e) {
 }
 
 // A human-readable digit: no bars, 7 X wide, no higher than the guards.
-GlyphSpec outsideDigit(unsigned codePoint) {
+GlyphDesign outsideDigit(unsigned codePoint) {
     return {codePoint, 7, {{-0.5, blank(7)}, {40, blank(7)}, {EAN_TOP + 0.5, blank(7)}}, 1, EAN_TOP, false};
 }
 
-void addEanSets(FontSpec& font, bool gSet, bool upcaSets) {
+void addEanSets(FontDesign& font, bool gSet, bool upcaSets) {
     for (int d = 0; d <= 9; ++d) {
         const auto u = static_cast<unsigned>(d);
         font.glyphs.push_back(dataHeight('0' + u, eanL(d)));
@@ -194,8 +194,8 @@ void addEanSets(FontSpec& font, bool gSet, bool upcaSets) {
     font.glyphs.push_back(guardHeight('-', Elements().modulesOf("01010")));
 }
 
-FontSpec eanFont() {
-    FontSpec font{EAN_FONT, "Stavewise EAN", 1024, 64, {2, 3}, {}};
+FontDesign eanFont() {
+    FontDesign font{EAN_FONT, "Stavewise EAN", 1024, 64, {2, 3}, {}};
     addEanSets(font, /*gSet=*/true, /*upcaSets=*/false);
     font.glyphs.push_back(guardHeight('[', Elements().space(11).modulesOf("101")));
     font.glyphs.push_back(guardHeight(']', Elements().modulesOf("101").space(7)));
@@ -204,8 +204,8 @@ FontSpec eanFont() {
     return font;
 }
 
-FontSpec upcaFont() {
-    FontSpec font{UPCA_FONT, "Stavewise UPC-A", 1024, 64, {2, 3}, {}};
+FontDesign upcaFont() {
+    FontDesign font{UPCA_FONT, "Stavewise UPC-A", 1024, 64, {2, 3}, {}};
     addEanSets(font, /*gSet=*/false, /*upcaSets=*/true);
     font.glyphs.push_back(guardHeight('[', Elements().space(9).modulesOf("101")));
     font.glyphs.push_back(guardHeight(']', Elements().modulesOf("101").space(9)));
@@ -216,9 +216,9 @@ FontSpec upcaFont() {
 constexpr double ADDON_TOP = 63;
 constexpr double ADDON_DIGIT_BOTTOM = 65;
 
-GlyphSpec addOnGlyph(unsigned codePoint, const Elements& e, bool withDigit) {
+GlyphDesign addOnGlyph(unsigned codePoint, const Elements& e, bool withDigit) {
     const double w = e.modules();
-    GlyphSpec g{codePoint, w,
+    GlyphDesign g{codePoint, w,
                 {{-0.5, blank(w)}, {0.5, e}, {ADDON_TOP - 0.5, e}, {ADDON_TOP + 0.5, blank(w)},
                  {ADDON_DIGIT_BOTTOM - 0.5, blank(w)}},
                 ADDON_TOP, ADDON_TOP};
@@ -230,8 +230,8 @@ GlyphSpec addOnGlyph(unsigned codePoint, const Elements& e, bool withDigit) {
     return g;
 }
 
-FontSpec addOnFont() {
-    FontSpec font{ADDON_FONT, "Stavewise EAN Add-on", 1024, 64, {2, 3}, {}};
+FontDesign addOnFont() {
+    FontDesign font{ADDON_FONT, "Stavewise EAN Add-on", 1024, 64, {2, 3}, {}};
     for (int d = 0; d <= 9; ++d) {
         const auto u = static_cast<unsigned>(d);
         font.glyphs.push_back(addOnGlyph('0' + u, eanL(d), true));
@@ -245,11 +245,11 @@ FontSpec addOnFont() {
     return font;
 }
 
-FontSpec dataBarFont() {
-    FontSpec font{DATABAR_FONT, "Stavewise DataBar", 1008, 72, {2, 3}, {}};
+FontDesign dataBarFont() {
+    FontDesign font{DATABAR_FONT, "Stavewise DataBar", 1008, 72, {2, 3}, {}};
     for (int w = 1; w <= 9; ++w) {
         const auto u = static_cast<unsigned>(w - 1);
-        GlyphSpec space = standing('a' + u, blank(w), 33);
+        GlyphDesign space = standing('a' + u, blank(w), 33);
         space.inkTopMin = space.inkTopMax = 0;
         font.glyphs.push_back(space);
         font.glyphs.push_back(standing('A' + u, solid(w), 33));
@@ -275,7 +275,7 @@ Elements postnetRow(const std::string& tall, bool high) {
     return e;
 }
 
-GlyphSpec postnetGlyph(unsigned codePoint, const Elements& low, const Elements& high) {
+GlyphDesign postnetGlyph(unsigned codePoint, const Elements& low, const Elements& high) {
     const double w = low.modules();
     return {codePoint, w,
             {{-0.5, blank(w)}, {0.5, low}, {POSTNET_SHORT - 0.5, low}, {POSTNET_SHORT + 0.5, high},
@@ -283,8 +283,8 @@ GlyphSpec postnetGlyph(unsigned codePoint, const Elements& low, const Elements& 
             POSTNET_TALL, POSTNET_TALL};
 }
 
-FontSpec postnetFont() {
-    FontSpec font{POSTNET_FONT, "Stavewise POSTNET", 1100, 1, {1}, {}};
+FontDesign postnetFont() {
+    FontDesign font{POSTNET_FONT, "Stavewise POSTNET", 1100, 1, {1}, {}};
     for (int d = 0; d <= 9; ++d) {
         const std::string bars = POSTNET[static_cast<std::size_t>(d)];
         font.glyphs.push_back(
@@ -298,7 +298,7 @@ FontSpec postnetFont() {
     return font;
 }
 
-std::vector<FontSpec> allFonts() {
+std::vector<FontDesign> allFonts() {
     return {code128Font(), code39Font(), code93Font(), codabarFont(), plesseyFont(),
             postnetFont(), interleavedFont(), itf14Font(), industrialFont(), eanFont(),
             upcaFont(), addOnFont(), dataBarFont()};
@@ -306,39 +306,39 @@ std::vector<FontSpec> allFonts() {
 
 // ---- the checks ----------------------------------------------------------
 
-class FontGeometry : public ::testing::TestWithParam<FontSpec> {
+class FontGeometry : public ::testing::TestWithParam<FontDesign> {
 protected:
     FreeType freeType_;
 };
 
 TEST_P(FontGeometry, NamesAndCharacterMap) {
-    const FontSpec& spec = GetParam();
-    const Face face(freeType_, fontPath(spec.file));
-    EXPECT_EQ(face.familyName(), spec.family);
-    EXPECT_EQ(face.unitsPerEm(), spec.unitsPerEm);
+    const FontDesign& design = GetParam();
+    const Face face(freeType_, fontPath(design.file));
+    EXPECT_EQ(face.familyName(), design.family);
+    EXPECT_EQ(face.unitsPerEm(), design.unitsPerEm);
 
     std::set<unsigned> expected;
-    for (const GlyphSpec& g : spec.glyphs) expected.insert(g.codePoint);
+    for (const GlyphDesign& g : design.glyphs) expected.insert(g.codePoint);
     const std::vector<unsigned> mapped = face.codePoints();
     const std::set<unsigned> got(mapped.begin(), mapped.end());
     for (unsigned c : expected)
-        if (!got.count(c)) ADD_FAILURE() << spec.file << ": no glyph for " << glyphName(c);
+        if (!got.count(c)) ADD_FAILURE() << design.file << ": no glyph for " << glyphName(c);
     for (unsigned c : got)
-        if (!expected.count(c)) ADD_FAILURE() << spec.file << ": glyph for " << glyphName(c) << ", which no encoder emits";
+        if (!expected.count(c)) ADD_FAILURE() << design.file << ": glyph for " << glyphName(c) << ", which no encoder emits";
 }
 
 TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
-    const FontSpec& spec = GetParam();
-    Face face(freeType_, fontPath(spec.file));
-    const std::string unit = spec.unitsPerModule == 1 ? "unit" : "module";
-    const std::string xName = spec.unitsPerModule == 1 ? " units" : " X";
-    for (int ppm : spec.pixelsPerModule) {
-        face.setPixelsPerEm(spec.unitsPerEm * static_cast<unsigned>(ppm) / spec.unitsPerModule);
-        for (const GlyphSpec& g : spec.glyphs) {
-            const std::string where = std::string(spec.file) + " " + glyphName(g.codePoint) + " at " +
+    const FontDesign& design = GetParam();
+    Face face(freeType_, fontPath(design.file));
+    const std::string unit = design.unitsPerModule == 1 ? "unit" : "module";
+    const std::string xName = design.unitsPerModule == 1 ? " units" : " X";
+    for (int ppm : design.pixelsPerModule) {
+        face.setPixelsPerEm(design.unitsPerEm * static_cast<unsigned>(ppm) / design.unitsPerModule);
+        for (const GlyphDesign& g : design.glyphs) {
+            const std::string where = std::string(design.file) + " " + glyphName(g.codePoint) + " at " +
                                       std::to_string(ppm) + " px/" + unit;
             if (!face.hasGlyph(g.codePoint)) continue;  // reported by NamesAndCharacterMap
-            EXPECT_EQ(face.advanceUnits(g.codePoint), std::lround(g.advance * spec.unitsPerModule))
+            EXPECT_EQ(face.advanceUnits(g.codePoint), std::lround(g.advance * design.unitsPerModule))
                 << where << ": advance in font units";
             const Layout layout = layOut({{&face, {g.codePoint}}}, {FT_LOAD_NO_HINTING, 0, 0, 0});
             const int width = layout.penEnd - layout.penStart;
@@ -373,7 +373,7 @@ TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontGeometry, ::testing::ValuesIn(allFonts()),
-                         [](const ::testing::TestParamInfo<FontSpec>& param) {
+                         [](const ::testing::TestParamInfo<FontDesign>& param) {
                              std::string name = param.param.file;
                              return name.substr(0, name.find('.'));
                          });

@@ -1,7 +1,7 @@
 // FontRender.h: sets a string of font code points the way Linux applications
 // do (FreeType glyphs, the pen moved by each advance) into a grey image, and
 // reads bar and space runs back out of it. Shared by the font tests and the
-// specimen tool.
+// font sheet tool.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
-// Specimen: one symbol of every keyword as `stavewise KEYWORD_ALL` prints it,
+// Font sheet: one symbol of every keyword as `stavewise KEYWORD_ALL` prints it,
 // set in that keyword's font with its human-readable text under it, in one
 // PNG. Quiet zones show as a light tint: the fonts' own side bearings, plus
 // the space the fonts' README asks users to leave for Code 39 and Codabar.
 //
-// stavewise_specimen STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png
+// stavewise_font_sheet STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png
 #include <png.h>
 
 #include <algorithm>
@@ -121,7 +121,7 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
         const test::ProcessResult result = test::runProcess(argv);
         const std::size_t newline = result.out.find('\n');
         if (result.status != 0 || newline == std::string::npos) {
-            std::cerr << "specimen: stavewise " << sample.args[0] << " failed\n";
+            std::cerr << "font sheet: stavewise " << sample.args[0] << " failed\n";
             return 1;
         }
         const std::string fontString = result.out.substr(0, newline);
@@ -135,7 +135,7 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
         Cell cell{sample.args[0].substr(0, sample.args[0].size() - 4), layOut({{&face, decodeUtf8(fontString)}}, options),
                   setText(text, hrt), {}, 0, 0};
         if (cell.symbol.missingGlyphs != 0) {
-            std::cerr << "specimen: " << sample.font << " lacks glyphs of " << sample.args[0] << "\n";
+            std::cerr << "font sheet: " << sample.font << " lacks glyphs of " << sample.args[0] << "\n";
             return 1;
         }
         cell.label = setText(label, cell.keyword);
@@ -190,13 +190,13 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::cerr << "usage: stavewise_specimen STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png\n";
+        std::cerr << "usage: stavewise_font_sheet STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png\n";
         return 2;
     }
     try {
         return stavewise::fonttest::run(argv[1], argv[2], argv[3], argv[4]);
     } catch (const std::exception& e) {
-        std::cerr << "specimen: " << e.what() << "\n";
+        std::cerr << "font sheet: " << e.what() << "\n";
         return 1;
     }
 }
