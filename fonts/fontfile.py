@@ -29,21 +29,15 @@ OCRB_NOTICE = ("The digits are OCR-B outlines from Debian's fonts-ocr-b, by Norb
 FONT_DATE = calendar.timegm((2026, 1, 1, 0, 0, 0)) - epoch_diff
 
 
-def draw_rect(pen, x0, y0, x1, y1):
-    """A filled rectangle, clockwise as TrueType wants outer contours."""
-    pen.moveTo((x0, y0))
-    pen.lineTo((x0, y1))
-    pen.lineTo((x1, y1))
-    pen.lineTo((x1, y0))
-    pen.closePath()
-
-
-def draw_hole(pen, x0, y0, x1, y1):
-    """A rectangular hole: counter-clockwise."""
-    pen.moveTo((x0, y0))
-    pen.lineTo((x1, y0))
-    pen.lineTo((x1, y1))
-    pen.lineTo((x0, y1))
+def draw_rect(pen, x0, y0, x1, y1, hole=False):
+    """A rectangle: clockwise as TrueType wants outer contours, or, as a hole,
+    counter-clockwise."""
+    corners = [(x0, y0), (x0, y1), (x1, y1), (x1, y0)]
+    if hole:
+        corners = [corners[0]] + corners[:0:-1]
+    pen.moveTo(corners[0])
+    for corner in corners[1:]:
+        pen.lineTo(corner)
     pen.closePath()
 
 
@@ -52,7 +46,7 @@ def notdef_glyph(size):
     width, height, stroke = size
     pen = TTGlyphPen(None)
     draw_rect(pen, stroke, 0, width - stroke, height)
-    draw_hole(pen, 2 * stroke, stroke, width - 2 * stroke, height - stroke)
+    draw_rect(pen, 2 * stroke, stroke, width - 2 * stroke, height - stroke, hole=True)
     return pen.glyph(), width
 
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code39 {
@@ -35,14 +36,7 @@ inline constexpr std::size_t MAX_DATA = 255;
 
 // Byte to Code 39 value, -1 for every byte outside the set (lower case, "*",
 // controls and 128..255 included), so a lookup needs no search.
-constexpr std::array<signed char, 256> valueTable() {
-    std::array<signed char, 256> values{};
-    for (signed char& v : values) v = -1;
-    for (std::size_t i = 0; i < CHARACTERS.size(); ++i)
-        values[static_cast<unsigned char>(CHARACTERS[i])] = static_cast<signed char>(i);
-    return values;
-}
-inline constexpr std::array<signed char, 256> VALUES = valueTable();
+inline constexpr std::array<signed char, 256> VALUES = positionTable(CHARACTERS);
 
 // Distinct entries make a byte's value simply its position in the set.
 constexpr bool valuesMatchPositions() {

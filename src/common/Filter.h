@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,17 @@ inline constexpr auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9
 inline constexpr auto isAscii = [](unsigned char c) { return c <= 127; };
 
 inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
+
+// Byte to its position in a symbology's character set, -1 for every byte
+// outside it: the value table that filters and check sums look bytes up in,
+// so that neither searches the set.
+constexpr std::array<signed char, 256> positionTable(std::string_view characters) {
+    std::array<signed char, 256> values{};
+    for (signed char& v : values) v = -1;
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        values[static_cast<unsigned char>(characters[i])] = static_cast<signed char>(i);
+    return values;
+}
 
 // Whether the eight bytes at p are all digits, tested together: a digit's high
 // nibble is 3, and its low nibble plus 6 stays below 16. Item numbers, GTINs

@@ -19,14 +19,7 @@ constexpr std::string_view CODABAR_CHARACTERS = "0123456789ABCD-.$/+:";
 static_assert(CODABAR_CHARACTERS.size() == 20);
 
 // Byte to value, -1 outside the set, so that filtering needs no search.
-constexpr std::array<signed char, 256> valueTable() {
-    std::array<signed char, 256> values{};
-    for (signed char& v : values) v = -1;
-    for (std::size_t i = 0; i < CODABAR_CHARACTERS.size(); ++i)
-        values[static_cast<unsigned char>(CODABAR_CHARACTERS[i])] = static_cast<signed char>(i);
-    return values;
-}
-constexpr std::array<signed char, 256> VALUES = valueTable();
+constexpr std::array<signed char, 256> VALUES = positionTable(CODABAR_CHARACTERS);
 
 constexpr auto inSet = [](unsigned char c) { return VALUES[c] >= 0; };
 
