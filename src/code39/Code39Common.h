@@ -36,7 +36,7 @@ inline constexpr std::size_t MAX_DATA = 255;
 
 // Byte to Code 39 value, -1 for every byte outside the set (lower case, "*",
 // controls and 128..255 included), so a lookup needs no search.
-inline constexpr std::array<signed char, 256> VALUES = positionTable(CHARACTERS);
+inline constexpr std::array<signed char, 256> VALUES = positionTable({CHARACTERS.data(), CHARACTERS.size()});
 
 // Distinct entries make a byte's value simply its position in the set.
 constexpr bool valuesMatchPositions() {
