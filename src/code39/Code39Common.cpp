@@ -2,6 +2,7 @@
 #include "common/Filter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "common/AppendBuffer.h"
@@ -76,20 +77,25 @@ namespace {
 // Values are weighed in blocks of at most two per byte.
 constexpr std::size_t CHECK_BLOCK = 256;
 // Both weight cycles repeat every 60 values (20 and 15 divide it), so the
-// weights of a block are read from these tables from an offset below 60, and
-// weighing a block is two plain dot products.
+// weights of a block are read from this table from an offset below 60.
 constexpr std::size_t WEIGHT_PERIOD = 60;
 static_assert(WEIGHT_PERIOD % CODE93_WEIGHT_CYCLE_C == 0 && WEIGHT_PERIOD % CODE93_WEIGHT_CYCLE_K == 0);
-using WeightTable = std::array<int, WEIGHT_PERIOD + 2 * CHECK_BLOCK>;
+// C's weight in the low half, K's in the high half: one multiplication weighs
+// a value for both sums. No half overflows into the other: a block sums at
+// most 2 * 256 values of at most 46 times a weight of at most 20.
+static_assert(2 * CHECK_BLOCK * (CODE93_VALUE_COUNT - 1) * CODE93_WEIGHT_CYCLE_C < (std::uint64_t{1} << 32));
+using WeightTable = std::array<std::uint64_t, WEIGHT_PERIOD + 2 * CHECK_BLOCK + 1>;
 // C weighs the rightmost value 1, K weighs it 2 (C itself is K's weight 1).
-constexpr WeightTable weightTable(int cycle, int first) {
+constexpr WeightTable weightTable() {
     WeightTable table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = static_cast<int>((static_cast<std::size_t>(first - 1) + i) % static_cast<std::size_t>(cycle)) + 1;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::uint64_t c = i % CODE93_WEIGHT_CYCLE_C + 1;
+        const std::uint64_t k = (i + 1) % CODE93_WEIGHT_CYCLE_K + 1;
+        table[i] = c | k << 32;
+    }
     return table;
 }
-constexpr WeightTable WEIGHTS_C = weightTable(CODE93_WEIGHT_CYCLE_C, 1);
-constexpr WeightTable WEIGHTS_K = weightTable(CODE93_WEIGHT_CYCLE_K, 2);
+constexpr WeightTable WEIGHTS = weightTable();
 }  // namespace
 
 std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
@@ -97,34 +103,33 @@ std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {
     // shift pair the letter is weighted before its shift character. Weights run
     // 1..20 for C; K starts at weight 2 because C itself is K's rightmost
     // character with weight 1.
-    int sumC = 0;
-    int sumK = 0;
-    // The values are gathered from the right into a block first, both slots
-    // of a byte written and the end moved on by its count, so that no step
-    // branches on whether a byte has a shift character.
-    int values[2 * CHECK_BLOCK];
+    //
+    // A byte weighs both of its slots (the second is 0 for a lone character)
+    // and moves on by its count, so that no step branches on whether it has a
+    // shift character.
+    std::uint64_t sumC = 0;
+    std::uint64_t sumK = 0;
     std::size_t offset = 0;  // position of the block's first value in the weight cycles
     std::size_t left = ascii.size();
     while (left > 0) {
         const std::size_t take = std::min(left, CHECK_BLOCK);
-        std::size_t count = 0;
+        std::uint64_t sums = 0;
+        std::size_t j = offset;
         for (const char* p = ascii.data() + left; p != ascii.data() + left - take;) {
             const unsigned char c = static_cast<unsigned char>(*--p);
             if (c >= CODE93_BYTES.size()) return std::nullopt;
             const Code93Bytes& t = CODE93_BYTES[c];
-            values[count] = t.valuesFromRight[0];
-            values[count + 1] = t.valuesFromRight[1];
-            count += static_cast<std::size_t>(t.count);
+            sums += WEIGHTS[j] * static_cast<std::uint64_t>(t.valuesFromRight[0]) +
+                    WEIGHTS[j + 1] * static_cast<std::uint64_t>(t.valuesFromRight[1]);
+            j += t.count;
         }
         left -= take;
-        for (std::size_t j = 0; j < count; ++j) {
-            sumC += WEIGHTS_C[offset + j] * values[j];
-            sumK += WEIGHTS_K[offset + j] * values[j];
-        }
-        offset = (offset + count) % WEIGHT_PERIOD;
+        sumC += sums & 0xFFFFFFFFu;
+        sumK += sums >> 32;
+        offset = j % WEIGHT_PERIOD;
     }
-    const int c = sumC % CODE93_MODULUS;
-    const int k = (sumK + c) % CODE93_MODULUS;
+    const int c = static_cast<int>(sumC % CODE93_MODULUS);
+    const int k = static_cast<int>((sumK + static_cast<std::uint64_t>(c)) % CODE93_MODULUS);
     return Code93Pair{static_cast<unsigned char>(code93Character(c)), static_cast<unsigned char>(code93Character(k))};
 }
 
