@@ -1,15 +1,18 @@
 // DataBarCommon.h: GS1 DataBar-14 (ISO/IEC 24724) data and arithmetic: the
 // character group tables, finder patterns, checksum weights, the published
-// width routine and the GTIN check digit.
+// width routine, the letter tables built from them, the GTIN value split and
+// check digit.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/Filter.h"
 
 namespace stavewise::gs1::databar {
 
@@ -111,17 +114,6 @@ constexpr WeightTable checksumWeights() {
     return w;
 }
 inline constexpr WeightTable CHECKSUM_WEIGHTS = checksumWeights();
-
-// Everything an encoder object refers to, so it can keep one reference.
-struct Tables {
-    const WeightTable& weights;
-    const FinderTable& finders;
-    const GroupTable& outerOdd;
-    const GroupTable& outerEven;
-    const GroupTable& innerOdd;
-    const GroupTable& innerEven;
-};
-inline constexpr Tables TABLES{CHECKSUM_WEIGHTS, FINDERS, OUTER_ODD, OUTER_EVEN, INNER_ODD, INNER_EVEN};
 
 // n over r with interleaved divisions, so every intermediate value stays small
 // and exact in 32 bits. As in the published routine, n < r gives 1, not 0; the
@@ -282,8 +274,7 @@ inline constexpr auto OUTER_CHARACTERS = characterTable<OUTER_VALUES>(OUTER);
 inline constexpr auto INNER_CHARACTERS = characterTable<INNER_VALUES>(INNER);
 
 // A character's widths; the value must lie in the kind's range (0..2840 outer,
-// 0..1596 inner), as characterValues gives them. The encoder reads them where
-// they are: copies on the stack, read back as a vector, stall the checksum.
+// 0..1596 inner), as characterValues gives them.
 constexpr const CharacterWidths& characterWidths(int value, int kind) {
     const std::size_t v = static_cast<std::size_t>(value);
     return kind == OUTER ? OUTER_CHARACTERS[v] : INNER_CHARACTERS[v];
@@ -307,60 +298,198 @@ constexpr std::string_view withoutAiPrefix(std::string_view data) {
     return data.substr(0, 4) == "(01)" ? data.substr(4) : data;
 }
 
-
-// GS1 check digit of the first 13 digits: weights 3, 1, 3... from the left,
-// then the complement of the sum to the next multiple of ten. Fewer digits are
-// summed as far as they go.
-constexpr char checkDigit(std::string_view digits) {
-    int sum = 0;
-    for (std::size_t i = 0; i < GTIN_BODY && i < digits.size(); ++i) sum += (digits[i] - '0') * (i % 2 == 0 ? 3 : 1);
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+// The 13 body digits at `body`, fitted from the data: its first 13 digits,
+// after leading zeros when it has fewer. Data that begins with 13 digits, as
+// nearly all does, is its own body and is not copied; other data is fitted
+// into `fitted`.
+inline const char* fitBody(std::string_view data, char (&fitted)[GTIN_BODY]) {
+    if (data.size() >= GTIN_BODY && eightDigits(data.data()) && eightDigits(data.data() + GTIN_BODY - 8))
+        return data.data();
+    fitDigitsTo(data, GTIN_BODY, fitted);
+    return fitted;
 }
 
-// The four data character values of a 13-digit body, in the order c0 (left
-// outer), c1 (left inner), c2 (right outer), c3 (right inner). A linked symbol
-// (one with a composite component above it) encodes 10^13 + the body.
-std::array<int, 4> characterValues(std::string_view body, bool linked);
-
-// Checksum remainder over the four characters' forward widths.
-constexpr int checksum(const std::array<const CharacterWidths*, 4>& chars, const WeightTable& weights) {
-    int sum = 0;
-    for (std::size_t c = 0; c < 4; ++c)
-        for (std::size_t j = 0; j < 8; ++j) sum += weights[8 * c + j] * (*chars[c])[j];
-    return sum % CHECKSUM_MODULUS;
+// Eight bytes as a number whose lowest byte is the first, whatever the byte
+// order of the machine: one load, and on a big-endian one a byte swap.
+inline std::uint64_t firstByteLowest(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) word = __builtin_bswap64(word);
+    return word;
 }
 
-inline constexpr std::array<int, 2> GUARD{1, 1};
-inline constexpr std::size_t ELEMENTS = 46;
-
-// The font string: one letter per element, from left to right, written piece
-// by piece. Light elements (even positions; the symbol starts with the light
-// module of the guard) are 'a'..'i', dark ones 'A'..'I', for widths 1..9. All
-// ASCII, so the letters are their own UTF-8 form. The position is kept in a
-// local while a piece is written: byte stores may alias the member, and would
-// make every step reload it.
-struct ElementWidths {
-    std::array<char, ELEMENTS> letters;  // each element is written before it is read
-    std::size_t size = 0;
-
-    static constexpr char letter(std::size_t position, int width) {
-        return static_cast<char>((position % 2 == 0 ? 'a' : 'A') - 1 + width);
-    }
-    template <class Widths>
-    void forward(const Widths& w) {
-        std::size_t n = size;
-        for (auto x : w) letters[n] = letter(n, x), ++n;
-        size = n;
-    }
-    template <class Widths>
-    void reversed(const Widths& w) {
-        std::size_t n = size;
-        for (auto it = w.rbegin(); it != w.rend(); ++it) letters[n] = letter(n, *it), ++n;
-        size = n;
-    }
+// The 13 body digits as digit values, one per byte, in two words of eight:
+// digits 0..7 and digits 5..12. The words overlap rather than read past the
+// body, which may end the data. Value, check digit and characters are all
+// worked out from these two words, a few multiplications each instead of a
+// step per digit.
+struct BodyWords {
+    std::uint64_t head;  // digit i in byte i
+    std::uint64_t tail;  // digit 5 + i in byte i
 };
 
-// The letters, appended to out.
-void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements);
+inline BodyWords bodyWords(const char* body) {
+    constexpr std::uint64_t ZEROS = 0x3030303030303030u;
+    return {firstByteLowest(body) - ZEROS, firstByteLowest(body + GTIN_BODY - 8) - ZEROS};
+}
+
+// Eight digit values, the most significant in the lowest byte, as a number:
+// neighbours are joined into pairs, pairs into fours, fours into the eight, one
+// multiplication each. No lane overflows (99, 9999 and 99999999 fit 8, 16 and
+// 32 bits).
+constexpr std::uint64_t eightDigitValue(std::uint64_t x) {
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+    return (x * 10000 + (x >> 32)) & 0xFFFFFFFFu;
+}
+
+// GS1 check digit of the body: weights 3, 1, 3... from the left, then the
+// complement of the sum to the next multiple of ten. The weighted digits stay
+// one per byte (27 at most) and add up to 243 at most, so one multiplication
+// sums all the bytes into the top one without a carry.
+inline char checkDigit(const BodyWords& digits) {
+    constexpr std::uint64_t EVEN_BYTES = 0x00FF00FF00FF00FFu;
+    constexpr std::uint64_t TAIL_ONLY = 0xFFFFFFFFFF000000u;  // digits 8..12; the head has 5..7
+    const std::uint64_t head = digits.head + 2 * (digits.head & EVEN_BYTES);
+    const std::uint64_t tail = (digits.tail + 2 * (digits.tail & ~EVEN_BYTES)) & TAIL_ONLY;
+    const std::uint64_t sum = ((head + tail) * 0x0101010101010101u) >> 56;
+    // Ten less the remainder, or 0, is minus the sum modulo ten: 9 * sum.
+    return static_cast<char>('0' + sum * 9 % 10);
+}
+
+// The same for the first 13 digits of a string of digits; fewer are summed as
+// far as they go (the zeros after them weigh nothing).
+inline char checkDigit(std::string_view digits) {
+    char body[GTIN_BODY];
+    std::memset(body, '0', GTIN_BODY);
+    std::memcpy(body, digits.data(), std::min(digits.size(), GTIN_BODY));
+    return checkDigit(bodyWords(body));
+}
+
+// The body as the number V (plus 10^13 for a linked symbol, one with a
+// composite component above it) and V split into the four data character
+// values, in the order c0 (left outer), c1 (left inner), c2 (right outer), c3
+// (right inner). All divisors are constants, which the compiler turns into
+// multiplications.
+inline std::array<int, 4> characterValues(const BodyWords& digits, bool linked) {
+    const std::uint64_t first5 = eightDigitValue(digits.head << 24);  // digits 0..4 after three zeros
+    std::uint64_t v = first5 * 100'000'000 + eightDigitValue(digits.tail);
+    if (linked) v += 10'000'000'000'000;
+    const auto left = static_cast<std::uint32_t>(v / PAIR_MODULUS);
+    const auto right = static_cast<std::uint32_t>(v % PAIR_MODULUS);
+    constexpr auto inner = static_cast<std::uint32_t>(INNER_VALUES);
+    return {static_cast<int>(left / inner), static_cast<int>(left % inner), static_cast<int>(right / inner),
+            static_cast<int>(right % inner)};
+}
+std::array<int, 4> characterValues(std::string_view body, bool linked);
+
+// Where the pieces of the 46 elements begin. Light elements are at even
+// positions: the symbol starts with the light module of the left guard.
+inline constexpr std::size_t ELEMENTS = 46;
+inline constexpr std::size_t LEFT_OUTER_AT = 2;     // c0, forward
+inline constexpr std::size_t LEFT_FINDER_AT = 10;   // forward
+inline constexpr std::size_t LEFT_INNER_AT = 15;    // c1, reversed
+inline constexpr std::size_t RIGHT_INNER_AT = 23;   // c3, forward
+inline constexpr std::size_t RIGHT_FINDER_AT = 31;  // reversed
+inline constexpr std::size_t RIGHT_OUTER_AT = 36;   // c2, reversed
+inline constexpr std::size_t RIGHT_GUARD_AT = 44;
+
+// The font string names each element by a letter: 'a'..'i' for light
+// elements of width 1..9, 'A'..'I' for dark ones. All ASCII, so the letters
+// are their own UTF-8 form.
+constexpr char letter(std::size_t position, int width) {
+    return static_cast<char>((position % 2 == 0 ? 'a' : 'A') - 1 + width);
+}
+inline constexpr std::array<char, 2> GUARD_LETTERS{letter(0, 1), letter(1, 1)};  // 1, 1 at an even position
+
+// What the encoder needs of one character value, worked out at compile time:
+// its eight letters drawn forward where its kind is drawn forward (outer at
+// c0's place, inner at c3's), and its part of the checksum in each of the two
+// places of its kind (c0 and c2, or c1 and c3), so that a symbol's checksum
+// is four additions.
+struct CharacterLetters {
+    std::array<char, 8> forward;
+    std::array<std::uint8_t, 2> weighted;  // sum of weight times width, modulo 79, as the left and the right one
+};
+
+template <std::size_t Count>
+constexpr std::array<CharacterLetters, Count> letterTable(const std::array<CharacterWidths, Count>& characters,
+                                                          std::size_t forwardAt, std::size_t leftCharacter) {
+    std::array<CharacterLetters, Count> table{};
+    for (std::size_t value = 0; value < Count; ++value) {
+        const CharacterWidths& w = characters[value];
+        for (std::size_t j = 0; j < 8; ++j) table[value].forward[j] = letter(forwardAt + j, w[j]);
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t c = leftCharacter + 2 * side;
+            int sum = 0;
+            for (std::size_t j = 0; j < 8; ++j) sum += CHECKSUM_WEIGHTS[8 * c + j] * w[j];
+            table[value].weighted[side] = static_cast<std::uint8_t>(sum % CHECKSUM_MODULUS);
+        }
+    }
+    return table;
+}
+inline constexpr auto OUTER_LETTERS = letterTable(OUTER_CHARACTERS, LEFT_OUTER_AT, /*leftCharacter=*/0);
+inline constexpr auto INNER_LETTERS = letterTable(INNER_CHARACTERS, RIGHT_INNER_AT, /*leftCharacter=*/1);
+
+// The letters of both finders for each checksum remainder: the left finder
+// forward, the right one reversed, at their places. Each takes eight bytes so
+// that it is stored as one word; its last three are spare, and the character
+// after it overwrites them.
+struct FinderLetters {
+    std::array<char, 8> left;
+    std::array<char, 8> right;
+};
+
+constexpr std::array<FinderLetters, CHECKSUM_MODULUS> finderLetterTable() {
+    std::array<FinderLetters, CHECKSUM_MODULUS> table{};
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const auto pair = static_cast<std::size_t>(finderPairValue(static_cast<int>(r)));
+        const std::array<int, 5>& left = FINDERS[pair / 9];
+        const std::array<int, 5>& right = FINDERS[pair % 9];
+        for (std::size_t k = 0; k < 5; ++k) {
+            table[r].left[k] = letter(LEFT_FINDER_AT + k, left[k]);
+            table[r].right[k] = letter(RIGHT_FINDER_AT + k, right[4 - k]);
+        }
+    }
+    return table;
+}
+inline constexpr auto FINDER_LETTERS = finderLetterTable();
+
+// Everything an encoder object refers to, so it can keep one reference: the
+// standard's tables, and the letter tables made from them.
+struct Tables {
+    const WeightTable& weights;
+    const FinderTable& finders;
+    const GroupTable& outerOdd;
+    const GroupTable& outerEven;
+    const GroupTable& innerOdd;
+    const GroupTable& innerEven;
+    const std::array<CharacterLetters, OUTER_VALUES>& outerLetters;
+    const std::array<CharacterLetters, INNER_VALUES>& innerLetters;
+    const std::array<FinderLetters, CHECKSUM_MODULUS>& finderLetters;
+};
+inline constexpr Tables TABLES{CHECKSUM_WEIGHTS, FINDERS,       OUTER_ODD,     OUTER_EVEN,     INNER_ODD,
+                               INNER_EVEN,       OUTER_LETTERS, INNER_LETTERS, FINDER_LETTERS};
+
+// Eight letters stored at `at`, as they are or in reverse order. A character
+// drawn in reverse starts on the other kind of position, so each of its
+// letters also changes case; 0x20 is what 'a' and 'A' differ by. Reversing the
+// bytes of a word in memory reverses them on any byte order.
+inline void putForward(char* at, const std::array<char, 8>& letters) { std::memcpy(at, letters.data(), 8); }
+inline void putReversed(char* at, const std::array<char, 8>& letters) {
+    std::uint64_t word;
+    std::memcpy(&word, letters.data(), 8);
+    word = __builtin_bswap64(word) ^ 0x2020202020202020u;
+    std::memcpy(at, &word, 8);
+}
+
+// The human-readable text: "(01)", the body and its check digit.
+inline void appendText(AppendBuffer& text, const char* body, char check) {
+    char* out = text.extend(4 + GTIN_BODY + 1);
+    std::memcpy(out, "(01)", 4);
+    std::memcpy(out + 4, body, GTIN_BODY);
+    out[4 + GTIN_BODY] = check;
+    text.commit(out + 4 + GTIN_BODY + 1);
+}
 
 }  // namespace stavewise::gs1::databar
