@@ -298,17 +298,6 @@ constexpr std::string_view withoutAiPrefix(std::string_view data) {
     return data.substr(0, 4) == "(01)" ? data.substr(4) : data;
 }
 
-// The 13 body digits at `body`, fitted from the data: its first 13 digits,
-// after leading zeros when it has fewer. Data that begins with 13 digits, as
-// nearly all does, is its own body and is not copied; other data is fitted
-// into `fitted`.
-inline const char* fitBody(std::string_view data, char (&fitted)[GTIN_BODY]) {
-    if (data.size() >= GTIN_BODY && eightDigits(data.data()) && eightDigits(data.data() + GTIN_BODY - 8))
-        return data.data();
-    fitDigitsTo(data, GTIN_BODY, fitted);
-    return fitted;
-}
-
 // Eight bytes as a number whose lowest byte is the first, whatever the byte
 // order of the machine: one load, and on a big-endian one a byte swap.
 inline std::uint64_t firstByteLowest(const char* p) {
@@ -333,14 +322,44 @@ inline BodyWords bodyWords(const char* body) {
     return {firstByteLowest(body) - ZEROS, firstByteLowest(body + GTIN_BODY - 8) - ZEROS};
 }
 
+// Whether both words hold digit values only, 0..9 in every byte: a byte
+// below '0' has wrapped round to a high bit, and one above '9' gets it when
+// 0x76 is added (0x0A + 0x76 = 0x80). A borrow or carry out of such a byte can
+// make its neighbour look like a digit, but the byte itself still shows.
+inline bool allDigitValues(const BodyWords& digits) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+    constexpr std::uint64_t ABOVE_NINE = 0x7676767676767676u;
+    return ((digits.head | digits.tail | (digits.head + ABOVE_NINE) | (digits.tail + ABOVE_NINE)) & HIGH_BITS) == 0;
+}
+
+// The 13 body digits fitted from the data, its first 13 digits after leading
+// zeros when it has fewer, and their words. Data that begins with 13 digits,
+// as nearly all does, is its own body and is not copied; other data is fitted
+// into `fitted`.
+struct Body {
+    const char* digits;
+    BodyWords words;
+};
+
+inline Body fitBody(std::string_view data, char (&fitted)[GTIN_BODY]) {
+    if (data.size() >= GTIN_BODY) {
+        const BodyWords words = bodyWords(data.data());
+        if (allDigitValues(words)) return {data.data(), words};
+    }
+    fitDigitsTo(data, GTIN_BODY, fitted);
+    return {fitted, bodyWords(fitted)};
+}
+
 // Eight digit values, the most significant in the lowest byte, as a number:
-// neighbours are joined into pairs, pairs into fours, fours into the eight, one
-// multiplication each. No lane overflows (99, 9999 and 99999999 fit 8, 16 and
-// 32 bits).
+// neighbours are joined into pairs, pairs into fours, fours into the eight.
+// Each step is one multiplication: x * (10 * 256 + 1) >> 8 puts 10 times each
+// byte plus the byte above it into the byte, and the mask keeps every other
+// one; the bytes lost off the top are among those the mask drops. No lane
+// overflows (99, 9999 and 99999999 fit 8, 16 and 32 bits).
 constexpr std::uint64_t eightDigitValue(std::uint64_t x) {
-    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
-    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
-    return (x * 10000 + (x >> 32)) & 0xFFFFFFFFu;
+    x = (x * (10 * 256 + 1) >> 8) & 0x00FF00FF00FF00FFu;
+    x = (x * (100 * 65536 + 1) >> 16) & 0x0000FFFF0000FFFFu;
+    return (x * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
 }
 
 // GS1 check digit of the body: weights 3, 1, 3... from the left, then the
@@ -354,7 +373,7 @@ inline char checkDigit(const BodyWords& digits) {
     const std::uint64_t tail = (digits.tail + 2 * (digits.tail & ~EVEN_BYTES)) & TAIL_ONLY;
     const std::uint64_t sum = ((head + tail) * 0x0101010101010101u) >> 56;
     // Ten less the remainder, or 0, is minus the sum modulo ten: 9 * sum.
-    return static_cast<char>('0' + sum * 9 % 10);
+    return static_cast<char>('0' + static_cast<std::uint32_t>(sum) * 9 % 10);
 }
 
 // The same for the first 13 digits of a string of digits; fewer are summed as
@@ -366,20 +385,32 @@ inline char checkDigit(std::string_view digits) {
     return checkDigit(bodyWords(body));
 }
 
+// A pair value (below 4537077, so below 2^23) divided by 1597, by one
+// multiplication and a shift: with M = 2^40 / 1597 rounded up, n * M / 2^40
+// is exact for every n below 2^23, because M * 1597 exceeds 2^40 by no more
+// than 2^(40 - 23). The compiler knows no such bound and emits a longer
+// sequence for a plain division.
+inline constexpr int RECIPROCAL_SHIFT = 40;
+inline constexpr std::uint64_t INNER_RECIPROCAL =
+    ((std::uint64_t{1} << RECIPROCAL_SHIFT) + INNER_VALUES - 1) / INNER_VALUES;
+static_assert(PAIR_MODULUS <= std::int64_t{1} << 23);
+static_assert(INNER_RECIPROCAL * INNER_VALUES - (std::uint64_t{1} << RECIPROCAL_SHIFT) <=
+              std::uint64_t{1} << (RECIPROCAL_SHIFT - 23));
+constexpr std::uint64_t byInnerValues(std::uint64_t pair) { return pair * INNER_RECIPROCAL >> RECIPROCAL_SHIFT; }
+
 // The body as the number V (plus 10^13 for a linked symbol, one with a
 // composite component above it) and V split into the four data character
 // values, in the order c0 (left outer), c1 (left inner), c2 (right outer), c3
-// (right inner). All divisors are constants, which the compiler turns into
-// multiplications.
-inline std::array<int, 4> characterValues(const BodyWords& digits, bool linked) {
+// (right inner).
+inline std::array<std::size_t, 4> characterValues(const BodyWords& digits, bool linked) {
     const std::uint64_t first5 = eightDigitValue(digits.head << 24);  // digits 0..4 after three zeros
     std::uint64_t v = first5 * 100'000'000 + eightDigitValue(digits.tail);
     if (linked) v += 10'000'000'000'000;
-    const auto left = static_cast<std::uint32_t>(v / PAIR_MODULUS);
-    const auto right = static_cast<std::uint32_t>(v % PAIR_MODULUS);
-    constexpr auto inner = static_cast<std::uint32_t>(INNER_VALUES);
-    return {static_cast<int>(left / inner), static_cast<int>(left % inner), static_cast<int>(right / inner),
-            static_cast<int>(right % inner)};
+    const std::uint64_t left = v / PAIR_MODULUS;
+    const std::uint64_t right = v % PAIR_MODULUS;
+    const std::uint64_t leftOuter = byInnerValues(left);
+    const std::uint64_t rightOuter = byInnerValues(right);
+    return {leftOuter, left - leftOuter * INNER_VALUES, rightOuter, right - rightOuter * INNER_VALUES};
 }
 std::array<int, 4> characterValues(std::string_view body, bool linked);
 
@@ -402,28 +433,30 @@ constexpr char letter(std::size_t position, int width) {
 }
 inline constexpr std::array<char, 2> GUARD_LETTERS{letter(0, 1), letter(1, 1)};  // 1, 1 at an even position
 
-// What the encoder needs of one character value, worked out at compile time:
-// its eight letters drawn forward where its kind is drawn forward (outer at
-// c0's place, inner at c3's), and its part of the checksum in each of the two
-// places of its kind (c0 and c2, or c1 and c3), so that a symbol's checksum
-// is four additions.
-struct CharacterLetters {
-    std::array<char, 8> forward;
-    std::array<std::uint8_t, 2> weighted;  // sum of weight times width, modulo 79, as the left and the right one
+// What the encoder needs of the character values of a kind, worked out at
+// compile time: each value's eight letters drawn forward where its kind is
+// drawn forward (outer at c0's place, inner at c3's), and its part of the
+// checksum in each of the two places of its kind (c0 and c2, or c1 and c3), so
+// that a symbol's checksum is four additions. Letters and parts are kept in two
+// arrays, whose entries of 8 and 2 bytes the index reaches by a scaled address.
+template <std::size_t Count>
+struct LetterTable {
+    std::array<std::array<char, 8>, Count> forward;
+    std::array<std::array<std::uint8_t, 2>, Count> weighted;  // weight times width, modulo 79, left and right
 };
 
 template <std::size_t Count>
-constexpr std::array<CharacterLetters, Count> letterTable(const std::array<CharacterWidths, Count>& characters,
-                                                          std::size_t forwardAt, std::size_t leftCharacter) {
-    std::array<CharacterLetters, Count> table{};
+constexpr LetterTable<Count> letterTable(const std::array<CharacterWidths, Count>& characters, std::size_t forwardAt,
+                                         std::size_t leftCharacter) {
+    LetterTable<Count> table{};
     for (std::size_t value = 0; value < Count; ++value) {
         const CharacterWidths& w = characters[value];
-        for (std::size_t j = 0; j < 8; ++j) table[value].forward[j] = letter(forwardAt + j, w[j]);
+        for (std::size_t j = 0; j < 8; ++j) table.forward[value][j] = letter(forwardAt + j, w[j]);
         for (std::size_t side = 0; side < 2; ++side) {
             const std::size_t c = leftCharacter + 2 * side;
             int sum = 0;
             for (std::size_t j = 0; j < 8; ++j) sum += CHECKSUM_WEIGHTS[8 * c + j] * w[j];
-            table[value].weighted[side] = static_cast<std::uint8_t>(sum % CHECKSUM_MODULUS);
+            table.weighted[value][side] = static_cast<std::uint8_t>(sum % CHECKSUM_MODULUS);
         }
     }
     return table;
@@ -431,24 +464,26 @@ constexpr std::array<CharacterLetters, Count> letterTable(const std::array<Chara
 inline constexpr auto OUTER_LETTERS = letterTable(OUTER_CHARACTERS, LEFT_OUTER_AT, /*leftCharacter=*/0);
 inline constexpr auto INNER_LETTERS = letterTable(INNER_CHARACTERS, RIGHT_INNER_AT, /*leftCharacter=*/1);
 
-// The letters of both finders for each checksum remainder: the left finder
-// forward, the right one reversed, at their places. Each takes eight bytes so
-// that it is stored as one word; its last three are spare, and the character
-// after it overwrites them.
+// The letters of both finders for each sum of the four characters' checksum
+// parts (0..312; indexed by the sum, the table takes the remainder itself):
+// the left finder forward, the right one reversed, at their places. Each takes
+// eight bytes so that it is stored as one word; its last three are spare, and
+// the character after it overwrites them.
 struct FinderLetters {
     std::array<char, 8> left;
     std::array<char, 8> right;
 };
+inline constexpr std::size_t CHECKSUM_SUMS = 4 * (CHECKSUM_MODULUS - 1) + 1;
 
-constexpr std::array<FinderLetters, CHECKSUM_MODULUS> finderLetterTable() {
-    std::array<FinderLetters, CHECKSUM_MODULUS> table{};
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        const auto pair = static_cast<std::size_t>(finderPairValue(static_cast<int>(r)));
+constexpr std::array<FinderLetters, CHECKSUM_SUMS> finderLetterTable() {
+    std::array<FinderLetters, CHECKSUM_SUMS> table{};
+    for (std::size_t sum = 0; sum < table.size(); ++sum) {
+        const auto pair = static_cast<std::size_t>(finderPairValue(static_cast<int>(sum) % CHECKSUM_MODULUS));
         const std::array<int, 5>& left = FINDERS[pair / 9];
         const std::array<int, 5>& right = FINDERS[pair % 9];
         for (std::size_t k = 0; k < 5; ++k) {
-            table[r].left[k] = letter(LEFT_FINDER_AT + k, left[k]);
-            table[r].right[k] = letter(RIGHT_FINDER_AT + k, right[4 - k]);
+            table[sum].left[k] = letter(LEFT_FINDER_AT + k, left[k]);
+            table[sum].right[k] = letter(RIGHT_FINDER_AT + k, right[4 - k]);
         }
     }
     return table;
@@ -464,9 +499,9 @@ struct Tables {
     const GroupTable& outerEven;
     const GroupTable& innerOdd;
     const GroupTable& innerEven;
-    const std::array<CharacterLetters, OUTER_VALUES>& outerLetters;
-    const std::array<CharacterLetters, INNER_VALUES>& innerLetters;
-    const std::array<FinderLetters, CHECKSUM_MODULUS>& finderLetters;
+    const LetterTable<OUTER_VALUES>& outerLetters;
+    const LetterTable<INNER_VALUES>& innerLetters;
+    const std::array<FinderLetters, CHECKSUM_SUMS>& finderLetters;
 };
 inline constexpr Tables TABLES{CHECKSUM_WEIGHTS, FINDERS,       OUTER_ODD,     OUTER_EVEN,     INNER_ODD,
                                INNER_EVEN,       OUTER_LETTERS, INNER_LETTERS, FINDER_LETTERS};

@@ -21,29 +21,27 @@ void GS1Databar14::append(std::string_view data, AppendBuffer& font, AppendBuffe
     // Short data is a GTIN without its leading zeros; from longer data the first
     // 13 digits are used, so a supplied check digit (right or wrong) is replaced.
     char fitted[databar::GTIN_BODY];
-    const char* body = databar::fitBody(databar::withoutAiPrefix(data), fitted);
-    const databar::BodyWords digits = databar::bodyWords(body);
-    databar::appendText(text, body, databar::checkDigit(digits));
+    const databar::Body body = databar::fitBody(databar::withoutAiPrefix(data), fitted);
+    databar::appendText(text, body.digits, databar::checkDigit(body.words));
 
-    const std::array<int, 4> values = databar::characterValues(digits, optionOn(linkageFlag_));
-    const auto& c0 = tables_.outerLetters[static_cast<std::size_t>(values[0])];
-    const auto& c1 = tables_.innerLetters[static_cast<std::size_t>(values[1])];
-    const auto& c2 = tables_.outerLetters[static_cast<std::size_t>(values[2])];
-    const auto& c3 = tables_.innerLetters[static_cast<std::size_t>(values[3])];
-    const int remainder = (c0.weighted[0] + c1.weighted[0] + c2.weighted[1] + c3.weighted[1]) % databar::CHECKSUM_MODULUS;
-    const databar::FinderLetters& finders = tables_.finderLetters[static_cast<std::size_t>(remainder)];
+    const auto [c0, c1, c2, c3] = databar::characterValues(body.words, optionOn(linkageFlag_));
+    const auto& outer = tables_.outerLetters;
+    const auto& inner = tables_.innerLetters;
+    const std::size_t checksum =
+        outer.weighted[c0][0] + inner.weighted[c1][0] + outer.weighted[c2][1] + inner.weighted[c3][1];
+    const databar::FinderLetters& finders = tables_.finderLetters[checksum];
 
     // Left half: c0, its finder, c1 mirrored; right half: c3, the mirrored
     // finder, c2 mirrored, so the symbol reads the same from either end. Each
     // finder goes before the character that overwrites its spare bytes.
     char* out = font.extend(databar::ELEMENTS);
     std::memcpy(out, databar::GUARD_LETTERS.data(), 2);
-    databar::putForward(out + databar::LEFT_OUTER_AT, c0.forward);
+    databar::putForward(out + databar::LEFT_OUTER_AT, outer.forward[c0]);
     std::memcpy(out + databar::LEFT_FINDER_AT, finders.left.data(), 8);
-    databar::putReversed(out + databar::LEFT_INNER_AT, c1.forward);
-    databar::putForward(out + databar::RIGHT_INNER_AT, c3.forward);
+    databar::putReversed(out + databar::LEFT_INNER_AT, inner.forward[c1]);
+    databar::putForward(out + databar::RIGHT_INNER_AT, inner.forward[c3]);
     std::memcpy(out + databar::RIGHT_FINDER_AT, finders.right.data(), 8);
-    databar::putReversed(out + databar::RIGHT_OUTER_AT, c2.forward);
+    databar::putReversed(out + databar::RIGHT_OUTER_AT, outer.forward[c2]);
     std::memcpy(out + databar::RIGHT_GUARD_AT, databar::GUARD_LETTERS.data(), 2);
     font.commit(out + databar::ELEMENTS);
 }
