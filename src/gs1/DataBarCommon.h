@@ -4,7 +4,6 @@
 // check digit.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -294,8 +293,9 @@ inline constexpr std::size_t GTIN_BODY = 13;
 
 // Data written as the human-readable text shows it, "(01)" and the GTIN, means
 // the GTIN: the AI must not be read as its first two digits.
+inline constexpr std::string_view AI_PREFIX = "(01)";
 constexpr std::string_view withoutAiPrefix(std::string_view data) {
-    return data.substr(0, 4) == "(01)" ? data.substr(4) : data;
+    return data.substr(0, AI_PREFIX.size()) == AI_PREFIX ? data.substr(AI_PREFIX.size()) : data;
 }
 
 // Eight bytes as a number whose lowest byte is the first, whatever the byte
@@ -389,7 +389,7 @@ inline char checkDigit(const BodyWords& digits) {
 inline char checkDigit(std::string_view digits) {
     char body[GTIN_BODY];
     std::memset(body, '0', GTIN_BODY);
-    std::memcpy(body, digits.data(), std::min(digits.size(), GTIN_BODY));
+    digits.copy(body, GTIN_BODY);
     return checkDigit(bodyWords(body));
 }
 
@@ -420,7 +420,7 @@ inline std::array<std::size_t, 4> characterValues(const BodyWords& digits, bool 
     const std::uint64_t rightOuter = byInnerValues(right);
     return {leftOuter, left - leftOuter * INNER_VALUES, rightOuter, right - rightOuter * INNER_VALUES};
 }
-std::array<int, 4> characterValues(std::string_view body, bool linked);
+std::array<int, 4> characterValues(std::string_view body, bool linked);  // body: 13 digits
 
 // Where the pieces of the 46 elements begin. Light elements are at even
 // positions: the symbol starts with the light module of the left guard.
@@ -514,10 +514,11 @@ struct Tables {
 inline constexpr Tables TABLES{CHECKSUM_WEIGHTS, FINDERS,       OUTER_ODD,     OUTER_EVEN,     INNER_ODD,
                                INNER_EVEN,       OUTER_LETTERS, INNER_LETTERS, FINDER_LETTERS};
 
-// Eight letters stored at `at`, as they are or in reverse order. A character
-// drawn in reverse starts on the other kind of position, so each of its
-// letters also changes case; 0x20 is what 'a' and 'A' differ by. Reversing the
-// bytes of a word in memory reverses them on any byte order.
+// Eight letters stored at `at`, as they are or in reverse order. Reversed, each
+// of a character's eight elements lands on a position of the other kind
+// (light for dark), so its letter also changes case; 0x20 is what 'a' and 'A'
+// differ by. Reversing the bytes of a word in memory reverses them on any byte
+// order.
 inline void putForward(char* at, const std::array<char, 8>& letters) { std::memcpy(at, letters.data(), 8); }
 inline void putReversed(char* at, const std::array<char, 8>& letters) {
     std::uint64_t word;
@@ -528,11 +529,12 @@ inline void putReversed(char* at, const std::array<char, 8>& letters) {
 
 // The human-readable text: "(01)", the body and its check digit.
 inline void appendText(AppendBuffer& text, const char* body, char check) {
-    char* out = text.extend(4 + GTIN_BODY + 1);
-    std::memcpy(out, "(01)", 4);
-    std::memcpy(out + 4, body, GTIN_BODY);
-    out[4 + GTIN_BODY] = check;
-    text.commit(out + 4 + GTIN_BODY + 1);
+    constexpr std::size_t SIZE = AI_PREFIX.size() + GTIN_BODY + 1;
+    char* out = text.extend(SIZE);
+    std::memcpy(out, AI_PREFIX.data(), AI_PREFIX.size());
+    std::memcpy(out + AI_PREFIX.size(), body, GTIN_BODY);
+    out[SIZE - 1] = check;
+    text.commit(out + SIZE);
 }
 
 }  // namespace stavewise::gs1::databar
