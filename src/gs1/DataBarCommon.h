@@ -1,15 +1,17 @@
 // DataBarCommon.h: GS1 DataBar-14 (ISO/IEC 24724) data and arithmetic: the
 // character group tables, finder patterns, checksum weights, the published
-// width routine and the GTIN check digit.
+// width routine, the letter tables built from them, the GTIN value split and
+// check digit.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/Filter.h"
 
 namespace stavewise::gs1::databar {
 
@@ -111,17 +113,6 @@ constexpr WeightTable checksumWeights() {
     return w;
 }
 inline constexpr WeightTable CHECKSUM_WEIGHTS = checksumWeights();
-
-// Everything an encoder object refers to, so it can keep one reference.
-struct Tables {
-    const WeightTable& weights;
-    const FinderTable& finders;
-    const GroupTable& outerOdd;
-    const GroupTable& outerEven;
-    const GroupTable& innerOdd;
-    const GroupTable& innerEven;
-};
-inline constexpr Tables TABLES{CHECKSUM_WEIGHTS, FINDERS, OUTER_ODD, OUTER_EVEN, INNER_ODD, INNER_EVEN};
 
 // n over r with interleaved divisions, so every intermediate value stays small
 // and exact in 32 bits. As in the published routine, n < r gives 1, not 0; the
@@ -282,8 +273,7 @@ inline constexpr auto OUTER_CHARACTERS = characterTable<OUTER_VALUES>(OUTER);
 inline constexpr auto INNER_CHARACTERS = characterTable<INNER_VALUES>(INNER);
 
 // A character's widths; the value must lie in the kind's range (0..2840 outer,
-// 0..1596 inner), as characterValues gives them. The encoder reads them where
-// they are: copies on the stack, read back as a vector, stall the checksum.
+// 0..1596 inner), as characterValues gives them.
 constexpr const CharacterWidths& characterWidths(int value, int kind) {
     const std::size_t v = static_cast<std::size_t>(value);
     return kind == OUTER ? OUTER_CHARACTERS[v] : INNER_CHARACTERS[v];
@@ -303,64 +293,248 @@ inline constexpr std::size_t GTIN_BODY = 13;
 
 // Data written as the human-readable text shows it, "(01)" and the GTIN, means
 // the GTIN: the AI must not be read as its first two digits.
+inline constexpr std::string_view AI_PREFIX = "(01)";
 constexpr std::string_view withoutAiPrefix(std::string_view data) {
-    return data.substr(0, 4) == "(01)" ? data.substr(4) : data;
+    return data.substr(0, AI_PREFIX.size()) == AI_PREFIX ? data.substr(AI_PREFIX.size()) : data;
 }
 
-
-// GS1 check digit of the first 13 digits: weights 3, 1, 3... from the left,
-// then the complement of the sum to the next multiple of ten. Fewer digits are
-// summed as far as they go.
-constexpr char checkDigit(std::string_view digits) {
-    int sum = 0;
-    for (std::size_t i = 0; i < GTIN_BODY && i < digits.size(); ++i) sum += (digits[i] - '0') * (i % 2 == 0 ? 3 : 1);
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+// Eight bytes as a number whose lowest byte is the first, whatever the byte
+// order of the machine: one load, and on a big-endian one a byte swap.
+inline std::uint64_t firstByteLowest(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) word = __builtin_bswap64(word);
+    return word;
 }
 
-// The four data character values of a 13-digit body, in the order c0 (left
-// outer), c1 (left inner), c2 (right outer), c3 (right inner). A linked symbol
-// (one with a composite component above it) encodes 10^13 + the body.
-std::array<int, 4> characterValues(std::string_view body, bool linked);
-
-// Checksum remainder over the four characters' forward widths.
-constexpr int checksum(const std::array<const CharacterWidths*, 4>& chars, const WeightTable& weights) {
-    int sum = 0;
-    for (std::size_t c = 0; c < 4; ++c)
-        for (std::size_t j = 0; j < 8; ++j) sum += weights[8 * c + j] * (*chars[c])[j];
-    return sum % CHECKSUM_MODULUS;
-}
-
-inline constexpr std::array<int, 2> GUARD{1, 1};
-inline constexpr std::size_t ELEMENTS = 46;
-
-// The font string: one letter per element, from left to right, written piece
-// by piece. Light elements (even positions; the symbol starts with the light
-// module of the guard) are 'a'..'i', dark ones 'A'..'I', for widths 1..9. All
-// ASCII, so the letters are their own UTF-8 form. The position is kept in a
-// local while a piece is written: byte stores may alias the member, and would
-// make every step reload it.
-struct ElementWidths {
-    std::array<char, ELEMENTS> letters;  // each element is written before it is read
-    std::size_t size = 0;
-
-    static constexpr char letter(std::size_t position, int width) {
-        return static_cast<char>((position % 2 == 0 ? 'a' : 'A') - 1 + width);
-    }
-    template <class Widths>
-    void forward(const Widths& w) {
-        std::size_t n = size;
-        for (auto x : w) letters[n] = letter(n, x), ++n;
-        size = n;
-    }
-    template <class Widths>
-    void reversed(const Widths& w) {
-        std::size_t n = size;
-        for (auto it = w.rbegin(); it != w.rend(); ++it) letters[n] = letter(n, *it), ++n;
-        size = n;
-    }
+// The 13 body digits as digit values, one per byte, in two words of eight:
+// digits 0..7 and digits 5..12. The words overlap rather than read past the
+// body, which may end the data. Value, check digit and characters are all
+// worked out from these two words, a few multiplications each instead of a
+// step per digit.
+struct BodyWords {
+    std::uint64_t head;  // digit i in byte i
+    std::uint64_t tail;  // digit 5 + i in byte i
 };
 
-// The letters, appended to out.
-void appendWidthLetters(AppendBuffer& out, const ElementWidths& elements);
+inline BodyWords bodyWords(const char* body) {
+    constexpr std::uint64_t ZEROS = 0x3030303030303030u;
+    return {firstByteLowest(body) - ZEROS, firstByteLowest(body + GTIN_BODY - 8) - ZEROS};
+}
+
+// Whether both words hold digit values only, 0..9 in every byte: a byte
+// below '0' has wrapped round to a high bit, and one above '9' gets it when
+// 0x76 is added (0x0A + 0x76 = 0x80). A borrow or carry out of such a byte can
+// make its neighbour look like a digit, but the byte itself still shows.
+inline bool allDigitValues(const BodyWords& digits) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+    constexpr std::uint64_t ABOVE_NINE = 0x7676767676767676u;
+    return ((digits.head | digits.tail | (digits.head + ABOVE_NINE) | (digits.tail + ABOVE_NINE)) & HIGH_BITS) == 0;
+}
+
+// The 13 body digits fitted from the data, its first 13 digits after leading
+// zeros when it has fewer, and their words. Data that begins with 13 digits,
+// as nearly all does, is its own body and is not copied; other data is fitted
+// into `fitted`.
+struct Body {
+    const char* digits;
+    BodyWords words;
+};
+
+inline Body fitBody(std::string_view data, char (&fitted)[GTIN_BODY]) {
+    if (data.size() >= GTIN_BODY) {
+        const BodyWords words = bodyWords(data.data());
+        if (allDigitValues(words)) return {data.data(), words};
+    }
+    fitDigitsTo(data, GTIN_BODY, fitted);
+    return {fitted, bodyWords(fitted)};
+}
+
+// Eight digit values, the most significant in the lowest byte, as a number:
+// neighbours are joined into pairs, pairs into fours, fours into the eight.
+// Each step is one multiplication: x * (10 * 256 + 1) >> 8 puts 10 times each
+// byte plus the byte above it into the byte, and the mask keeps every other
+// one; the bytes lost off the top are among those the mask drops. No lane
+// overflows (99, 9999 and 99999999 fit 8, 16 and 32 bits).
+constexpr std::uint64_t eightDigitValue(std::uint64_t x) {
+    x = (x * (10 * 256 + 1) >> 8) & 0x00FF00FF00FF00FFu;
+    x = (x * (100 * 65536 + 1) >> 16) & 0x0000FFFF0000FFFFu;
+    return (x * (10000 * (std::uint64_t{1} << 32) + 1)) >> 32;
+}
+
+// GS1 check digit of the body: weights 3, 1, 3... from the left, then the
+// complement of the sum to the next multiple of ten, here read from a table of
+// sums. The weighted digits stay one per byte (27 at most) and 13 of them add
+// up to 243 at most, so one multiplication adds all the bytes up into the top
+// one without a carry. The table has a check digit for every byte, so that
+// words of other bytes than digits (getMOD10 takes any string) still read
+// inside it.
+constexpr std::array<char, 256> checkDigitTable() {
+    std::array<char, 256> table{};
+    for (std::size_t sum = 0; sum < table.size(); ++sum) table[sum] = static_cast<char>('0' + (10 - sum % 10) % 10);
+    return table;
+}
+inline constexpr auto CHECK_DIGITS = checkDigitTable();
+
+inline char checkDigit(const BodyWords& digits) {
+    constexpr std::uint64_t EVEN_BYTES = 0x00FF00FF00FF00FFu;
+    constexpr std::uint64_t TAIL_ONLY = 0xFFFFFFFFFF000000u;  // digits 8..12; the head has 5..7
+    const std::uint64_t head = digits.head + 2 * (digits.head & EVEN_BYTES);
+    const std::uint64_t tail = (digits.tail + 2 * (digits.tail & ~EVEN_BYTES)) & TAIL_ONLY;
+    return CHECK_DIGITS[((head + tail) * 0x0101010101010101u) >> 56];
+}
+
+// The same for the first 13 digits of a string of digits; fewer are summed as
+// far as they go (the zeros after them weigh nothing).
+inline char checkDigit(std::string_view digits) {
+    char body[GTIN_BODY];
+    std::memset(body, '0', GTIN_BODY);
+    digits.copy(body, GTIN_BODY);
+    return checkDigit(bodyWords(body));
+}
+
+// A pair value (below 4537077, so below 2^23) divided by 1597, by one
+// multiplication and a shift: with M = 2^40 / 1597 rounded up, n * M / 2^40
+// is exact for every n below 2^23, because M * 1597 exceeds 2^40 by no more
+// than 2^(40 - 23). The compiler knows no such bound and emits a longer
+// sequence for a plain division.
+inline constexpr int RECIPROCAL_SHIFT = 40;
+inline constexpr std::uint64_t INNER_RECIPROCAL =
+    ((std::uint64_t{1} << RECIPROCAL_SHIFT) + INNER_VALUES - 1) / INNER_VALUES;
+static_assert(PAIR_MODULUS <= std::int64_t{1} << 23);
+static_assert(INNER_RECIPROCAL * INNER_VALUES - (std::uint64_t{1} << RECIPROCAL_SHIFT) <=
+              std::uint64_t{1} << (RECIPROCAL_SHIFT - 23));
+constexpr std::uint64_t byInnerValues(std::uint64_t pair) { return pair * INNER_RECIPROCAL >> RECIPROCAL_SHIFT; }
+
+// The body as the number V (plus 10^13 for a linked symbol, one with a
+// composite component above it) and V split into the four data character
+// values, in the order c0 (left outer), c1 (left inner), c2 (right outer), c3
+// (right inner).
+inline std::array<std::size_t, 4> characterValues(const BodyWords& digits, bool linked) {
+    const std::uint64_t first5 = eightDigitValue(digits.head << 24);  // digits 0..4 after three zeros
+    std::uint64_t v = first5 * 100'000'000 + eightDigitValue(digits.tail);
+    if (linked) v += 10'000'000'000'000;
+    const std::uint64_t left = v / PAIR_MODULUS;
+    const std::uint64_t right = v % PAIR_MODULUS;
+    const std::uint64_t leftOuter = byInnerValues(left);
+    const std::uint64_t rightOuter = byInnerValues(right);
+    return {leftOuter, left - leftOuter * INNER_VALUES, rightOuter, right - rightOuter * INNER_VALUES};
+}
+std::array<int, 4> characterValues(std::string_view body, bool linked);  // body: 13 digits
+
+// Where the pieces of the 46 elements begin. Light elements are at even
+// positions: the symbol starts with the light module of the left guard.
+inline constexpr std::size_t ELEMENTS = 46;
+inline constexpr std::size_t LEFT_OUTER_AT = 2;     // c0, forward
+inline constexpr std::size_t LEFT_FINDER_AT = 10;   // forward
+inline constexpr std::size_t LEFT_INNER_AT = 15;    // c1, reversed
+inline constexpr std::size_t RIGHT_INNER_AT = 23;   // c3, forward
+inline constexpr std::size_t RIGHT_FINDER_AT = 31;  // reversed
+inline constexpr std::size_t RIGHT_OUTER_AT = 36;   // c2, reversed
+inline constexpr std::size_t RIGHT_GUARD_AT = 44;
+
+// The font string names each element by a letter: 'a'..'i' for light
+// elements of width 1..9, 'A'..'I' for dark ones. All ASCII, so the letters
+// are their own UTF-8 form.
+constexpr char letter(std::size_t position, int width) {
+    return static_cast<char>((position % 2 == 0 ? 'a' : 'A') - 1 + width);
+}
+inline constexpr std::array<char, 2> GUARD_LETTERS{letter(0, 1), letter(1, 1)};  // 1, 1 at an even position
+
+// What the encoder needs of the character values of a kind, worked out at
+// compile time: each value's eight letters drawn forward where its kind is
+// drawn forward (outer at c0's place, inner at c3's), and its part of the
+// checksum in each of the two places of its kind (c0 and c2, or c1 and c3), so
+// that a symbol's checksum is four additions. Letters and parts are kept in two
+// arrays, whose entries of 8 and 2 bytes the index reaches by a scaled address.
+template <std::size_t Count>
+struct LetterTable {
+    std::array<std::array<char, 8>, Count> forward;
+    std::array<std::array<std::uint8_t, 2>, Count> weighted;  // weight times width, modulo 79, left and right
+};
+
+template <std::size_t Count>
+constexpr LetterTable<Count> letterTable(const std::array<CharacterWidths, Count>& characters, std::size_t forwardAt,
+                                         std::size_t leftCharacter) {
+    LetterTable<Count> table{};
+    for (std::size_t value = 0; value < Count; ++value) {
+        const CharacterWidths& w = characters[value];
+        for (std::size_t j = 0; j < 8; ++j) table.forward[value][j] = letter(forwardAt + j, w[j]);
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t c = leftCharacter + 2 * side;
+            int sum = 0;
+            for (std::size_t j = 0; j < 8; ++j) sum += CHECKSUM_WEIGHTS[8 * c + j] * w[j];
+            table.weighted[value][side] = static_cast<std::uint8_t>(sum % CHECKSUM_MODULUS);
+        }
+    }
+    return table;
+}
+inline constexpr auto OUTER_LETTERS = letterTable(OUTER_CHARACTERS, LEFT_OUTER_AT, /*leftCharacter=*/0);
+inline constexpr auto INNER_LETTERS = letterTable(INNER_CHARACTERS, RIGHT_INNER_AT, /*leftCharacter=*/1);
+
+// The letters of both finders for each sum of the four characters' checksum
+// parts (0..312; indexed by the sum, the table takes the remainder itself):
+// the left finder forward, the right one reversed, at their places. Each takes
+// eight bytes so that it is stored as one word; its last three are spare, and
+// the character after it overwrites them.
+struct FinderLetters {
+    std::array<char, 8> left;
+    std::array<char, 8> right;
+};
+inline constexpr std::size_t CHECKSUM_SUMS = 4 * (CHECKSUM_MODULUS - 1) + 1;
+
+constexpr std::array<FinderLetters, CHECKSUM_SUMS> finderLetterTable() {
+    std::array<FinderLetters, CHECKSUM_SUMS> table{};
+    for (std::size_t sum = 0; sum < table.size(); ++sum) {
+        const auto pair = static_cast<std::size_t>(finderPairValue(static_cast<int>(sum) % CHECKSUM_MODULUS));
+        const std::array<int, 5>& left = FINDERS[pair / 9];
+        const std::array<int, 5>& right = FINDERS[pair % 9];
+        for (std::size_t k = 0; k < 5; ++k) {
+            table[sum].left[k] = letter(LEFT_FINDER_AT + k, left[k]);
+            table[sum].right[k] = letter(RIGHT_FINDER_AT + k, right[4 - k]);
+        }
+    }
+    return table;
+}
+inline constexpr auto FINDER_LETTERS = finderLetterTable();
+
+// Everything an encoder object refers to, so it can keep one reference: the
+// standard's tables, and the letter tables made from them.
+struct Tables {
+    const WeightTable& weights;
+    const FinderTable& finders;
+    const GroupTable& outerOdd;
+    const GroupTable& outerEven;
+    const GroupTable& innerOdd;
+    const GroupTable& innerEven;
+    const LetterTable<OUTER_VALUES>& outerLetters;
+    const LetterTable<INNER_VALUES>& innerLetters;
+    const std::array<FinderLetters, CHECKSUM_SUMS>& finderLetters;
+};
+inline constexpr Tables TABLES{CHECKSUM_WEIGHTS, FINDERS,       OUTER_ODD,     OUTER_EVEN,     INNER_ODD,
+                               INNER_EVEN,       OUTER_LETTERS, INNER_LETTERS, FINDER_LETTERS};
+
+// Eight letters stored at `at`, as they are or in reverse order. Reversed, each
+// of a character's eight elements lands on a position of the other kind
+// (light for dark), so its letter also changes case; 0x20 is what 'a' and 'A'
+// differ by. Reversing the bytes of a word in memory reverses them on any byte
+// order.
+inline void putForward(char* at, const std::array<char, 8>& letters) { std::memcpy(at, letters.data(), 8); }
+inline void putReversed(char* at, const std::array<char, 8>& letters) {
+    std::uint64_t word;
+    std::memcpy(&word, letters.data(), 8);
+    word = __builtin_bswap64(word) ^ 0x2020202020202020u;
+    std::memcpy(at, &word, 8);
+}
+
+// The human-readable text: "(01)", the body and its check digit.
+inline void appendText(AppendBuffer& text, const char* body, char check) {
+    constexpr std::size_t SIZE = AI_PREFIX.size() + GTIN_BODY + 1;
+    char* out = text.extend(SIZE);
+    std::memcpy(out, AI_PREFIX.data(), AI_PREFIX.size());
+    std::memcpy(out + AI_PREFIX.size(), body, GTIN_BODY);
+    out[SIZE - 1] = check;
+    text.commit(out + SIZE);
+}
 
 }  // namespace stavewise::gs1::databar

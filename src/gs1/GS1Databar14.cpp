@@ -1,5 +1,7 @@
 #include "gs1/GS1Databar14.h"
 
+#include <cstring>
+
 #include "common/Filter.h"
 #include "common/Option.h"
 #include "gs1/DataBarCommon.h"
@@ -18,30 +20,30 @@ std::string GS1Databar14::encode() {
 void GS1Databar14::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // Short data is a GTIN without its leading zeros; from longer data the first
     // 13 digits are used, so a supplied check digit (right or wrong) is replaced.
-    char digits[databar::GTIN_BODY + 1];
-    fitDigitsTo(databar::withoutAiPrefix(data), databar::GTIN_BODY, digits);
-    digits[databar::GTIN_BODY] = databar::checkDigit(std::string_view(digits, databar::GTIN_BODY));
-    const std::string_view gtin(digits, databar::GTIN_BODY + 1);
-    text.append("(01)").append(gtin);
+    char fitted[databar::GTIN_BODY];
+    const databar::Body body = databar::fitBody(databar::withoutAiPrefix(data), fitted);
+    databar::appendText(text, body.digits, databar::checkDigit(body.words));
 
-    const std::array<int, 4> values = databar::characterValues(gtin, optionOn(linkageFlag_));
-    std::array<const databar::CharacterWidths*, 4> chars{};
-    for (std::size_t c = 0; c < 4; ++c)
-        chars[c] = &databar::characterWidths(values[c], c % 2 == 0 ? databar::OUTER : databar::INNER);
-    const int finderPair = databar::finderPairValue(databar::checksum(chars, tables_.weights));
+    const auto [c0, c1, c2, c3] = databar::characterValues(body.words, optionOn(linkageFlag_));
+    const auto& outer = tables_.outerLetters;
+    const auto& inner = tables_.innerLetters;
+    const std::size_t checksum =
+        outer.weighted[c0][0] + inner.weighted[c1][0] + outer.weighted[c2][1] + inner.weighted[c3][1];
+    const databar::FinderLetters& finders = tables_.finderLetters[checksum];
 
     // Left half: c0, its finder, c1 mirrored; right half: c3, the mirrored
-    // finder, c2 mirrored, so the symbol reads the same from either end.
-    databar::ElementWidths elements;
-    elements.forward(databar::GUARD);
-    elements.forward(*chars[0]);
-    elements.forward(tables_.finders[static_cast<std::size_t>(finderPair / 9)]);
-    elements.reversed(*chars[1]);
-    elements.forward(*chars[3]);
-    elements.reversed(tables_.finders[static_cast<std::size_t>(finderPair % 9)]);
-    elements.reversed(*chars[2]);
-    elements.forward(databar::GUARD);
-    databar::appendWidthLetters(font, elements);
+    // finder, c2 mirrored, so the symbol reads the same from either end. Each
+    // finder goes before the character that overwrites its spare bytes.
+    char* out = font.extend(databar::ELEMENTS);
+    std::memcpy(out, databar::GUARD_LETTERS.data(), 2);
+    databar::putForward(out + databar::LEFT_OUTER_AT, outer.forward[c0]);
+    std::memcpy(out + databar::LEFT_FINDER_AT, finders.left.data(), 8);
+    databar::putReversed(out + databar::LEFT_INNER_AT, inner.forward[c1]);
+    databar::putForward(out + databar::RIGHT_INNER_AT, inner.forward[c3]);
+    std::memcpy(out + databar::RIGHT_FINDER_AT, finders.right.data(), 8);
+    databar::putReversed(out + databar::RIGHT_OUTER_AT, outer.forward[c2]);
+    std::memcpy(out + databar::RIGHT_GUARD_AT, databar::GUARD_LETTERS.data(), 2);
+    font.commit(out + databar::ELEMENTS);
 }
 
 std::string GS1Databar14::getHumanReadableText() const { return humanReadableText_; }

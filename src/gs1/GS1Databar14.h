@@ -31,7 +31,7 @@ private:
     std::string data_;
     std::string humanReadableText_;
     std::int32_t linkageFlag_;
-    const gs1::databar::Tables& tables_;  // the family's weights, finders and groups
+    const gs1::databar::Tables& tables_;  // the family's tables and the letter tables made from them
 };
 
 }  // namespace stavewise

@@ -410,5 +410,55 @@ TEST(DataBarCommon, FinderPatternsSpanFifteenModules) {
     }
 }
 
+// The encoder takes data that begins with 13 digits as its own body by testing
+// the digit words; every other start must be fitted. Checked against the byte
+// test for every byte value at each position, and for every pair of values at
+// neighbouring positions (where a borrow or carry could hide one of them).
+TEST(DataBarCommon, DigitWordTestAgreesWithByteTest) {
+    const std::string digits = "2001234567890";
+    const auto allDigits = [](const std::string& s) {
+        for (char c : s)
+            if (c < '0' || c > '9') return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        for (int a = 0; a < 256; ++a) {
+            std::string body = digits;
+            body[i] = static_cast<char>(a);
+            ASSERT_EQ(databar::allDigitValues(databar::bodyWords(body.data())), allDigits(body)) << i << " " << a;
+            if (i + 1 == digits.size()) continue;
+            for (int b = 0; b < 256; ++b) {
+                body[i + 1] = static_cast<char>(b);
+                ASSERT_EQ(databar::allDigitValues(databar::bodyWords(body.data())), allDigits(body))
+                    << i << " " << a << " " << b;
+            }
+        }
+    }
+}
+
+// A pair value is divided by 1597 with a multiplication; it must equal the
+// division for every pair value there is.
+TEST(DataBarCommon, PairDivisionByMultiplicationIsExact) {
+    for (std::uint64_t pair = 0; pair < static_cast<std::uint64_t>(databar::PAIR_MODULUS); ++pair)
+        ASSERT_EQ(databar::byInnerValues(pair), pair / 1597) << pair;
+}
+
+// The check digit from the digit words against the sum written out, for the
+// smallest and largest sums (all zeros, all nines: 243) and random bodies.
+TEST(DataBarCommon, CheckDigitFromWordsMatchesWeightedSum) {
+    std::mt19937_64 rng(14);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int n = 0; n < 20000; ++n) {
+        std::string body;
+        int sum = 0;
+        for (std::size_t i = 0; i < 13; ++i) {
+            const int d = n == 0 ? 9 : n == 1 ? 0 : digit(rng);
+            body.push_back(static_cast<char>('0' + d));
+            sum += d * (i % 2 == 0 ? 3 : 1);
+        }
+        ASSERT_EQ(databar::checkDigit(databar::bodyWords(body.data())), '0' + (10 - sum % 10) % 10) << body;
+    }
+}
+
 }  // namespace
 }  // namespace stavewise
