@@ -4,101 +4,94 @@
 
 namespace stavewise::eanupc {
 
-void appendUpcaExtended(AppendBuffer& out, std::string_view twelveDigits) {
-    const char first = twelveDigits[0];
-    const char check = twelveDigits[11];
-    appendGlyph(out, SET_OUTSIDE, first);
-    appendUTF8(out, LEFT_GUARD);
-    appendGlyph(out, SET_UPCA_FIRST, first);
-    for (char digit : twelveDigits.substr(1, 5)) appendGlyph(out, SET_L, digit);
-    appendUTF8(out, CENTRE_GUARD);
-    for (char digit : twelveDigits.substr(6, 5)) appendGlyph(out, SET_R, digit);
-    appendGlyph(out, SET_UPCA_CHECK, check);
-    appendUTF8(out, RIGHT_GUARD);
-    appendGlyph(out, SET_OUTSIDE, check);
+namespace {
+
+// One zero-suppression rule in words of digit values: the UPC-A digits 1..7
+// are the UPC-E digits shifted up a byte (behind the number system 0) and
+// masked, with one UPC-E digit moved in from further on; the digits 8..10
+// are the UPC-E digits shifted down.
+struct Expansion {
+    Word keptLow;         // of the six digits shifted up a byte
+    Word movedLow;        // of the six digits shifted down 2 bytes
+    unsigned highShift;   // the six digits shifted down by this many bits
+    Word keptHigh;        // and masked so
+};
+
+// Indexed by the last UPC-E digit d6 (d1..d6 the six digits).
+constexpr std::array<Expansion, 10> makeExpansions() {
+    // 0-2: 0 d1 d2 d6 0000 d3 d4 d5 (manufacturer ends in 000, 100 or 200;
+    // three product digits)
+    constexpr Expansion HUNDREDS{0x0000000000FFFF00u, 0x00000000FF000000u, 16, 0xFFFFFFu};
+    // 3: 0 d1 d2 d3 00000 d4 d5 (manufacturer ends in 00; two product digits)
+    constexpr Expansion TENS{0x00000000FFFFFF00u, 0, 16, 0xFFFF00u};
+    // 4: 0 d1 d2 d3 d4 00000 d5 (manufacturer ends in 0; one product digit)
+    constexpr Expansion UNITS{0x000000FFFFFFFF00u, 0, 16, 0xFF0000u};
+    // 5-9: 0 d1 d2 d3 d4 d5 0000 d6 (product 0000d6)
+    constexpr Expansion PRODUCT{0x0000FFFFFFFFFF00u, 0, 24, 0xFF0000u};
+    return {HUNDREDS, HUNDREDS, HUNDREDS, TENS, UNITS, PRODUCT, PRODUCT, PRODUCT, PRODUCT, PRODUCT};
+}
+constexpr std::array<Expansion, 10> EXPANSIONS = makeExpansions();
+
+// The reverse, in words of digit values: the UPC-E digits 0..6 are UPC-A
+// digits kept where they are, UPC-A digits 8..10 shifted up, digit 3 moved to
+// the end or a rule digit put there.
+struct Compression {
+    Word keptLow;
+    Word keptHigh;
+    unsigned highShift;
+    Word movedThird;      // of the low word shifted up 3 bytes: digit 3 to byte 6
+    Word ruleDigit;
+};
+
+// Indexed by which zeros the UPC-A number has (u0..u10 its digits): the
+// shortest rule that holds for them.
+constexpr std::array<Compression, 4> COMPRESSIONS = {{
+    {0x0000000000FFFFFFu, 0xFFFFFFu, 24, 0x00FF000000000000u, 0},  // u4 u5 = 00, u3 0-2: u0-u2 u8-u10 u3
+    {0x00000000FFFFFFFFu, 0xFFFF00u, 24, 0, byteAt(3, 6)},         // u4 u5 = 00: u0-u3 u9 u10 3
+    {0x000000FFFFFFFFFFu, 0xFF0000u, 24, 0, byteAt(4, 6)},         // u5 = 0: u0-u4 u10 4
+    {0x0000FFFFFFFFFFFFu, 0xFF0000u, 32, 0, 0},                    // otherwise: u0-u5 u10
+}};
+
+}  // namespace
+
+void fitOtherDigits(std::string_view data, std::size_t count, char* out) { fitDigitsTo(data, count, out); }
+
+Number expandUpce(Number six) {
+    const Word d = six.lo - zeros(6);
+    const Expansion& rule = EXPANSIONS[byteOf(d, 5)];
+    const Word low = ((d << 8) & rule.keptLow) | ((d >> 16) & rule.movedLow);
+    const Word high = (d >> rule.highShift) & rule.keptHigh;
+    return {low + zeros(8), high + zeros(3)};
 }
 
-void appendEan8(AppendBuffer& out, std::string_view eightDigits) {
-    // EAN-8 has no parity choice: its left half is the all-L row of EAN-13's 0.
-    appendGuarded(out, eightDigits.substr(0, 4), EAN13_PARITY[0].data(), eightDigits.substr(4, 4));
-}
-
-void appendUpce(AppendBuffer& out, std::string_view eightDigits, const ParityRow<6>& parity, bool extended) {
-    if (extended) appendGlyph(out, SET_OUTSIDE, eightDigits[0]);
-    appendUTF8(out, UPCE_START_GUARD);
-    for (std::size_t j = 0; j < 6; ++j) appendGlyph(out, paritySet(parity[j]), eightDigits[1 + j]);
-    appendUTF8(out, UPCE_END_GUARD);
-    if (extended) appendGlyph(out, SET_OUTSIDE, eightDigits[7]);
-}
-
-int addOnChecksum(std::string_view s) {
-    const int odd = digitValue(s[0]) + digitValue(s[2]) + digitValue(s[4]);
-    const int even = digitValue(s[1]) + digitValue(s[3]);
-    const int sum = 3 * odd + 9 * even;
-    return sum % 10;
-}
-
-void expandUpceTo(std::string_view d, char* u) {
-    // Zero-suppression rules of UPC-E, number system 0, by the last digit d[5].
-    auto put = [&u](std::string_view digits) { u = std::copy(digits.begin(), digits.end(), u); };
-    put("0");
-    switch (d[5]) {
-        case '0':
-        case '1':
-        case '2':  // manufacturer ends in 000, 100 or 200; three product digits
-            put(d.substr(0, 2));
-            put(d.substr(5, 1));
-            put("0000");
-            put(d.substr(2, 3));
-            break;
-        case '3':  // manufacturer ends in 00; two product digits
-            put(d.substr(0, 3));
-            put("00000");
-            put(d.substr(3, 2));
-            break;
-        case '4':  // manufacturer ends in 0; one product digit
-            put(d.substr(0, 4));
-            put("00000");
-            put(d.substr(4, 1));
-            break;
-        default:  // product 0000d6
-            put(d.substr(0, 5));
-            put("0000");
-            put(d.substr(5, 1));
-            break;
-    }
+Number compressUpca(Number eleven) {
+    const Word low = eleven.lo - zeros(8);
+    const Word high = eleven.hi - zeros(3);
+    const unsigned u3 = byteOf(low, 3);
+    const unsigned u4 = byteOf(low, 4);
+    const unsigned u5 = byteOf(low, 5);
+    const std::size_t which = std::max({u5 != 0 ? 3u : 0u, u4 != 0 ? 2u : 0u, u3 > 2 ? 1u : 0u});
+    const Compression& rule = COMPRESSIONS[which];
+    const Word z = (low & rule.keptLow) | ((high & rule.keptHigh) << rule.highShift) | ((low << 24) & rule.movedThird) |
+                   rule.ruleDigit;
+    return {z + zeros(7), 0};
 }
 
 std::string expandUpce(std::string_view sixDigits) {
-    std::string u(11, '0');
-    expandUpceTo(sixDigits, u.data());
-    return u;
-}
-
-void compressUpcaTo(std::string_view u, char* z) {
-    auto put = [&z](std::string_view digits) { z = std::copy(digits.begin(), digits.end(), z); };
-    put(u.substr(0, 3));
-    if (u[4] == '0' && u[5] == '0' && (u[3] == '0' || u[3] == '1' || u[3] == '2')) {
-        put(u.substr(8, 3));
-        put(u.substr(3, 1));
-    } else if (u[4] == '0' && u[5] == '0') {
-        put(u.substr(3, 1));
-        put(u.substr(9, 2));
-        put("3");
-    } else if (u[5] == '0') {
-        put(u.substr(3, 2));
-        put(u.substr(10, 1));
-        put("4");
-    } else {
-        put(u.substr(3, 3));
-        put(u.substr(10, 1));
-    }
+    const Number u = expandUpce(loadNumber<6>(sixDigits.data()));
+    std::string out(16, '0');
+    storeWord(out.data(), u.lo);
+    storeWord(out.data() + 8, u.hi);
+    out.resize(11);
+    return out;
 }
 
 std::string compressUpca(std::string_view elevenDigits) {
-    std::string z(7, '0');
-    compressUpcaTo(elevenDigits, z.data());
-    return z;
+    const Number z = compressUpca(loadNumber<11>(elevenDigits.data()));
+    std::string out(8, '0');
+    storeWord(out.data(), z.lo);
+    out.resize(7);
+    return out;
 }
 
 }  // namespace stavewise::eanupc
