@@ -435,19 +435,87 @@ inline std::size_t addOnChecksum(Number five) {
 }
 
 // ---------------------------------------------------------------------------
-// UPC-E zero suppression (number system 0). Both directions are a choice of
-// rule by one digit and then masks and shifts, so the rule is a table index
-// rather than a branch the data would make unpredictable.
+// UPC-E zero suppression (number system 0). Either direction picks one of four
+// rules by a digit or two and then only masks and shifts, so the rule is a
+// table index rather than a branch that random data would mispredict. The
+// words here hold digit values, so that masked-out places are zeros.
+
+// Where the six UPC-E digits d1..d6 go in the UPC-A number u0..u10: u1..u7
+// are d1..d6 shifted up a byte behind the number system u0 = 0 and masked,
+// plus d6 shifted down for the first rule; u8..u10 are d1..d6 shifted down.
+struct UpceExpansion {
+    Word keptUp;       // of d shifted up a byte
+    Word keptDown;     // of d shifted down 2 bytes
+    unsigned shift;    // u8..u10: d shifted down by this many bits
+    Word keptHigh;     // and masked so
+};
+
+// By the last digit d6.
+constexpr std::array<UpceExpansion, 10> upceExpansions() {
+    // 0-2: 0 d1 d2 d6 0000 d3 d4 d5 (manufacturer ends in 000, 100 or 200;
+    // three product digits)
+    constexpr UpceExpansion HUNDREDS{0x0000000000FFFF00u, 0x00000000FF000000u, 16, 0xFFFFFFu};
+    // 3: 0 d1 d2 d3 00000 d4 d5 (manufacturer ends in 00; two product digits)
+    constexpr UpceExpansion TENS{0x00000000FFFFFF00u, 0, 16, 0xFFFF00u};
+    // 4: 0 d1 d2 d3 d4 00000 d5 (manufacturer ends in 0; one product digit)
+    constexpr UpceExpansion UNITS{0x000000FFFFFFFF00u, 0, 16, 0xFF0000u};
+    // 5-9: 0 d1 d2 d3 d4 d5 0000 d6 (product 0000d6)
+    constexpr UpceExpansion PRODUCT{0x0000FFFFFFFFFF00u, 0, 24, 0xFF0000u};
+    return {HUNDREDS, HUNDREDS, HUNDREDS, TENS, UNITS, PRODUCT, PRODUCT, PRODUCT, PRODUCT, PRODUCT};
+}
+inline constexpr std::array<UpceExpansion, 10> UPCE_EXPANSIONS = upceExpansions();
 
 // The 11-digit UPC-A form (number system and ten digits, no check digit) of six
 // UPC-E digits; the last digit says where the zeros go.
-Number expandUpce(Number six);
+inline Number expandUpce(Number six) {
+    const Word d = six.lo - zeros(6);
+    const UpceExpansion& rule = UPCE_EXPANSIONS[byteOf(d, 5)];
+    const Word low = ((d << 8) & rule.keptUp) | ((d >> 16) & rule.keptDown);
+    const Word high = (d >> rule.shift) & rule.keptHigh;
+    return {low + zeros(8), high + zeros(3)};
+}
 std::string expandUpce(std::string_view sixDigits);
+
+// The reverse: the seven UPC-E digits z0..z6 (number system first) are u0..u6
+// kept and masked, u8..u10 shifted up, and in z6 either u3 moved up or the
+// digit of the rule.
+struct UpcaCompression {
+    Word kept;
+    Word keptHigh;     // of u8..u10
+    unsigned shift;    // and shifted up by this many bits
+    Word movedThird;   // of u shifted up 3 bytes: u3 into z6
+    Word ruleDigit;
+};
+
+// By the zeros of u3..u5 (upcaCompressionRule): the first rule of the four
+// that the UPC-A number fits, which makes the result canonical.
+inline constexpr std::array<UpcaCompression, 4> UPCA_COMPRESSIONS = {{
+    {0x0000000000FFFFFFu, 0xFFFFFFu, 24, 0x00FF000000000000u, 0},  // u4 u5 = 00, u3 0-2: u0-u2 u8-u10 u3
+    {0x00000000FFFFFFFFu, 0xFFFF00u, 24, 0, byteAt(3, 6)},         // u4 u5 = 00: u0-u3 u9 u10 3
+    {0x000000FFFFFFFFFFu, 0xFF0000u, 24, 0, byteAt(4, 6)},         // u5 = 0: u0-u4 u10 4
+    {0x0000FFFFFFFFFFFFu, 0xFF0000u, 32, 0, 0},                    // otherwise: u0-u5 u10
+}};
+
+// Counted rather than chosen by conditions, so that no branch depends on the
+// digits.
+constexpr std::size_t upcaCompressionRule(unsigned u3, unsigned u4, unsigned u5) {
+    const unsigned zero5 = u5 == 0 ? 1 : 0;
+    const unsigned zero4 = u4 == 0 ? 1 : 0;
+    const unsigned small3 = u3 <= 2 ? 1 : 0;
+    return 3 - zero5 * (1 + zero4 * (1 + small3));
+}
 
 // The 7-digit UPC-E form (number system and six digits) of an 11-digit UPC-A
 // form made by expandUpce. Always the canonical form: expanding and compressing
 // turns every non-canonical input into the one form a scanner would print.
-Number compressUpca(Number eleven);
+inline Number compressUpca(Number eleven) {
+    const Word low = eleven.lo - zeros(8);
+    const Word high = eleven.hi - zeros(3);
+    const UpcaCompression& rule = UPCA_COMPRESSIONS[upcaCompressionRule(byteOf(low, 3), byteOf(low, 4), byteOf(low, 5))];
+    const Word z = (low & rule.kept) | ((high & rule.keptHigh) << rule.shift) | ((low << 24) & rule.movedThird) |
+                   rule.ruleDigit;
+    return {z + zeros(7), 0};
+}
 std::string compressUpca(std::string_view elevenDigits);
 
 }  // namespace stavewise::eanupc
