@@ -280,11 +280,12 @@ bool allDigits(const char* p) {
 void fitOtherDigits(std::string_view data, std::size_t count, char* out);
 
 // The number an encoder draws before its check digit: the first N digits of
-// the data, after leading zeros when it has fewer. Data that is exactly the N
-// digits, nearly every record, is loaded as it is.
+// the data, after leading zeros when it has fewer. Data that begins with N
+// digits, nearly every record (with or without its check digit, which is
+// cut), is loaded as it is.
 template <std::size_t N>
 Number fittedNumber(std::string_view data) {
-    if (data.size() == N && allDigits<N>(data.data())) return loadNumber<N>(data.data());
+    if (data.size() >= N && allDigits<N>(data.data())) return loadNumber<N>(data.data());
     char fitted[N];
     fitOtherDigits(data, N, fitted);
     return loadNumber<N>(fitted);
@@ -356,7 +357,7 @@ Word paritySets(const ParityRow<N>& row) {
 // UPC-A in normal style is this symbol with first digit 0.
 inline void appendEan13(AppendBuffer& out, Number number, const Ean13Parity& parity, bool extended) {
     const unsigned char first = byteOf(number.lo, 0);
-    const ParityRow<6>& row = parity[static_cast<std::size_t>(first - '0')];
+    const ParityRow<6>& row = parity[std::size_t{first} - '0'];
     char* p = out.extend(17);
     // Written in either style, kept only in the extended one.
     *p = static_cast<char>(glyph(SET_OUTSIDE, static_cast<char>(first)));
