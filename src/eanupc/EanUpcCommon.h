@@ -421,7 +421,7 @@ void appendAddOn(AppendBuffer& out, Number number, const ParityRow<N>& parity) {
     char* p = out.extend(16);
     storeWord(p, byteAt(ADD_ON_START_GUARD, 0) + (lanes << 8) + byteAt(ADD_ON_SEPARATOR, 2) +
                      byteAt(ADD_ON_SEPARATOR, 4) + byteAt(ADD_ON_SEPARATOR, 6));
-    storeWord(p + 8, byteAt(ADD_ON_SEPARATOR, 0) + (((glyphs >> 32) & lowBytes(1)) << 8));
+    if constexpr (N > 4) storeWord(p + 8, byteAt(ADD_ON_SEPARATOR, 0) + (((glyphs >> 32) & lowBytes(1)) << 8));
     out.commit(p + 2 * N);
 }
 
