@@ -243,8 +243,10 @@ Word loadBytes(const void* bytes) {
     static_assert(COUNT >= 1 && COUNT <= 8);
     const auto* p = static_cast<const unsigned char*>(bytes);
     if constexpr (COUNT == 8) return loadAs<std::uint64_t>(p);
-    if constexpr (COUNT >= 4 && COUNT < 8) return loadAs<std::uint32_t>(p) | loadAs<std::uint32_t>(p + COUNT - 4) << (8 * (COUNT - 4));
-    if constexpr (COUNT >= 2 && COUNT < 4) return loadAs<std::uint16_t>(p) | loadAs<std::uint16_t>(p + COUNT - 2) << (8 * (COUNT - 2));
+    if constexpr (COUNT >= 4 && COUNT < 8)
+        return loadAs<std::uint32_t>(p) | loadAs<std::uint32_t>(p + COUNT - 4) << (8 * (COUNT - 4));
+    if constexpr (COUNT >= 2 && COUNT < 4)
+        return loadAs<std::uint16_t>(p) | loadAs<std::uint16_t>(p + COUNT - 2) << (8 * (COUNT - 2));
     if constexpr (COUNT == 1) return *p;
 }
 
@@ -291,7 +293,7 @@ Number fittedNumber(std::string_view data) {
     return loadNumber<N>(fitted);
 }
 
-// The number with digit POSITION set; the number is shorter than that.
+// The number with digit POSITION, past its last digit, set.
 template <std::size_t POSITION>
 Number withDigit(Number number, char digit) {
     static_assert(POSITION < 16);
@@ -349,7 +351,7 @@ void appendNumber(AppendBuffer& out, Number number) {
 template <std::size_t N>
 Word paritySets(const ParityRow<N>& row) {
     static_assert(L == 0 && G == 1 && SET_G.zero > SET_L.zero, "a row's bytes scale to the offset between the sets");
-    return loadBytes<N>(row.data()) * (SET_G.zero - SET_L.zero) + setOffsets(SET_L, N);
+    return loadBytes<N>(row.data()) * Word{SET_G.zero - SET_L.zero} + setOffsets(SET_L, N);
 }
 
 // EAN-13, the full 13-digit number: the first digit picks the left-half
@@ -512,7 +514,8 @@ constexpr std::size_t upcaCompressionRule(unsigned u3, unsigned u4, unsigned u5)
 inline Number compressUpca(Number eleven) {
     const Word low = eleven.lo - zeros(8);
     const Word high = eleven.hi - zeros(3);
-    const UpcaCompression& rule = UPCA_COMPRESSIONS[upcaCompressionRule(byteOf(low, 3), byteOf(low, 4), byteOf(low, 5))];
+    const UpcaCompression& rule =
+        UPCA_COMPRESSIONS[upcaCompressionRule(byteOf(low, 3), byteOf(low, 4), byteOf(low, 5))];
     const Word z = (low & rule.kept) | ((high & rule.keptHigh) << rule.shift) | ((low << 24) & rule.movedThird) |
                    rule.ruleDigit;
     return {z + zeros(7), 0};
