@@ -15,12 +15,10 @@ std::string EAN13::encode() {
 }
 
 void EAN13::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char digits[13];
-    eanupc::fittedDigits(data, 12, digits);
-    digits[12] = eanupc::checkDigit(std::string_view(digits, 12), eanupc::EAN13_FIRST_WEIGHT);
-    const std::string_view s(digits, 13);
-    text.append(s);
-    eanupc::appendEan13(font, s[0], s.substr(1), parity_, optionOn(extendedStyle_));
+    const eanupc::Number twelve = eanupc::fittedNumber<12>(data);
+    const eanupc::Number number = eanupc::withDigit<12>(twelve, eanupc::checkCharacter<12>(twelve));
+    eanupc::appendNumber<13>(text, number);
+    eanupc::appendEan13(font, number, parity_, optionOn(extendedStyle_));
 }
 
 std::string EAN13::getHumanReadableText() const { return humanReadableText_; }

@@ -12,12 +12,10 @@ std::string EAN8::encode() {
 }
 
 void EAN8::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char digits[8];
-    eanupc::fittedDigits(data, 7, digits);
-    digits[7] = eanupc::checkDigit(std::string_view(digits, 7), eanupc::UPCA_FIRST_WEIGHT);
-    const std::string_view s(digits, 8);
-    text.append(s);
-    eanupc::appendEan8(font, s);
+    const eanupc::Number seven = eanupc::fittedNumber<7>(data);
+    const eanupc::Number number = eanupc::withDigit<7>(seven, eanupc::checkCharacter<7>(seven));
+    eanupc::appendNumber<8>(text, number);
+    eanupc::appendEan8(font, number);
 }
 
 std::string EAN8::getHumanReadableText() const { return humanReadableText_; }

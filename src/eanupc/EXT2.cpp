@@ -11,12 +11,12 @@ std::string EXT2::encode() {
 }
 
 void EXT2::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char digits[2];
-    const std::string_view s = eanupc::fittedDigits(data, 2, digits);
-    text.append(s);
+    const eanupc::Number number = eanupc::fittedNumber<2>(data);
+    eanupc::appendNumber<2>(text, number);
     // The parity row is the two-digit value modulo 4.
-    const int value = 10 * eanupc::digitValue(s[0]) + eanupc::digitValue(s[1]);
-    eanupc::appendAddOn(font, s, parity_[static_cast<std::size_t>(value % 4)]);
+    const std::size_t tens = eanupc::byteOf(number.lo, 0) - std::size_t{'0'};
+    const std::size_t units = eanupc::byteOf(number.lo, 1) - std::size_t{'0'};
+    eanupc::appendAddOn(font, number, parity_[(10 * tens + units) % 4]);
 }
 
 std::string EXT2::getHumanReadableText() const { return humanReadableText_; }

@@ -13,11 +13,9 @@ std::string EXT5::encode() {
 }
 
 void EXT5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char digits[5];
-    const std::string_view s = eanupc::fittedDigits(data, 5, digits);
-    text.append(s);
-    const int k = eanupc::addOnChecksum(s);
-    eanupc::appendAddOn(font, s, parity_[static_cast<std::size_t>(k)]);
+    const eanupc::Number number = eanupc::fittedNumber<5>(data);
+    eanupc::appendNumber<5>(text, number);
+    eanupc::appendAddOn(font, number, parity_[eanupc::addOnChecksum(number)]);
 }
 
 std::string EXT5::getHumanReadableText() const { return humanReadableText_; }

@@ -13,15 +13,13 @@ std::string UPCA::encode() {
 }
 
 void UPCA::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char digits[12];
-    eanupc::fittedDigits(data, 11, digits);
-    digits[11] = eanupc::checkDigit(std::string_view(digits, 11), eanupc::UPCA_FIRST_WEIGHT);
-    const std::string_view s(digits, 12);
-    text.append(s);
+    const eanupc::Number eleven = eanupc::fittedNumber<11>(data);
+    const eanupc::Number number = eanupc::withDigit<11>(eleven, eanupc::checkCharacter<11>(eleven));
+    eanupc::appendNumber<12>(text, number);
     if (optionOn(extendedStyle_))
-        eanupc::appendUpcaExtended(font, s);
+        eanupc::appendUpcaExtended(font, number);
     else  // a UPC-A symbol is the EAN-13 symbol of the same number with first digit 0
-        eanupc::appendEan13(font, '0', s, eanupc::EAN13_PARITY, /*extended=*/false);
+        eanupc::appendEan13(font, eanupc::withLeadingZero(number), eanupc::EAN13_PARITY, /*extended=*/false);
 }
 
 std::string UPCA::getHumanReadableText() const { return humanReadableText_; }

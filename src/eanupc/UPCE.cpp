@@ -21,18 +21,13 @@ std::string UPCE::encode() {
 
 void UPCE::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The check digit belongs to the UPC-A number the six digits stand for.
-    char six[6];
-    char upca[11];
-    eanupc::expandUpceTo(eanupc::fittedDigits(data, 6, six), upca);
-    const char check = eanupc::checkDigit(std::string_view(upca, 11), eanupc::UPCA_FIRST_WEIGHT);
-    char eight[8];
-    eanupc::compressUpcaTo(std::string_view(upca, 11), eight);
-    eight[7] = check;
-    const std::string_view digits(eight, 8);
-    text.append(digits);
+    const eanupc::Number upca = eanupc::expandUpce(eanupc::fittedNumber<6>(data));
+    const char check = eanupc::checkCharacter<11>(upca);
+    const eanupc::Number number = eanupc::withDigit<7>(eanupc::compressUpca(upca), check);
+    eanupc::appendNumber<8>(text, number);
 
     const auto& row = parity_[static_cast<std::size_t>(eanupc::digitValue(check))][NUMBER_SYSTEM];
-    eanupc::appendUpce(font, digits, row, optionOn(extendedStyle_));
+    eanupc::appendUpce(font, number, row, optionOn(extendedStyle_));
 }
 
 std::string UPCE::getHumanReadableText() const { return humanReadableText_; }
