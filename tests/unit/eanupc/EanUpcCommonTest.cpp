@@ -1,5 +1,6 @@
 // The family's shared rules: parity tables, digit filter and fitting, check
-// digit, UPC-E zero suppression.
+// digit, UPC-E zero suppression, and the numbers in words that the encoders
+// work on.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/AppendBuffer.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise::eanupc {
@@ -131,6 +133,69 @@ TEST(EanUpcCheckDigit, CompletesEveryRandomEan13) {
         ASSERT_EQ(checkDigit(s.substr(1), UPCA_FIRST_WEIGHT), checkDigit("0" + s.substr(1), EAN13_FIRST_WEIGHT)) << s;
     }
     for (int count : seen) EXPECT_GT(count, 0);
+}
+
+template <std::size_t N>
+std::string fittedText(std::string_view data) {
+    AppendBuffer out;
+    appendNumber<N>(out, fittedNumber<N>(data));
+    return out.str();
+}
+
+// Data that begins with the digits is loaded as it is, other data is fitted
+// byte by byte; both must give what filtering and fitting the string gives.
+// The rows put digits, their neighbours '/' and ':', and other bytes on each
+// side of the eight-byte words the loads and digit tests use.
+TEST(EanUpcWords, FittedNumberIsTheFilteredAndFittedData) {
+    const std::vector<std::string> rows = {
+        "",
+        "7",
+        "12",
+        "12345",
+        "123456",
+        "1234567",
+        "12345678",
+        "12345678901",
+        "123456789012",
+        "1234567890123",
+        "99999999999999999999",
+        "1/345678901234",
+        "1234567:901234",
+        "12345678901/34",
+        "123456789012:",
+        "a23456789012",
+        "1234567890a2",
+        "12345 67890123",
+        std::string("123\0" "4567890123", 14),
+        "\xC3\xA9" "123456789012",
+        "123456789012\xFF",
+        "\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9\xB0\xB1\xB2",  // digits with the high bit set
+    };
+    for (const std::string& data : rows) {
+        SCOPED_TRACE(data);
+        EXPECT_EQ(fittedText<2>(data), fitDigits(filterDigits(data), 2));
+        EXPECT_EQ(fittedText<5>(data), fitDigits(filterDigits(data), 5));
+        EXPECT_EQ(fittedText<6>(data), fitDigits(filterDigits(data), 6));
+        EXPECT_EQ(fittedText<7>(data), fitDigits(filterDigits(data), 7));
+        EXPECT_EQ(fittedText<11>(data), fitDigits(filterDigits(data), 11));
+        EXPECT_EQ(fittedText<12>(data), fitDigits(filterDigits(data), 12));
+    }
+}
+
+// The check digit summed in one word follows the rule of checkDigit, the
+// largest sums (all nines) included.
+TEST(EanUpcWords, CheckCharacterIsTheCheckDigit) {
+    std::mt19937 random(15420);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int n = 0; n < 5000; ++n) {
+        std::string s(12, n == 0 ? '9' : '0');
+        if (n > 1)
+            for (char& c : s) c = static_cast<char>('0' + digit(random));
+        SCOPED_TRACE(s);
+        EXPECT_EQ(checkCharacter<12>(loadNumber<12>(s.data())), checkDigit(s, EAN13_FIRST_WEIGHT));
+        EXPECT_EQ(checkCharacter<11>(loadNumber<11>(s.data())), checkDigit(s.substr(0, 11), UPCA_FIRST_WEIGHT));
+        EXPECT_EQ(checkCharacter<7>(loadNumber<7>(s.data())), checkDigit(s.substr(0, 7), UPCA_FIRST_WEIGHT));
+    }
 }
 
 TEST(EanUpcUpce, ExpansionByLastDigit) {
