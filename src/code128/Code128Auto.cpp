@@ -15,6 +15,8 @@ std::string Code128Auto::encode() {
 // The text is the filtered data itself (bytes below 128 are their own UTF-8),
 // so the data is filtered straight into it and the symbol built from there.
 void Code128Auto::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    // Short printable data, nearly all of it, is kept whole.
+    if (code128::appendShortAuto(data, font, text)) return;
     char* const filtered = text.extend(std::min(data.size(), code128::MAX_DATA_AB));
     // Data is nearly always plain ASCII, kept whole by one copy.
     const std::size_t kept = asciiUpTo(data, code128::MAX_DATA_AB)
