@@ -134,152 +134,164 @@ std::uint64_t packLanes(std::uint64_t x) {
     return (x | (x >> 16)) & 0xFFFFFFFFu;
 }
 
-// The set C stretch of the run even digits at digits (which may be read 16
-// bytes past every block of 16), written at p: Code C at weight `weight`, the
-// pairs, Code B. sum gains their weighted values and loses those of the run's
-// bytes counted as plain set B characters at weights weight, weight + 1, ...
-char* appendShortStretch(char* p, const char* digits, std::size_t run, long weight, long& sum) {
-    const long pairs = static_cast<long>(run / 2);
-    const long length = static_cast<long>(run);
-    p = writeCharacter(p, CODE_C);
-    // Byte values as plain are digit + 16. Per pair k, its tens digit gains
-    // 10 (weight + 1 + k) - (weight + 2k) and its units digit
-    // (weight + 1 + k) - (weight + 2k + 1); the sums over k < pairs of 9k
-    // (the "+ 9" below, which keeps every lane non-negative) and of the
-    // digits' 16 are taken off at once.
-    sum += weight * CODE_C + (weight + 1 + pairs) * CODE_B - 9 * pairs * (pairs - 1) / 2 -
-           16 * (length * weight + length * (length - 1) / 2);
+// What a set C stretch of `pairs` pairs adds to the check sum besides the
+// terms that depend on its weight and digits (see appendShortStretch): Code B's
+// 100 (1 + pairs), less the "+ 9" of every pair's lane and the 16 of each
+// digit's value as a plain character, at offsets 0..2 pairs - 1.
+constexpr long stretchConstant(long pairs) {
+    return 100 * (1 + pairs) - 9 * pairs * (pairs - 1) / 2 - 16 * pairs * (2 * pairs - 1);
+}
+
+constexpr std::array<long, SHORT_MAX / 2 + 1> STRETCH_CONSTANT = [] {
+    std::array<long, SHORT_MAX / 2 + 1> table{};
+    for (std::size_t pairs = 0; pairs < table.size(); ++pairs) table[pairs] = stretchConstant(static_cast<long>(pairs));
+    return table;
+}();
+
+// Up to 16 digits (count, even) of a set C stretch whose first pair is number
+// `first`, written at p; sum gains each pair k at weight weight + 1 + k and
+// (with the constant above) loses each digit's value as a plain character.
+// Reads 16 bytes at digits.
+[[gnu::always_inline]] inline char* appendStretchBlock(char* p, const char* digits, std::size_t count, long first,
+                                                       long weight, long& sum) {
     constexpr std::uint64_t ZEROS = 0x30 * EACH_BYTE;
-    for (std::size_t block = 0; block < run; block += 16) {
-        // A byte past the run is no digit, so subtracting "0" from it can only
-        // borrow from the bytes above it, which the mask clears as well.
-        const std::size_t count = std::min<std::size_t>(run - block, 16);
-        const std::uint64_t keep0 = lowBytes(std::min<std::size_t>(count, 8));
-        const std::uint64_t keep1 = lowBytes(count > 8 ? count - 8 : 0);
-        const std::uint64_t x0 = (loadLittle(digits + block) - ZEROS) & keep0;
-        const std::uint64_t x1 = (loadLittle(digits + block + 8) - ZEROS) & keep1;
-        const std::uint64_t tens0 = x0 & LANE_LOW_BYTES;
-        const std::uint64_t tens1 = x1 & LANE_LOW_BYTES;
-        const std::uint64_t units0 = (x0 >> 8) & LANE_LOW_BYTES;
-        const std::uint64_t units1 = (x1 >> 8) & LANE_LOW_BYTES;
-        const std::uint64_t pairs0 = tens0 * 10 + units0;
-        const std::uint64_t pairs1 = tens1 * 10 + units1;
-        // Pair values 0..94 are one byte each, value + 32; 95..99 take two.
-        const std::size_t blockPairs = count / 2;
-        constexpr std::uint64_t TWO_BYTES = (0x8000 - 95) * EACH_LANE;
-        if ((((pairs0 + TWO_BYTES) | (pairs1 + TWO_BYTES)) & LANE_HIGH_BITS) == 0) {
-            storeLittle(p, packLanes(pairs0 + 32 * EACH_LANE) | packLanes(pairs1 + 32 * EACH_LANE) << 32);
-            p += blockPairs;
-        } else {
-            for (std::size_t k = 0; k < blockPairs; ++k)
-                p = writeCharacter(p, static_cast<int>(((k < 4 ? pairs0 : pairs1) >> (16 * (k % 4))) & 0xFFFF));
+    // A byte past the stretch is no digit, so subtracting "0" from it can
+    // only borrow from the bytes above it, which the mask clears as well.
+    const std::uint64_t keep0 = lowBytes(std::min<std::size_t>(count, 8));
+    const std::uint64_t keep1 = lowBytes(count > 8 ? count - 8 : 0);
+    const std::uint64_t x0 = (loadLittle(digits) - ZEROS) & keep0;
+    const std::uint64_t x1 = (loadLittle(digits + 8) - ZEROS) & keep1;
+    const std::uint64_t tens0 = x0 & LANE_LOW_BYTES;
+    const std::uint64_t tens1 = x1 & LANE_LOW_BYTES;
+    const std::uint64_t units0 = (x0 >> 8) & LANE_LOW_BYTES;
+    const std::uint64_t units1 = (x1 >> 8) & LANE_LOW_BYTES;
+    const std::uint64_t pairs0 = tens0 * 10 + units0;
+    const std::uint64_t pairs1 = tens1 * 10 + units1;
+    // Pair values 0..94 are one byte each, value + 32; 95..99 take two.
+    const std::size_t pairs = count / 2;
+    constexpr std::uint64_t TWO_BYTES = (0x8000 - 95) * EACH_LANE;
+    if ((((pairs0 + TWO_BYTES) | (pairs1 + TWO_BYTES)) & LANE_HIGH_BITS) == 0) {
+        storeLittle(p, packLanes(pairs0 + 32 * EACH_LANE) | packLanes(pairs1 + 32 * EACH_LANE) << 32);
+        p += pairs;
+    } else {
+        // Every lane is written, the ones past the stretch without moving p,
+        // so that the loop has no exit to mispredict.
+        for (std::size_t k = 0; k < 8; ++k) {
+            const GlyphBytes& glyph = GLYPH_BYTES[((k < 4 ? pairs0 : pairs1) >> (16 * (k % 4))) & 0xFFFF];
+            p[0] = glyph.bytes[0];
+            p[1] = glyph.bytes[1];
+            p += k < pairs ? glyph.length : 0;
         }
-        // Lane i of word w is pair k = block / 2 + 4w + i: sum gains
-        // (9 weight + 10) tens(k) + k (8 tens(k) + 9 - units(k)).
-        const long first = static_cast<long>(block / 2);
-        const std::uint64_t y0 = 8 * tens0 + (keep0 & 9 * EACH_LANE) - units0;
-        const std::uint64_t y1 = 8 * tens1 + (keep1 & 9 * EACH_LANE) - units1;
-        sum += (9 * weight + 10) * weightedLanes(tens0 + tens1, EACH_LANE) + weightedLanes(y0, lanes(3, 2, 1, 0)) +
-               weightedLanes(y1, lanes(7, 6, 5, 4)) + first * weightedLanes(y0 + y1, EACH_LANE);
     }
+    // Pair k's tens digit moves from weight weight + 2k as a plain character
+    // to 10 (weight + 1 + k) in the pair, its units digit from weight + 2k + 1
+    // to weight + 1 + k: a gain of (9 weight + 10) tens + k (8 tens - units),
+    // taken here as k (8 tens + 9 - units) so that no lane goes negative.
+    // Lane i of word w is pair first + 4w + i.
+    const std::uint64_t y0 = 8 * tens0 + (keep0 & 9 * EACH_LANE) - units0;
+    const std::uint64_t y1 = 8 * tens1 + (keep1 & 9 * EACH_LANE) - units1;
+    sum += (9 * weight + 10) * weightedLanes(tens0 + tens1, EACH_LANE) +
+           static_cast<long>((y0 * lanes(3, 2, 1, 0) + y1 * lanes(7, 6, 5, 4)) >> 48) +
+           first * weightedLanes(y0 + y1, EACH_LANE);
+    return p;
+}
+
+// The set C stretch of the run (even, 8 or more) digits at digits, written at
+// p: Code C at weight `weight`, the pairs, Code B. sum gains their weighted
+// values and loses those of the run's bytes counted as plain set B
+// characters at weights weight, weight + 1, ...
+inline char* appendShortStretch(char* p, const char* digits, std::size_t run, long weight, long& sum) {
+    const long pairs = static_cast<long>(run / 2);
+    p = writeCharacter(p, CODE_C);
+    sum += weight * (CODE_C + CODE_B - 32 * pairs) + STRETCH_CONSTANT[run / 2];
+    p = appendStretchBlock(p, digits, std::min<std::size_t>(run, 16), 0, weight, sum);
+    for (std::size_t block = 16; block < run; block += 16)
+        p = appendStretchBlock(p, digits + block, std::min<std::size_t>(run - block, 16), static_cast<long>(block / 2),
+                               weight, sum);
     return writeCharacter(p, CODE_B);
 }
 
-// The symbol of short data of printable ASCII, also with FNC1 markers where
-// markersAllowed (UCCEAN). With text (Code128Auto), the data is copied there
-// and data of an even number of digits gets the set C symbol.
-template <bool markersAllowed>
-bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer* text) {
+// Code128Auto's append() for data of at most WORDS words of printable ASCII:
+// the data to text, its symbol (set C for an even number of digits) to font.
+// Returns false, having written nothing, for any other data.
+template <std::size_t WORDS>
+bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+    constexpr std::size_t LIMIT = 8 * WORDS;
     const std::size_t n = data.size();
-    if (n > SHORT_MAX) return false;
+    if (n > LIMIT) return false;
     // The data, then spaces: a space is printable, no digit and value 0, so
-    // the padding needs no mask, and plain stretches may be copied SHORT_MAX
+    // the padding needs no mask, and plain stretches may be copied LIMIT
     // bytes at a time and set C stretches read 16 digits at a time from any
-    // position in the data. Eight-byte copies at min(8k, n - 8) cover the
-    // data without reading past it.
-    char bytes[2 * SHORT_MAX];
+    // position in the data. Eight-byte words at min(8k, n - 8) cover the data
+    // without reading past it; they are classified as loaded, where they
+    // overlap they agree.
+    char bytes[2 * LIMIT];
     std::memset(bytes, ' ', sizeof bytes);
     const char* const in = data.data();
-    if (n >= 8) {
-        for (std::size_t k = 0; k < SHORT_MAX; k += 8) {
-            const std::size_t at = std::min(k, n - 8);
-            std::memcpy(bytes + at, in + at, 8);
-        }
-    } else if (n >= 4) {
-        std::memcpy(bytes, in, 4);
-        std::memcpy(bytes + n - 4, in + n - 4, 4);
-    } else if (n > 0) {
-        bytes[0] = in[0];
-        bytes[n / 2] = in[n / 2];
-        bytes[n - 1] = in[n - 1];
-    }
-    std::uint64_t words[4];
     std::uint64_t digits = 0;
-    std::uint64_t markers = 0;
-    std::uint64_t notPrintable = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-        std::uint64_t word = loadLittle(bytes + 8 * k);
-        if (markersAllowed) {
-            // A marker is written as itself but counts, and is copied, as a
-            // space: FNC1 is added to the check sum where it stands.
-            const std::uint64_t marker = bytesEqual(word, FNC1_MARKER);
-            markers |= gatherHighBits(marker) << (8 * k);
-            word ^= (marker >> 7) * (FNC1_MARKER ^ ' ');
-            storeLittle(bytes + 8 * k, word);
+    std::uint64_t unprintable = 0;
+    const auto classify = [&](std::uint64_t word, std::size_t at) {
+        unprintable |= unprintableBytes(word);
+        digits |= gatherHighBits(asciiDigitBytes(word)) << at;
+        return word;
+    };
+    if (n >= 8) {
+        for (std::size_t k = 0; k < LIMIT; k += 8) {
+            const std::size_t at = std::min(k, n - 8);
+            storeLittle(bytes + at, classify(loadLittle(in + at), at));
         }
-        notPrintable |= ~printableBytes(word);
-        digits |= gatherHighBits(asciiDigitBytes(word & ~HIGH_BITS)) << (8 * k);
-        words[k] = word;
+    } else {
+        std::uint64_t word = 0;
+        const auto byteAt = [in](std::size_t j) { return std::uint64_t{static_cast<unsigned char>(in[j])} << (8 * j); };
+        if (n >= 4)
+            word = loadLittle32(in) | std::uint64_t{loadLittle32(in + n - 4)} << (8 * (n - 4));
+        else if (n > 0)
+            word = byteAt(0) | byteAt(n / 2) | byteAt(n - 1);
+        storeLittle(bytes, classify(word | (SPACES << (8 * n)), 0));
     }
-    if ((notPrintable & HIGH_BITS) != 0) return false;
-    if (text != nullptr) {
-        char* const kept = text->extend(SHORT_MAX);
-        std::memcpy(kept, bytes, SHORT_MAX);
-        text->commit(kept + n);
-        if (n % 2 == 0 && digits == (std::uint64_t{1} << n) - 1) {
-            appendAutoSymbol(font, data, /*setC=*/true);
-            return true;
-        }
+    if (unprintable != 0) return false;
+    char* const kept = text.extend(LIMIT);
+    std::memcpy(kept, bytes, LIMIT);
+    text.commit(kept + n);
+    if (n % 2 == 0 && digits == (std::uint64_t{1} << n) - 1) {
+        appendAutoSymbol(font, data, /*setC=*/true);
+        return true;
     }
 
     // Every byte as a plain character: value byte - 32 at weight j + 1. Lane i
     // of word k holds bytes 8k + 2i and 8k + 2i + 1; the weights of the first
-    // of each pair are multiplied in, and the odd bytes' extra 1 added after.
+    // of each pair are multiplied in (8k of them after the sum over lanes),
+    // and the odd bytes' extra 1 added.
     long sum = START_B;
     {
-        std::uint64_t weighted = 0;
+        std::uint64_t all = 0;
+        std::uint64_t byWord = 0;
         std::uint64_t odd = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const std::uint64_t values = words[k] - SPACES;
-            const std::uint64_t w = 8 * k;
-            weighted += bytePairSums(values) * lanes(w + 7, w + 5, w + 3, w + 1);
+        for (std::size_t k = 0; k < WORDS; ++k) {
+            const std::uint64_t values = loadLittle(bytes + 8 * k) - SPACES;
+            all += bytePairSums(values);
+            byWord += k * bytePairSums(values);
             odd += (values >> 8) & LANE_LOW_BYTES;
         }
-        sum += static_cast<long>((weighted + odd * EACH_LANE) >> 48);
+        sum += weightedLanes(all, lanes(7, 5, 3, 1)) + weightedLanes(8 * byWord + odd, EACH_LANE);
     }
 
-    char* p = font.extend(5 * n + 6 + SHORT_MAX);
+    char* p = font.extend(5 * n + 6 + LIMIT);
     p = writeCharacter(p, START_B);
     // Where a run of 8 or more digits starts (bit j of eight: bytes j..j+7
-    // are digits) and the markers are the only places the plain copy stops.
+    // are digits) is the only place the plain copy stops.
     std::uint64_t eight = digits & (digits >> 1);
     eight &= eight >> 2;
     eight &= eight >> 4;
-    std::uint64_t stops = (eight & ~(eight << 1)) | markers;
+    std::uint64_t stops = eight & ~(eight << 1);
     long shift = 0;  // a plain byte j after the stops so far has weight j + 1 + shift
     std::size_t i = 0;
     while (stops != 0) {
         const std::size_t at = static_cast<std::size_t>(__builtin_ctzll(stops));
         stops &= stops - 1;
-        std::memcpy(p, bytes + i, SHORT_MAX);
+        std::memcpy(p, bytes + i, LIMIT);
         p += at - i;
         const long weight = static_cast<long>(at) + 1 + shift;
-        if (markersAllowed && ((markers >> at) & 1) != 0) {
-            p = writeCharacter(p, FNC1);
-            sum += weight * FNC1;
-            i = at + 1;
-            continue;
-        }
         // The digits' count, at least 8, made even so no pair is split.
         const std::size_t run = static_cast<std::size_t>(__builtin_ctzll(~(digits >> at))) & ~std::size_t{1};
         p = appendShortStretch(p, bytes + at, run, weight, sum);
@@ -288,11 +300,11 @@ bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer* text) 
         // bytes, which moves every later byte.
         const long delta = 2 - static_cast<long>(run / 2);
         std::uint64_t after = 0;
-        for (std::size_t k = 0; k < SHORT_MAX; k += 8) after += bytePairSums(loadLittle(bytes + i + k) - SPACES);
+        for (std::size_t k = 0; k < LIMIT; k += 8) after += bytePairSums(loadLittle(bytes + i + k) - SPACES);
         sum += delta * weightedLanes(after, EACH_LANE);
         shift += delta;
     }
-    std::memcpy(p, bytes + i, SHORT_MAX);
+    std::memcpy(p, bytes + i, LIMIT);
     p += n - i;
     // The sum is positive, so its remainder is a valid check value.
     p = writeCharacter(p, static_cast<int>(static_cast<unsigned long>(sum) % CHECK_MODULUS));
@@ -301,14 +313,28 @@ bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer* text) 
     return true;
 }
 
+// The data cut and filtered into text, then its symbol.
+[[gnu::noinline]] void appendAutoFiltered(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+    char* const filtered = text.extend(std::min(data.size(), MAX_DATA_AB));
+    // Data is nearly always plain ASCII, kept whole by one copy.
+    const std::size_t kept =
+        asciiUpTo(data, MAX_DATA_AB) ? data.copy(filtered, MAX_DATA_AB) : filterAutoTo(data, MAX_DATA_AB, filtered);
+    text.commit(filtered + kept);
+    const std::string_view t(filtered, kept);
+    appendAutoSymbol(font, t, detectAllNumbers(t, /*markersAllowed=*/false, /*evenRunsOnly=*/true));
+}
+
 }  // namespace
 
-bool appendShortAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
-    return appendShort</*markersAllowed=*/false>(data, font, &text);
+void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+    // Item and lot numbers mostly fit three words; the size class is one
+    // branch that such data always takes the same way.
+    if (data.size() <= 24 ? appendShort<3>(data, font, text) : appendShort<4>(data, font, text))
+        return;
+    appendAutoFiltered(data, font, text);
 }
 
 void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC) {
-    if (!setC && appendShort</*markersAllowed=*/true>(data, out, nullptr)) return;
     const int start = setC ? START_C : START_B;
     long sum = start;
     long weight = 1;

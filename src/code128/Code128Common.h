@@ -251,10 +251,10 @@ inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
 // Byte tests on eight bytes at once: the high bit of byte j of the result is
 // set where byte j passes. No sum below carries into the next byte: each adds
 // to 7 bits at most 0x7F.
-// For a word of bytes below 128 (the high bits are not looked at): a digit is
-// at least "0" and not above "9".
-inline std::uint64_t asciiDigitBytes(std::uint64_t low7) {
-    return (low7 + (0x80 - '0') * EACH_BYTE) & ~(low7 + (0x80 - '9' - 1) * EACH_BYTE) & HIGH_BITS;
+// For a word of bytes below 128 only: a digit differs from "0" by less than
+// 10 in its low bits.
+inline std::uint64_t asciiDigitBytes(std::uint64_t word) {
+    return ~((word ^ ('0' * EACH_BYTE)) + (0x80 - 10) * EACH_BYTE) & HIGH_BITS;
 }
 
 inline std::uint64_t digitBytes(std::uint64_t word) { return asciiDigitBytes(word & ~HIGH_BITS) & ~word; }
@@ -267,9 +267,14 @@ inline std::uint64_t printableBytes(std::uint64_t word) {
     return atLeast32 & ~is127 & ~word & HIGH_BITS;
 }
 
-inline std::uint64_t bytesEqual(std::uint64_t word, unsigned char c) {
-    const std::uint64_t zeroWhereEqual = word ^ (c * EACH_BYTE);
-    return ~(((zeroWhereEqual & ~HIGH_BITS) + ~HIGH_BITS) | zeroWhereEqual) & HIGH_BITS;
+// Non-zero high bits where some byte of word is not printable ASCII, for the
+// word as a whole (not byte by byte): less 32, a printable byte is 0..94,
+// which neither borrows nor carries when 33 is added; every other byte sets
+// its own high bit in one of the two, and what it borrows or carries only
+// disturbs the bytes above it.
+inline std::uint64_t unprintableBytes(std::uint64_t word) {
+    const std::uint64_t fromSpace = word - 0x20 * EACH_BYTE;
+    return (fromSpace | (fromSpace + 33 * EACH_BYTE)) & HIGH_BITS;
 }
 
 // Gathers the high bit of byte j into bit j (high has no other bits set): the
@@ -452,10 +457,9 @@ int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
 // word-wide copies and sums. Anything else takes the general walk above.
 inline constexpr std::size_t SHORT_MAX = 32;
 
-// Code128Auto's append() for data of at most SHORT_MAX bytes of printable
-// ASCII: the data to text, its symbol to font. Returns false, having written
-// nothing, for any other data.
-bool appendShortAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text);
+// Code128Auto's append(): the filtered data, cut to MAX_DATA_AB, to text and
+// its symbol to font.
+void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text);
 
 // The whole symbol, appended to out: Start C and the set C walk when setC, else
 // Start B and the set B walk; then the check character and Stop.
