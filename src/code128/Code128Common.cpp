@@ -211,34 +211,38 @@ inline char* appendShortStretch(char* p, const char* digits, std::size_t run, lo
     return writeCharacter(p, CODE_B);
 }
 
-// Code128Auto's append() for data of at most WORDS words of printable ASCII:
-// the data to text, its symbol (set C for an even number of digits) to font.
-// Returns false, having written nothing, for any other data.
+// Short data of up to WORDS words, classified: the data in bytes followed by
+// as many spaces, and bit j of digits set where byte j is a digit.
 template <std::size_t WORDS>
-bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
-    constexpr std::size_t LIMIT = 8 * WORDS;
-    const std::size_t n = data.size();
-    if (n > LIMIT) return false;
-    // The data, then spaces: a space is printable, no digit and value 0, so
-    // the padding needs no mask, and plain stretches may be copied LIMIT
-    // bytes at a time and set C stretches read 16 digits at a time from any
-    // position in the data. Eight-byte words at min(8k, n - 8) cover the data
-    // without reading past it; they are classified as loaded, where they
-    // overlap they agree.
+struct ShortData {
+    static constexpr std::size_t LIMIT = 8 * WORDS;
+    // A space is printable, no digit and value 0, so the padding needs no
+    // mask, and plain stretches may be copied LIMIT bytes at a time and set C
+    // stretches read 16 digits at a time from any position in the data.
     char bytes[2 * LIMIT];
-    std::memset(bytes, ' ', sizeof bytes);
-    const char* const in = data.data();
     std::uint64_t digits = 0;
+    std::size_t size = 0;
+};
+
+// Loads data (at most LIMIT bytes) into d; false if a byte is not printable
+// ASCII. Eight-byte words at min(8k, n - 8) cover the data without reading
+// past it; they are classified as loaded, and where they overlap they agree.
+template <std::size_t WORDS>
+bool loadShort(std::string_view data, ShortData<WORDS>& d) {
+    const std::size_t n = data.size();
+    d.size = n;
+    std::memset(d.bytes, ' ', sizeof d.bytes);
+    const char* const in = data.data();
     std::uint64_t unprintable = 0;
     const auto classify = [&](std::uint64_t word, std::size_t at) {
         unprintable |= unprintableBytes(word);
-        digits |= gatherHighBits(asciiDigitBytes(word)) << at;
+        d.digits |= gatherHighBits(asciiDigitBytes(word)) << at;
         return word;
     };
     if (n >= 8) {
-        for (std::size_t k = 0; k < LIMIT; k += 8) {
+        for (std::size_t k = 0; k < d.LIMIT; k += 8) {
             const std::size_t at = std::min(k, n - 8);
-            storeLittle(bytes + at, classify(loadLittle(in + at), at));
+            storeLittle(d.bytes + at, classify(loadLittle(in + at), at));
         }
     } else {
         std::uint64_t word = 0;
@@ -247,21 +251,21 @@ bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer& text) 
             word = loadLittle32(in) | std::uint64_t{loadLittle32(in + n - 4)} << (8 * (n - 4));
         else if (n > 0)
             word = byteAt(0) | byteAt(n / 2) | byteAt(n - 1);
-        storeLittle(bytes, classify(word | (SPACES << (8 * n)), 0));
+        storeLittle(d.bytes, classify(word | (SPACES << (8 * n)), 0));
     }
-    if (unprintable != 0) return false;
-    char* const kept = text.extend(LIMIT);
-    std::memcpy(kept, bytes, LIMIT);
-    text.commit(kept + n);
-    if (n % 2 == 0 && digits == (std::uint64_t{1} << n) - 1) {
-        appendAutoSymbol(font, data, /*setC=*/true);
-        return true;
-    }
+    return unprintable == 0;
+}
 
-    // Every byte as a plain character: value byte - 32 at weight j + 1. Lane i
-    // of word k holds bytes 8k + 2i and 8k + 2i + 1; the weights of the first
-    // of each pair are multiplied in (8k of them after the sum over lanes),
-    // and the odd bytes' extra 1 added.
+// The set B symbol of loaded short data, appended to font.
+template <std::size_t WORDS>
+void appendShortSymbolB(AppendBuffer& font, const ShortData<WORDS>& d) {
+    constexpr std::size_t LIMIT = ShortData<WORDS>::LIMIT;
+    const char* const bytes = d.bytes;
+    const std::size_t n = d.size;
+    // Every byte as a plain character: value byte - 32 at weight j + 1.
+    // Lane i of word k holds bytes 8k + 2i and 8k + 2i + 1; the weights of the
+    // first of each pair are multiplied in (8k of them after the sum over
+    // lanes), and the odd bytes' extra 1 added.
     long sum = START_B;
     {
         std::uint64_t all = 0;
@@ -280,7 +284,7 @@ bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer& text) 
     p = writeCharacter(p, START_B);
     // Where a run of 8 or more digits starts (bit j of eight: bytes j..j+7
     // are digits) is the only place the plain copy stops.
-    std::uint64_t eight = digits & (digits >> 1);
+    std::uint64_t eight = d.digits & (d.digits >> 1);
     eight &= eight >> 2;
     eight &= eight >> 4;
     std::uint64_t stops = eight & ~(eight << 1);
@@ -293,7 +297,7 @@ bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer& text) 
         p += at - i;
         const long weight = static_cast<long>(at) + 1 + shift;
         // The digits' count, at least 8, made even so no pair is split.
-        const std::size_t run = static_cast<std::size_t>(__builtin_ctzll(~(digits >> at))) & ~std::size_t{1};
+        const std::size_t run = static_cast<std::size_t>(__builtin_ctzll(~(d.digits >> at))) & ~std::size_t{1};
         p = appendShortStretch(p, bytes + at, run, weight, sum);
         i = at + run;
         // Code C, the pairs and Code B take run / 2 + 2 positions for run
@@ -310,6 +314,22 @@ bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer& text) 
     p = writeCharacter(p, static_cast<int>(static_cast<unsigned long>(sum) % CHECK_MODULUS));
     p = writeCharacter(p, STOP);
     font.commit(p);
+}
+
+// Code128Auto's append() for data of at most WORDS words of printable ASCII:
+// the data to text, its symbol (set C for an even number of digits) to font.
+// Returns false, having written nothing, for any other data.
+template <std::size_t WORDS>
+bool appendShortAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+    ShortData<WORDS> d;
+    if (data.size() > d.LIMIT || !loadShort(data, d)) return false;
+    char* const kept = text.extend(d.LIMIT);
+    std::memcpy(kept, d.bytes, d.LIMIT);
+    text.commit(kept + data.size());
+    if (data.size() % 2 == 0 && d.digits == (std::uint64_t{1} << data.size()) - 1)
+        appendAutoSymbol(font, data, /*setC=*/true);
+    else
+        appendShortSymbolB(font, d);
     return true;
 }
 
@@ -329,7 +349,7 @@ bool appendShort(std::string_view data, AppendBuffer& font, AppendBuffer& text) 
 void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
     // Item and lot numbers mostly fit three words; the size class is one
     // branch that such data always takes the same way.
-    if (data.size() <= 24 ? appendShort<3>(data, font, text) : appendShort<4>(data, font, text))
+    if (data.size() <= 24 ? appendShortAuto<3>(data, font, text) : appendShortAuto<4>(data, font, text))
         return;
     appendAutoFiltered(data, font, text);
 }
