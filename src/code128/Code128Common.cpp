@@ -174,14 +174,15 @@ constexpr std::array<long, SHORT_MAX / 2 + 1> STRETCH_CONSTANT = [] {
         storeLittle(p, packLanes(pairs0 + 32 * EACH_LANE) | packLanes(pairs1 + 32 * EACH_LANE) << 32);
         p += pairs;
     } else {
-        // Every lane is written, the ones past the stretch without moving p,
-        // so that the loop has no exit to mispredict.
+        // Every lane is written and the end of the stretch's last pair looked
+        // up afterwards, so that no branch depends on the pair count.
+        char* ends[8];
+        char* q = p;
         for (std::size_t k = 0; k < 8; ++k) {
-            const GlyphBytes& glyph = GLYPH_BYTES[((k < 4 ? pairs0 : pairs1) >> (16 * (k % 4))) & 0xFFFF];
-            p[0] = glyph.bytes[0];
-            p[1] = glyph.bytes[1];
-            p += k < pairs ? glyph.length : 0;
+            q = writeCharacter(q, static_cast<int>(((k < 4 ? pairs0 : pairs1) >> (16 * (k % 4))) & 0xFFFF));
+            ends[k] = q;
         }
+        p = ends[pairs - 1];
     }
     // Pair k's tens digit moves from weight weight + 2k as a plain character
     // to 10 (weight + 1 + k) in the pair, its units digit from weight + 2k + 1
@@ -326,7 +327,9 @@ bool appendShortAuto(std::string_view data, AppendBuffer& font, AppendBuffer& te
     char* const kept = text.extend(d.LIMIT);
     std::memcpy(kept, d.bytes, d.LIMIT);
     text.commit(kept + data.size());
-    if (data.size() % 2 == 0 && d.digits == (std::uint64_t{1} << data.size()) - 1)
+    // One test, not two: the length's parity alone would be a branch that
+    // mixed data takes either way at random.
+    if (((data.size() % 2) | (d.digits ^ ((std::uint64_t{1} << data.size()) - 1))) == 0)
         appendAutoSymbol(font, data, /*setC=*/true);
     else
         appendShortSymbolB(font, d);
