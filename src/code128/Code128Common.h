@@ -251,8 +251,9 @@ inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
 // Byte tests on eight bytes at once: the high bit of byte j of the result is
 // set where byte j passes. No sum below carries into the next byte: each adds
 // to 7 bits at most 0x7F.
-// For a word of bytes below 128 only: a digit differs from "0" by less than
-// 10 in its low bits.
+
+// For a word of bytes below 128 only: "0" taken off by xor leaves a digit
+// 0..9 and every other byte 10 or more, which the add lifts to the high bit.
 inline std::uint64_t asciiDigitBytes(std::uint64_t word) {
     return ~((word ^ ('0' * EACH_BYTE)) + (0x80 - 10) * EACH_BYTE) & HIGH_BITS;
 }
