@@ -15,15 +15,7 @@ std::string Code128Auto::encode() {
 // The text is the filtered data itself (bytes below 128 are their own UTF-8),
 // so the data is filtered straight into it and the symbol built from there.
 void Code128Auto::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char* const filtered = text.extend(std::min(data.size(), code128::MAX_DATA_AB));
-    // Data is nearly always plain ASCII, kept whole by one copy.
-    const std::size_t kept = asciiUpTo(data, code128::MAX_DATA_AB)
-                                 ? data.copy(filtered, code128::MAX_DATA_AB)
-                                 : code128::filterAutoTo(data, code128::MAX_DATA_AB, filtered);
-    text.commit(filtered + kept);
-    const std::string_view t(filtered, kept);
-    const bool setC = code128::detectAllNumbers(t, /*markersAllowed=*/false, /*evenRunsOnly=*/true);
-    code128::appendAutoSymbol(font, t, setC);
+    code128::appendAuto(data, font, text);
 }
 
 std::string Code128Auto::getHumanReadableText() const { return humanReadableText_; }

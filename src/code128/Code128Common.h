@@ -170,6 +170,33 @@ inline std::size_t usableDigitRun(std::string_view s, std::size_t position) {
 // The same for a signed position; a negative one finds no run.
 int ScanAhead_8orMore_Numbers(std::string_view s, int position);
 
+// Eight (or four) bytes as a number whose lowest byte is the first, on any
+// machine: the word-at-a-time steps below give byte j of the data lane j.
+inline std::uint64_t loadLittle(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
+inline std::uint32_t loadLittle32(const char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap32(word);
+#endif
+    return word;
+}
+
+inline void storeLittle(char* p, std::uint64_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    std::memcpy(p, &word, sizeof word);
+}
+
 // Visits the set C stretch of count digits at position: Code C, the pairs,
 // Code B. emit(value, codePoint) for each symbol character.
 template <class Emit>
@@ -180,9 +207,7 @@ void forEachStretchCharacter(std::string_view s, std::size_t position, std::size
     // of tens * 10 + units is a pair's value, and none carries into the next.
     constexpr std::uint64_t LOW_BYTES = 0x00FF00FF00FF00FFu;
     for (; j + 8 <= position + count; j += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, s.data() + j, 8);
-        word -= 0x3030303030303030u;
+        const std::uint64_t word = loadLittle(s.data() + j) - 0x3030303030303030u;
         const std::uint64_t pairs = (word & LOW_BYTES) * 10 + ((word >> 8) & LOW_BYTES);
         for (int lane = 0; lane < 4; ++lane) {
             const int pair = static_cast<int>((pairs >> (16 * lane)) & 0xFFFF);
@@ -220,21 +245,49 @@ struct ByteClasses {
     std::uint64_t other;
 };
 
-inline ByteClasses classifyEight(std::uint64_t word) {
-    constexpr std::uint64_t ONES = 0x0101010101010101u;
-    constexpr std::uint64_t HIGH = 0x8080808080808080u;
-    // No sum below carries into the next byte: each adds to 7 bits at most 0x7F.
-    const std::uint64_t low7 = word & ~HIGH;
-    // A digit is a byte below 128 whose difference from "0" is below 10.
-    const std::uint64_t fromZero = word ^ (0x30 * ONES);
-    const std::uint64_t digitHigh = ~(((fromZero & ~HIGH) + (0x80 - 10) * ONES) | fromZero) & HIGH;
+inline constexpr std::uint64_t EACH_BYTE = 0x0101010101010101u;
+inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+
+// Byte tests on eight bytes at once: the high bit of byte j of the result is
+// set where byte j passes. No sum below carries into the next byte: each adds
+// to 7 bits at most 0x7F.
+
+// For a word of bytes below 128 only: "0" taken off by xor leaves a digit
+// 0..9 and every other byte 10 or more, which the add lifts to the high bit.
+inline std::uint64_t asciiDigitBytes(std::uint64_t word) {
+    return ~((word ^ ('0' * EACH_BYTE)) + (0x80 - 10) * EACH_BYTE) & HIGH_BITS;
+}
+
+inline std::uint64_t digitBytes(std::uint64_t word) { return asciiDigitBytes(word & ~HIGH_BITS) & ~word; }
+
+inline std::uint64_t printableBytes(std::uint64_t word) {
     // Printable ASCII is a byte below 128, at least 32 and not 127.
-    const std::uint64_t atLeast32 = low7 + (0x80 - 32) * ONES;
-    const std::uint64_t is127 = low7 + ONES;
-    const std::uint64_t printableHigh = atLeast32 & ~is127 & ~word & HIGH;
-    // Gathers the high bit of byte j into bit j.
-    constexpr std::uint64_t GATHER = 0x0102040810204080u;
-    return {((digitHigh >> 7) * GATHER) >> 56, (((~printableHigh & HIGH) >> 7) * GATHER) >> 56};
+    const std::uint64_t low7 = word & ~HIGH_BITS;
+    const std::uint64_t atLeast32 = low7 + (0x80 - 32) * EACH_BYTE;
+    const std::uint64_t is127 = low7 + EACH_BYTE;
+    return atLeast32 & ~is127 & ~word & HIGH_BITS;
+}
+
+// Non-zero high bits where some byte of word is not printable ASCII, for the
+// word as a whole (not byte by byte): less 32, a printable byte is 0..94,
+// which neither borrows nor carries when 33 is added; every other byte sets
+// its own high bit in one of the two, and what it borrows or carries only
+// disturbs the bytes above it.
+inline std::uint64_t unprintableBytes(std::uint64_t word) {
+    const std::uint64_t fromSpace = word - 0x20 * EACH_BYTE;
+    return (fromSpace | (fromSpace + 33 * EACH_BYTE)) & HIGH_BITS;
+}
+
+// Gathers the high bit of byte j into bit j (high has no other bits set): the
+// product adds bit 8j + 7 times bit 49 - 7j into bit 56 + j, and no other
+// pair of bits lands in the top byte or carries into it.
+inline std::uint64_t gatherHighBits(std::uint64_t high) {
+    constexpr std::uint64_t GATHER = 0x0002040810204081u;
+    return (high * GATHER) >> 56;
+}
+
+inline ByteClasses classifyEight(std::uint64_t word) {
+    return {gatherHighBits(digitBytes(word)), gatherHighBits(~printableBytes(word) & HIGH_BITS)};
 }
 
 // The bytes k..k+7 of data[0..n) as a little-endian word, zero past n. Reads
@@ -243,10 +296,9 @@ inline ByteClasses classifyEight(std::uint64_t word) {
 inline std::uint64_t loadUpToEight(const char* data, std::size_t k, std::size_t n) {
     std::uint64_t word = 0;
     if (k + 8 <= n) {
-        std::memcpy(&word, data + k, 8);
+        word = loadLittle(data + k);
     } else if (n >= 8) {
-        std::memcpy(&word, data + n - 8, 8);
-        word >>= 8 * (k + 8 - n);
+        word = loadLittle(data + n - 8) >> (8 * (k + 8 - n));
     } else {
         for (std::size_t j = 0; j < n; ++j) word |= std::uint64_t{static_cast<unsigned char>(data[j])} << (8 * j);
     }
@@ -398,6 +450,17 @@ std::string OptimizeNumbers(std::string_view s, int position, std::string accumu
 // walks visit (Shift, Code C, pairs, Code B, FNC1 included) by its position.
 int generateCheckDigit_Code128ABAuto(std::string_view shifted);
 int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
+
+// Nearly all data is a few letters and digits (an item, batch or lot number,
+// a name). Up to SHORT_MAX bytes of it are classified once, a word at a time
+// and without a branch per byte, and the ASCII filter, the set C test and the
+// set B walk all read the same bit masks; the symbol is then written with
+// word-wide copies and sums. Anything else takes the general walk above.
+inline constexpr std::size_t SHORT_MAX = 32;
+
+// Code128Auto's append(): the filtered data, cut to MAX_DATA_AB, to text and
+// its symbol to font.
+void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text);
 
 // The whole symbol, appended to out: Start C and the set C walk when setC, else
 // Start B and the set B walk; then the check character and Stop.
