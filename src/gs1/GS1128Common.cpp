@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "common/AppendBuffer.h"
@@ -110,15 +111,80 @@ constexpr std::array<bool, 100> predefinedLengthTable() {
 }
 constexpr std::array<bool, 100> PREDEFINED_LENGTH = predefinedLengthTable();
 
-}  // namespace
-
-bool needsSeparator(std::string_view aiText) {
-    if (aiText.size() < 2) return true;
-    if (!std::all_of(aiText.begin(), aiText.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-    return !PREDEFINED_LENGTH[static_cast<std::size_t>(10 * (aiText[0] - '0') + (aiText[1] - '0'))];
+// Whether an AI of two or more digits starting with these two has a
+// predefined length.
+bool predefinedLength(char first, char second) {
+    return PREDEFINED_LENGTH[static_cast<std::size_t>(10 * (first - '0') + (second - '0'))];
 }
 
-std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
+// ---- The usual data, a word at a time ----
+//
+// Nearly all data is "(" digits ")" letters and digits, repeated, from the
+// first byte to the last. Its text is the data itself, and its normalised data
+// the data without its brackets, with markers between; it is read eight bytes
+// at a step, each word tested at once and stored whole, and the byte that ends
+// an AI or its data is found from the word's test. Anything else is left to
+// the byte-by-byte reading, whose result for the usual data is the same.
+
+constexpr std::uint64_t ONES = 0x0101010101010101u;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+
+// The copy of the data is followed by a word of "(": a byte that ends any
+// element data and no AI, so the reading stops at the end of the data without
+// a test of its own.
+constexpr std::size_t PADDING = 8;
+static_assert(NORMALISED_ROOM >= PADDING, "normalised data is written a word at a time");
+
+// Eight bytes with p[0] lowest whatever the byte order, so that byte j of the
+// word stands for p[j].
+std::uint64_t loadWord(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
+void storeWord(char* p, std::uint64_t word) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    std::memcpy(p, &word, 8);
+}
+
+// The high bit of each byte of w that lies in lo..hi, for bytes below 128:
+// adding 128 - lo reaches the high bit from lo on, adding 127 - hi from hi + 1
+// on, so the two sums differ in it just in between, and no byte's sum carries
+// into the next. Other bits are left over from the sums.
+constexpr std::uint64_t bytesIn(std::uint64_t w, unsigned lo, unsigned hi) {
+    return (w + ONES * (0x80 - lo)) ^ (w + ONES * (0x7F - hi));
+}
+
+// The position in the word of the first byte whose high bit is set in mask.
+std::size_t firstByte(std::uint64_t mask) { return static_cast<unsigned>(__builtin_ctzll(mask)) / 8; }
+
+// A memcpy of 16 or more bytes in steps of 16, the last step ending at the end
+// (overlapping the one before): no call for the usual lengths.
+void copyData(char* to, std::string_view s) {
+    if (s.size() < 16) {
+        std::memcpy(to, s.data(), s.size());
+        return;
+    }
+    for (std::size_t i = 0; i + 16 < s.size(); i += 16) std::memcpy(to + i, s.data() + i, 16);
+    std::memcpy(to + s.size() - 16, s.data() + s.size() - 16, 16);
+}
+
+// The high bit of each byte of w that bytesIn's result `kind` leaves out, and
+// of each byte above 127. The sums over a byte above 127 carry into the bytes
+// after it, never into those before, so the first byte marked is still one
+// that fails the test or that byte itself: the reading stops there in time.
+constexpr std::uint64_t others(std::uint64_t w, std::uint64_t kind) { return (~kind | w) & HIGH_BITS; }
+
+// Kept out of line, so that the usual data's reading does not pay for the
+// registers this one saves.
+[[gnu::noinline]] std::size_t readAnyElementStrings(std::string_view data, char marker, bool strict, char* normalised,
+                                                    AppendBuffer& text) {
     char* n = normalised;
     *n++ = marker;
     BracketPair pair = nextPair(data, 0);
@@ -146,10 +212,72 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
     return static_cast<std::size_t>(n - normalised);
 }
 
+}  // namespace
+
+bool needsSeparator(std::string_view aiText) {
+    if (aiText.size() < 2) return true;
+    if (!std::all_of(aiText.begin(), aiText.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    return !predefinedLength(aiText[0], aiText[1]);
+}
+
+std::size_t readUsualElementStrings(std::string_view data, char marker, bool strict, char* normalised,
+                                    AppendBuffer& text) {
+    if (data.empty() || data[0] != '(') return NOT_USUAL;
+    const std::size_t size = data.size();
+    // The text is the data, and its copy in the text buffer is the padded
+    // source that the words are read from.
+    char* const t = text.extend(size + PADDING);
+    copyData(t, data);
+    std::memset(t + size, '(', PADDING);
+    char* n = normalised;
+    *n++ = marker;
+    std::size_t open = 0;
+    for (;;) {
+        // The AI: digits up to the ")". Seven at most, so one word holds it
+        // and its ")"; longer ones and those with letters are left to the
+        // byte-by-byte reading.
+        const std::uint64_t ai = loadWord(t + open + 1);
+        const std::uint64_t aiEnd = others(ai, bytesIn(ai, '0', '9'));
+        if (aiEnd == 0) return NOT_USUAL;
+        const std::size_t aiSize = firstByte(aiEnd);
+        const std::size_t close = open + 1 + aiSize;
+        if (aiSize == 0 || t[close] != ')') return NOT_USUAL;
+        storeWord(n, ai);
+        n += aiSize;
+        // The element data: letters and digits up to the next "(" or the end.
+        // Setting bit 5 folds capitals onto small letters; the bytes it folds
+        // onto the small letters from elsewhere ("@", "[" to "_") fall outside.
+        const char* const from = t + close + 1;
+        std::size_t i = 0;
+        std::uint64_t dataEnd;
+        for (;; i += 8) {
+            const std::uint64_t w = loadWord(from + i);
+            storeWord(n + i, w);
+            dataEnd = others(w, bytesIn(w, '0', '9') | bytesIn(w | (ONES * 0x20), 'a', 'z'));
+            if (dataEnd != 0) break;
+        }
+        i += firstByte(dataEnd);
+        n += i;
+        const std::size_t end = close + 1 + i;
+        if (end == size) break;
+        if (t[end] != '(') return NOT_USUAL;
+        if (!strict || aiSize < 2 || !predefinedLength(t[open + 1], t[open + 2])) *n++ = marker;
+        open = end;
+    }
+    text.commit(t + size);
+    return static_cast<std::size_t>(n - normalised);
+}
+
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
+    const std::size_t size = readUsualElementStrings(data, marker, strict, normalised, text);
+    if (size != NOT_USUAL) return size;
+    return readAnyElementStrings(data, marker, strict, normalised, text);
+}
+
 ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
     ElementStrings out;
     AppendBuffer text;
-    out.normalised.resize(data.size() + 1);
+    out.normalised.resize(data.size() + NORMALISED_ROOM);
     out.normalised.resize(readElementStrings(data, marker, strict, out.normalised.data(), text));
     out.text = text.str();
     return out;

@@ -42,10 +42,23 @@ struct ElementStrings {
 // One scan gives both. Empty brackets "()" anywhere void the data: both empty.
 ElementStrings readElementStrings(std::string_view data, char marker, bool strict);
 
-// The same, writing the normalised data to a buffer of data.size() + 1 bytes
-// (the marker in front; brackets dropped make room for the markers between)
-// and returning its length, so the encoder can keep it on the stack; the text
-// is appended to text.
+// Room the normalised data needs beyond data.size(): the marker in front
+// (brackets dropped make room for the markers between), and the rest of a
+// word written whole at its end.
+inline constexpr std::size_t NORMALISED_ROOM = 8;
+
+// The same, writing the normalised data to a buffer of data.size() +
+// NORMALISED_ROOM bytes and returning its length, so the encoder can keep it
+// on the stack; the text is appended to text.
 std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text);
+
+inline constexpr std::size_t NOT_USUAL = std::string_view::npos;
+
+// The same for the usual data alone: from its first byte to its last, "(", an
+// AI of one to seven digits, ")" and letters and digits, once or more. Other
+// data gives NOT_USUAL and leaves text as it was; as that takes in every byte
+// above 127, the data may be given before it is filtered.
+std::size_t readUsualElementStrings(std::string_view data, char marker, bool strict, char* normalised,
+                                    AppendBuffer& text);
 
 }  // namespace stavewise::gs1

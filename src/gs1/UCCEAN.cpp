@@ -18,11 +18,18 @@ std::string UCCEAN::encode() {
 }
 
 void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char filtered[code128::MAX_DATA_AB];
-    const std::string_view t = keptAscii(data, code128::MAX_DATA_AB, filtered);
     // The cut data is at most 254 bytes, so its normalised form fits on the stack.
-    char buffer[code128::MAX_DATA_AB + 1];
-    const std::string_view normalised(buffer, gs1::readElementStrings(t, MARKER, strictOn(), buffer, text));
+    char buffer[code128::MAX_DATA_AB + gs1::NORMALISED_ROOM];
+    // The usual data holds nothing that the filter drops, so it is read as it
+    // comes, cut to the limit; only other data is filtered first.
+    const std::string_view cut = data.substr(0, code128::MAX_DATA_AB);
+    std::size_t size = gs1::readUsualElementStrings(cut, MARKER, strictOn(), buffer, text);
+    if (size == gs1::NOT_USUAL) {
+        char filtered[code128::MAX_DATA_AB];
+        const std::string_view t = keptAscii(data, code128::MAX_DATA_AB, filtered);
+        size = gs1::readElementStrings(t, MARKER, strictOn(), buffer, text);
+    }
+    const std::string_view normalised(buffer, size);
     code128::appendAutoSymbol(font, normalised, /*setC=*/detectAllNumbers(normalised));
 }
 
