@@ -220,9 +220,10 @@ bool needsSeparator(std::string_view aiText) {
     return !predefinedLength(aiText[0], aiText[1]);
 }
 
-std::size_t readUsualElementStrings(std::string_view data, char marker, bool strict, char* normalised,
-                                    AppendBuffer& text) {
-    if (data.empty() || data[0] != '(') return NOT_USUAL;
+UsualReading readUsualElementStrings(std::string_view data, char marker, bool strict, char* normalised,
+                                     AppendBuffer& text) {
+    constexpr UsualReading NOT_READ{NOT_USUAL, false};
+    if (data.empty() || data[0] != '(') return NOT_READ;
     const std::size_t size = data.size();
     // The text is the data, and its copy in the text buffer is the padded
     // source that the words are read from.
@@ -231,45 +232,49 @@ std::size_t readUsualElementStrings(std::string_view data, char marker, bool str
     std::memset(t + size, '(', PADDING);
     char* n = normalised;
     *n++ = marker;
-    std::size_t open = 0;
+    const char* const last = t + size;
+    const char* p = t;  // the "(" of an element string
+    // The bytes after the last one read of a word are the data's own or the
+    // padding, so a letter among them is one of the data's.
+    std::uint64_t letters = 0;
     for (;;) {
         // The AI: digits up to the ")". Seven at most, so one word holds it
         // and its ")"; longer ones and those with letters are left to the
         // byte-by-byte reading.
-        const std::uint64_t ai = loadWord(t + open + 1);
+        const std::uint64_t ai = loadWord(p + 1);
         const std::uint64_t aiEnd = others(ai, bytesIn(ai, '0', '9'));
-        if (aiEnd == 0) return NOT_USUAL;
+        if (aiEnd == 0) return NOT_READ;
         const std::size_t aiSize = firstByte(aiEnd);
-        const std::size_t close = open + 1 + aiSize;
-        if (aiSize == 0 || t[close] != ')') return NOT_USUAL;
+        if (aiSize == 0 || p[1 + aiSize] != ')') return NOT_READ;
+        // Decided while the AI is at hand, though the last one needs none.
+        const bool separated = !strict || aiSize < 2 || !predefinedLength(p[1], p[2]);
         storeWord(n, ai);
         n += aiSize;
+        p += aiSize + 2;
         // The element data: letters and digits up to the next "(" or the end.
         // Setting bit 5 folds capitals onto small letters; the bytes it folds
         // onto the small letters from elsewhere ("@", "[" to "_") fall outside.
-        const char* const from = t + close + 1;
-        std::size_t i = 0;
         std::uint64_t dataEnd;
-        for (;; i += 8) {
-            const std::uint64_t w = loadWord(from + i);
-            storeWord(n + i, w);
-            dataEnd = others(w, bytesIn(w, '0', '9') | bytesIn(w | (ONES * 0x20), 'a', 'z'));
+        for (;; p += 8, n += 8) {
+            const std::uint64_t w = loadWord(p);
+            storeWord(n, w);
+            const std::uint64_t letter = bytesIn(w | (ONES * 0x20), 'a', 'z');
+            letters |= letter;
+            dataEnd = others(w, bytesIn(w, '0', '9') | letter);
             if (dataEnd != 0) break;
         }
-        i += firstByte(dataEnd);
-        n += i;
-        const std::size_t end = close + 1 + i;
-        if (end == size) break;
-        if (t[end] != '(') return NOT_USUAL;
-        if (!strict || aiSize < 2 || !predefinedLength(t[open + 1], t[open + 2])) *n++ = marker;
-        open = end;
+        p += firstByte(dataEnd);
+        n += firstByte(dataEnd);
+        if (p == last) break;
+        if (*p != '(') return NOT_READ;
+        if (separated) *n++ = marker;
     }
     text.commit(t + size);
-    return static_cast<std::size_t>(n - normalised);
+    return {static_cast<std::size_t>(n - normalised), (letters & HIGH_BITS) != 0};
 }
 
 std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
-    const std::size_t size = readUsualElementStrings(data, marker, strict, normalised, text);
+    const std::size_t size = readUsualElementStrings(data, marker, strict, normalised, text).size;
     if (size != NOT_USUAL) return size;
     return readAnyElementStrings(data, marker, strict, normalised, text);
 }

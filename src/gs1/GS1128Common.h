@@ -54,11 +54,18 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
 
 inline constexpr std::size_t NOT_USUAL = std::string_view::npos;
 
+// The length of the normalised data, or NOT_USUAL, and whether a letter was
+// seen on the way, which rules out Code 128 set C without a second look.
+struct UsualReading {
+    std::size_t size;
+    bool letters;
+};
+
 // The same for the usual data alone: from its first byte to its last, "(", an
 // AI of one to seven digits, ")" and letters and digits, once or more. Other
 // data gives NOT_USUAL and leaves text as it was; as that takes in every byte
 // above 127, the data may be given before it is filtered.
-std::size_t readUsualElementStrings(std::string_view data, char marker, bool strict, char* normalised,
-                                    AppendBuffer& text);
+UsualReading readUsualElementStrings(std::string_view data, char marker, bool strict, char* normalised,
+                                     AppendBuffer& text);
 
 }  // namespace stavewise::gs1

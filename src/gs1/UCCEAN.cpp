@@ -23,14 +23,14 @@ void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& tex
     // The usual data holds nothing that the filter drops, so it is read as it
     // comes, cut to the limit; only other data is filtered first.
     const std::string_view cut = data.substr(0, code128::MAX_DATA_AB);
-    std::size_t size = gs1::readUsualElementStrings(cut, MARKER, strictOn(), buffer, text);
-    if (size == gs1::NOT_USUAL) {
+    gs1::UsualReading read = gs1::readUsualElementStrings(cut, MARKER, strictOn(), buffer, text);
+    if (read.size == gs1::NOT_USUAL) {
         char filtered[code128::MAX_DATA_AB];
         const std::string_view t = keptAscii(data, code128::MAX_DATA_AB, filtered);
-        size = gs1::readElementStrings(t, MARKER, strictOn(), buffer, text);
+        read.size = gs1::readElementStrings(t, MARKER, strictOn(), buffer, text);
     }
-    const std::string_view normalised(buffer, size);
-    code128::appendAutoSymbol(font, normalised, /*setC=*/detectAllNumbers(normalised));
+    const std::string_view normalised(buffer, read.size);
+    code128::appendAutoSymbol(font, normalised, /*setC=*/!read.letters && detectAllNumbers(normalised));
 }
 
 std::string UCCEAN::getHumanReadableText() const { return humanReadableText_; }
