@@ -246,8 +246,7 @@ UsualReading readUsualElementStrings(std::string_view data, char marker, bool st
         if (aiEnd == 0) return NOT_READ;
         const std::size_t aiSize = firstByte(aiEnd);
         if (aiSize == 0 || p[1 + aiSize] != ')') return NOT_READ;
-        // Decided while the AI is at hand, though the last one needs none.
-        const bool separated = !strict || aiSize < 2 || !predefinedLength(p[1], p[2]);
+        const char* const aiText = p + 1;
         storeWord(n, ai);
         n += aiSize;
         p += aiSize + 2;
@@ -267,7 +266,7 @@ UsualReading readUsualElementStrings(std::string_view data, char marker, bool st
         n += firstByte(dataEnd);
         if (p == last) break;
         if (*p != '(') return NOT_READ;
-        if (separated) *n++ = marker;
+        if (!strict || aiSize < 2 || !predefinedLength(aiText[0], aiText[1])) *n++ = marker;
     }
     text.commit(t + size);
     return {static_cast<std::size_t>(n - normalised), (letters & HIGH_BITS) != 0};
