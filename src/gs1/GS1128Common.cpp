@@ -100,25 +100,10 @@ BracketPair copyElementData(std::string_view s, std::size_t from, char*& a, char
     return next;
 }
 
-// PREDEFINED_LENGTH_PREFIXES by the prefix's value 0..99, for a lookup per
-// element string.
-constexpr std::array<bool, 100> predefinedLengthTable() {
-    std::array<bool, 100> table{};
-    for (std::string_view prefix : PREDEFINED_LENGTH_PREFIXES)
-        table[static_cast<std::size_t>(10 * (prefix[0] - '0') + (prefix[1] - '0'))] = true;
-    return table;
-}
-constexpr std::array<bool, 100> PREDEFINED_LENGTH = predefinedLengthTable();
-
-}  // namespace
-
-bool needsSeparator(std::string_view aiText) {
-    if (aiText.size() < 2) return true;
-    if (!std::all_of(aiText.begin(), aiText.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-    return !PREDEFINED_LENGTH[static_cast<std::size_t>(10 * (aiText[0] - '0') + (aiText[1] - '0'))];
-}
-
-std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
+// Kept out of line, so that the usual data's reading does not pay for the
+// registers this one saves.
+[[gnu::noinline]] std::size_t readAnyElementStrings(std::string_view data, char marker, bool strict, char* normalised,
+                                                    AppendBuffer& text) {
     char* n = normalised;
     *n++ = marker;
     BracketPair pair = nextPair(data, 0);
@@ -146,10 +131,24 @@ std::size_t readElementStrings(std::string_view data, char marker, bool strict, 
     return static_cast<std::size_t>(n - normalised);
 }
 
+}  // namespace
+
+bool needsSeparator(std::string_view aiText) {
+    if (aiText.size() < 2) return true;
+    if (!std::all_of(aiText.begin(), aiText.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    return !predefinedLength(aiText[0], aiText[1]);
+}
+
+std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text) {
+    const std::size_t size = readUsualElementStrings(data, marker, strict, normalised, text).size;
+    if (size != NOT_USUAL) return size;
+    return readAnyElementStrings(data, marker, strict, normalised, text);
+}
+
 ElementStrings readElementStrings(std::string_view data, char marker, bool strict) {
     ElementStrings out;
     AppendBuffer text;
-    out.normalised.resize(data.size() + 1);
+    out.normalised.resize(data.size() + NORMALISED_ROOM);
     out.normalised.resize(readElementStrings(data, marker, strict, out.normalised.data(), text));
     out.text = text.str();
     return out;

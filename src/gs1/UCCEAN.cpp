@@ -9,6 +9,13 @@ namespace stavewise {
 
 namespace {
 constexpr char MARKER = static_cast<char>(code128::FNC1_MARKER);
+
+// Data other than the usual, filtered first. Out of line, so that the usual
+// data's way saves no registers for it.
+[[gnu::noinline]] std::size_t readFiltered(std::string_view data, bool strict, char* normalised, AppendBuffer& text) {
+    char filtered[code128::MAX_DATA_AB];
+    return gs1::readElementStrings(keptAscii(data, code128::MAX_DATA_AB, filtered), MARKER, strict, normalised, text);
+}
 }  // namespace
 
 UCCEAN::UCCEAN(std::string data, int strict) : data_(std::move(data)), strict_(strict) {}
@@ -18,12 +25,15 @@ std::string UCCEAN::encode() {
 }
 
 void UCCEAN::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char filtered[code128::MAX_DATA_AB];
-    const std::string_view t = keptAscii(data, code128::MAX_DATA_AB, filtered);
     // The cut data is at most 254 bytes, so its normalised form fits on the stack.
-    char buffer[code128::MAX_DATA_AB + 1];
-    const std::string_view normalised(buffer, gs1::readElementStrings(t, MARKER, strictOn(), buffer, text));
-    code128::appendAutoSymbol(font, normalised, /*setC=*/detectAllNumbers(normalised));
+    char buffer[code128::MAX_DATA_AB + gs1::NORMALISED_ROOM];
+    // The usual data holds nothing that the filter drops, so it is read as it
+    // comes, cut to the limit; only other data is filtered first.
+    const std::string_view cut = data.substr(0, code128::MAX_DATA_AB);
+    gs1::UsualReading read = gs1::readUsualElementStrings(cut, MARKER, strictOn(), buffer, text);
+    if (read.size == gs1::NOT_USUAL) read.size = readFiltered(data, strictOn(), buffer, text);
+    const std::string_view normalised(buffer, read.size);
+    code128::appendAutoSymbol(font, normalised, /*setC=*/!read.letters && detectAllNumbers(normalised));
 }
 
 std::string UCCEAN::getHumanReadableText() const { return humanReadableText_; }

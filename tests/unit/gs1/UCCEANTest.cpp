@@ -72,6 +72,40 @@ TEST(UCCEAN, BracketScan) {
     }
 }
 
+// Data of the usual kind is read eight bytes at a time; these rows sit at the
+// edges of that reading (an AI and its ")" in one word or not, data over
+// several words, bytes next to the letters and digits), worked out from the
+// bracket rules like the rows above.
+TEST(UCCEAN, BracketScanAtWordEdges) {
+    const std::vector<ScanRow> rows = {
+        {"AI of seven digits", "(1234567)AB(21)C", 1, M + "1234567AB21C", "(1234567)AB(21)C"},
+        {"AI of eight digits", "(12345678)AB(21)C", 1, M + "12345678AB21C", "(12345678)AB(21)C"},
+        {"data over three words", "(01)12345678901234567890(10)A", 0, M + "0112345678901234567890" + M + "10A",
+         "(01)12345678901234567890(10)A"},
+        {"small letters", "(10)abc(21)X", 1, M + "10abc" + M + "21X", "(10)abc(21)X"},
+        {"unclosed ( last", "(01)1(", 1, M + "011", "(01)1"},
+        {"no data after the last AI", "(01)", 1, M + "01", "(01)"},
+        {"bytes next to the letters", "(10)@A[`z{", 1, M + "10Az", "(10)Az"},
+        {"control bytes one bit from digits and brackets", std::string("(10)1\x11" "2\x09", 8), 1, M + "1012",
+         "(10)12"},
+    };
+    const UCCEAN encoder("", 0);
+    for (const ScanRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(test::hex(encoder.replaceUCCEAN(row.data, 234, row.strict)), test::hex(row.normalised));
+        EXPECT_EQ(test::hex(encoder.replaceUCCEANText(row.data, 234, row.strict)), test::hex(row.text));
+    }
+}
+
+// Bytes above 127 are filtered out before the brackets are read, also inside
+// data that is otherwise of the usual kind.
+TEST(UCCEAN, BytesAbove127InBracketedData) {
+    UCCEAN with("(01)12\xC3\xA9" "34(10)A\xFF", 1);
+    UCCEAN without("(01)1234(10)A", 1);
+    EXPECT_EQ(test::hex(with.encode()), test::hex(without.encode()));
+    EXPECT_EQ(with.getHumanReadableText(), "(01)1234(10)A");
+}
+
 TEST(UCCEAN, StrictFlagIsOnForAnyNonZeroValue) {
     const UCCEAN encoder("", 0);
     for (int strict : {1, 2, -1, INT_MIN, INT_MAX})
