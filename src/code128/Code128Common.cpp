@@ -221,6 +221,11 @@ struct ShortData {
     // mask, and plain stretches may be copied LIMIT bytes at a time and set C
     // stretches read 16 digits at a time from any position in the data.
     char bytes[2 * LIMIT];
+    // The first LIMIT bytes again, as aligned words in registers. The text,
+    // the check sum and the plain bytes before the first set C stretch are
+    // taken from here: reading back bytes just stored at other offsets and
+    // widths waits until the stores reach the cache.
+    std::uint64_t words[WORDS];
     std::uint64_t digits = 0;
     std::size_t size = 0;
 };
@@ -243,7 +248,13 @@ bool loadShort(std::string_view data, ShortData<WORDS>& d) {
     if (n >= 8) {
         for (std::size_t k = 0; k < d.LIMIT; k += 8) {
             const std::size_t at = std::min(k, n - 8);
-            storeLittle(d.bytes + at, classify(loadLittle(in + at), at));
+            const std::uint64_t read = loadLittle(in + at);
+            storeLittle(d.bytes + at, classify(read, at));
+            // Word k is the read shifted down to start at byte k, spaces past
+            // the data.
+            const std::size_t skip = k - at;
+            const std::size_t valid = n > k ? std::min<std::size_t>(n - k, 8) : 0;
+            d.words[k / 8] = (skip < 8 ? read >> (8 * skip) : 0) | (SPACES & ~lowBytes(valid));
         }
     } else {
         std::uint64_t word = 0;
@@ -252,9 +263,22 @@ bool loadShort(std::string_view data, ShortData<WORDS>& d) {
             word = loadLittle32(in) | std::uint64_t{loadLittle32(in + n - 4)} << (8 * (n - 4));
         else if (n > 0)
             word = byteAt(0) | byteAt(n / 2) | byteAt(n - 1);
-        storeLittle(d.bytes, classify(word | (SPACES << (8 * n)), 0));
+        word |= SPACES << (8 * n);
+        storeLittle(d.bytes, classify(word, 0));
+        d.words[0] = word;
+        for (std::size_t k = 1; k < WORDS; ++k) d.words[k] = SPACES;
     }
     return unprintable == 0;
+}
+
+// The data from byte i on as plain characters, LIMIT bytes of them, at p.
+template <std::size_t WORDS>
+void copyPlain(char* p, const ShortData<WORDS>& d, std::size_t i) {
+    if (i == 0) {
+        for (std::size_t k = 0; k < WORDS; ++k) storeLittle(p + 8 * k, d.words[k]);
+    } else {
+        std::memcpy(p, d.bytes + i, d.LIMIT);
+    }
 }
 
 // The set B symbol of loaded short data, appended to font.
@@ -273,7 +297,7 @@ void appendShortSymbolB(AppendBuffer& font, const ShortData<WORDS>& d) {
         std::uint64_t byWord = 0;
         std::uint64_t odd = 0;
         for (std::size_t k = 0; k < WORDS; ++k) {
-            const std::uint64_t values = loadLittle(bytes + 8 * k) - SPACES;
+            const std::uint64_t values = d.words[k] - SPACES;
             all += bytePairSums(values);
             byWord += k * bytePairSums(values);
             odd += (values >> 8) & LANE_LOW_BYTES;
@@ -294,7 +318,7 @@ void appendShortSymbolB(AppendBuffer& font, const ShortData<WORDS>& d) {
     while (stops != 0) {
         const std::size_t at = static_cast<std::size_t>(__builtin_ctzll(stops));
         stops &= stops - 1;
-        std::memcpy(p, bytes + i, LIMIT);
+        copyPlain(p, d, i);
         p += at - i;
         const long weight = static_cast<long>(at) + 1 + shift;
         // The digits' count, at least 8, made even so no pair is split.
@@ -309,7 +333,7 @@ void appendShortSymbolB(AppendBuffer& font, const ShortData<WORDS>& d) {
         sum += delta * weightedLanes(after, EACH_LANE);
         shift += delta;
     }
-    std::memcpy(p, bytes + i, LIMIT);
+    copyPlain(p, d, i);
     p += n - i;
     // The sum is positive, so its remainder is a valid check value.
     p = writeCharacter(p, static_cast<int>(static_cast<unsigned long>(sum) % CHECK_MODULUS));
@@ -325,7 +349,7 @@ bool appendShortAuto(std::string_view data, AppendBuffer& font, AppendBuffer& te
     ShortData<WORDS> d;
     if (data.size() > d.LIMIT || !loadShort(data, d)) return false;
     char* const kept = text.extend(d.LIMIT);
-    std::memcpy(kept, d.bytes, d.LIMIT);
+    for (std::size_t k = 0; k < WORDS; ++k) storeLittle(kept + 8 * k, d.words[k]);
     text.commit(kept + data.size());
     // One test, not two: the length's parity alone would be a branch that
     // mixed data takes either way at random.
