@@ -14,6 +14,7 @@
 #include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
+#include "common/Words.h"
 
 namespace stavewise::code128 {
 
@@ -169,33 +170,6 @@ inline std::size_t usableDigitRun(std::string_view s, std::size_t position) {
 }
 // The same for a signed position; a negative one finds no run.
 int ScanAhead_8orMore_Numbers(std::string_view s, int position);
-
-// Eight (or four) bytes as a number whose lowest byte is the first, on any
-// machine: the word-at-a-time steps below give byte j of the data lane j.
-inline std::uint64_t loadLittle(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
-    return word;
-}
-
-inline std::uint32_t loadLittle32(const char* p) {
-    std::uint32_t word;
-    std::memcpy(&word, p, sizeof word);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap32(word);
-#endif
-    return word;
-}
-
-inline void storeLittle(char* p, std::uint64_t word) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
-    std::memcpy(p, &word, sizeof word);
-}
 
 // Visits the set C stretch of count digits at position: Code C, the pairs,
 // Code B. emit(value, codePoint) for each symbol character.

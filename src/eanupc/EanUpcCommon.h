@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/Words.h"
 #include "common/Filter.h"
 
 namespace stavewise::eanupc {
@@ -216,16 +217,6 @@ constexpr Word zeros(std::size_t count) { return Word{'0'} * (ONES & lowBytes(co
 // it yields lies within 0..127 and so borrows nothing from its neighbour.
 constexpr Word setOffsets(GlyphSet set, std::size_t count = 1) {
     return (Word{set.zero} - Word{'0'}) * (ONES & lowBytes(count));
-}
-
-template <class Unsigned>
-Unsigned fromLittleEndian(Unsigned value) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    if constexpr (sizeof(Unsigned) == 8) return __builtin_bswap64(value);
-    if constexpr (sizeof(Unsigned) == 4) return __builtin_bswap32(value);
-    if constexpr (sizeof(Unsigned) == 2) return __builtin_bswap16(value);
-#endif
-    return value;
 }
 
 template <class Unsigned>

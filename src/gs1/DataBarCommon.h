@@ -12,6 +12,7 @@
 
 #include "common/AppendBuffer.h"
 #include "common/Filter.h"
+#include "common/Words.h"
 
 namespace stavewise::gs1::databar {
 
@@ -298,15 +299,6 @@ constexpr std::string_view withoutAiPrefix(std::string_view data) {
     return data.substr(0, AI_PREFIX.size()) == AI_PREFIX ? data.substr(AI_PREFIX.size()) : data;
 }
 
-// Eight bytes as a number whose lowest byte is the first, whatever the byte
-// order of the machine: one load, and on a big-endian one a byte swap.
-inline std::uint64_t firstByteLowest(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) word = __builtin_bswap64(word);
-    return word;
-}
-
 // The 13 body digits as digit values, one per byte, in two words of eight:
 // digits 0..7 and digits 5..12. The words overlap rather than read past the
 // body, which may end the data. Value, check digit and characters are all
@@ -319,7 +311,7 @@ struct BodyWords {
 
 inline BodyWords bodyWords(const char* body) {
     constexpr std::uint64_t ZEROS = 0x3030303030303030u;
-    return {firstByteLowest(body) - ZEROS, firstByteLowest(body + GTIN_BODY - 8) - ZEROS};
+    return {loadLittle(body) - ZEROS, loadLittle(body + GTIN_BODY - 8) - ZEROS};
 }
 
 // Whether both words hold digit values only, 0..9 in every byte: a byte

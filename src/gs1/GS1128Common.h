@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/Words.h"
 
 namespace stavewise::gs1 {
 
@@ -85,24 +86,6 @@ namespace word {
 inline constexpr std::uint64_t ONES = 0x0101010101010101u;
 inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
 
-// Eight bytes with p[0] lowest whatever the byte order, so that byte j of the
-// word stands for p[j].
-inline std::uint64_t load(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    w = __builtin_bswap64(w);
-#endif
-    return w;
-}
-
-inline void store(char* p, std::uint64_t w) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    w = __builtin_bswap64(w);
-#endif
-    std::memcpy(p, &w, 8);
-}
-
 // The high bit of each byte of w that lies in lo..hi, for bytes below 128:
 // adding 128 - lo reaches the high bit from lo on, adding 127 - hi from hi + 1
 // on, so the two sums differ in it just in between, and no byte's sum carries
@@ -170,13 +153,13 @@ inline UsualReading readUsualElementStrings(std::string_view data, char marker, 
         // The AI: digits up to the ")". Seven at most, so one word holds it
         // and its ")"; longer ones and those with letters are left to the
         // byte-by-byte reading.
-        const std::uint64_t ai = word::load(p + 1);
+        const std::uint64_t ai = loadLittle(p + 1);
         const std::uint64_t aiEnd = word::others(ai, word::bytesIn(ai, '0', '9'));
         if (aiEnd == 0) return NOT_READ;
         const std::size_t aiSize = word::firstByte(aiEnd);
         if (aiSize == 0 || p[1 + aiSize] != ')') return NOT_READ;
         const char* const aiText = p + 1;
-        word::store(n, ai);
+        storeLittle(n, ai);
         n += aiSize;
         p += aiSize + 2;
         // The element data: letters and digits up to the next "(" or the end.
@@ -184,8 +167,8 @@ inline UsualReading readUsualElementStrings(std::string_view data, char marker, 
         // onto the small letters from elsewhere ("@", "[" to "_") fall outside.
         std::uint64_t dataEnd;
         for (;; p += 8, n += 8) {
-            const std::uint64_t w = word::load(p);
-            word::store(n, w);
+            const std::uint64_t w = loadLittle(p);
+            storeLittle(n, w);
             const std::uint64_t letter = word::bytesIn(w | (word::ONES * 0x20), 'a', 'z');
             letters |= letter;
             dataEnd = word::others(w, word::bytesIn(w, '0', '9') | letter);

@@ -28,6 +28,15 @@ struct ScanRow {
     std::string text;
 };
 
+void expectScans(const std::vector<ScanRow>& rows) {
+    const UCCEAN encoder("", 0);
+    for (const ScanRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(test::hex(encoder.replaceUCCEAN(row.data, 234, row.strict)), test::hex(row.normalised));
+        EXPECT_EQ(test::hex(encoder.replaceUCCEANText(row.data, 234, row.strict)), test::hex(row.text));
+    }
+}
+
 TEST(UCCEAN, BracketScan) {
     const std::vector<ScanRow> rows = {
         {"usage example", "(00)123456789012345675", 1, M + "00123456789012345675", "(00)123456789012345675"},
@@ -64,12 +73,7 @@ TEST(UCCEAN, BracketScan) {
         {"predefined lengths chained", "(11)050101(17)251231(410)1(10)X", 1, M + "11050101" + "17251231" + "4101" + "10X",
          "(11)050101(17)251231(410)1(10)X"},
     };
-    const UCCEAN encoder("", 0);
-    for (const ScanRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(test::hex(encoder.replaceUCCEAN(row.data, 234, row.strict)), test::hex(row.normalised));
-        EXPECT_EQ(test::hex(encoder.replaceUCCEANText(row.data, 234, row.strict)), test::hex(row.text));
-    }
+    expectScans(rows);
 }
 
 // Data of the usual kind is read eight bytes at a time; these rows sit at the
@@ -89,12 +93,7 @@ TEST(UCCEAN, BracketScanAtWordEdges) {
         {"control bytes one bit from digits and brackets", std::string("(10)1\x11" "2\x09", 8), 1, M + "1012",
          "(10)12"},
     };
-    const UCCEAN encoder("", 0);
-    for (const ScanRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(test::hex(encoder.replaceUCCEAN(row.data, 234, row.strict)), test::hex(row.normalised));
-        EXPECT_EQ(test::hex(encoder.replaceUCCEANText(row.data, 234, row.strict)), test::hex(row.text));
-    }
+    expectScans(rows);
 }
 
 // Bytes above 127 are filtered out before the brackets are read, also inside
