@@ -122,12 +122,6 @@ long weightedLanes(std::uint64_t x, std::uint64_t reversedWeights) {
 // Bytes 2i and 2i + 1 added into lane i.
 std::uint64_t bytePairSums(std::uint64_t x) { return (x & LANE_LOW_BYTES) + ((x >> 8) & LANE_LOW_BYTES); }
 
-// The low count bytes (0..8) of a word, in two defined shifts.
-std::uint64_t lowBytes(std::size_t count) {
-    const unsigned half = 4 * static_cast<unsigned>(count);
-    return ~((~std::uint64_t{0} << half) << half);
-}
-
 // Four lanes, each below 256, as the four low bytes.
 std::uint64_t packLanes(std::uint64_t x) {
     x = (x | (x >> 8)) & 0x0000FFFF0000FFFFu;

@@ -219,9 +219,6 @@ struct ByteClasses {
     std::uint64_t other;
 };
 
-inline constexpr std::uint64_t EACH_BYTE = 0x0101010101010101u;
-inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
-
 // Byte tests on eight bytes at once: the high bit of byte j of the result is
 // set where byte j passes. No sum below carries into the next byte: each adds
 // to 7 bits at most 0x7F.

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Words.h"
+
 namespace stavewise {
 
 // Byte tests are function objects rather than functions, so that a filter
@@ -76,7 +78,6 @@ std::size_t keepBytesTo(std::string_view s, Keep keep, std::size_t limit, char* 
 // plain ASCII, so eight bytes at a time are checked for a high bit and copied
 // whole, and the byte-by-byte filter starts only at a word that has one.
 inline std::size_t keepAsciiTo(std::string_view s, std::size_t limit, char* out) {
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
     const std::size_t room = std::min(s.size(), limit);
     std::size_t i = 0;
     for (; i + 8 <= room; i += 8) {
@@ -91,7 +92,6 @@ inline std::size_t keepAsciiTo(std::string_view s, std::size_t limit, char* out)
 // Whether the first `limit` bytes of s (all of it, if shorter) are ASCII, so
 // that an ASCII filter would keep them as they are and no copy is needed.
 inline bool asciiUpTo(std::string_view s, std::size_t limit) {
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
     const std::size_t room = std::min(s.size(), limit);
     std::uint64_t any = 0;
     if (room >= 8) {

@@ -2,10 +2,21 @@
 // steps of every family that work on eight bytes at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace stavewise {
+
+inline constexpr std::uint64_t EACH_BYTE = 0x0101010101010101u;
+inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+
+// The low count bytes (0..8) of a word, in two shifts that are each defined,
+// so that 8 needs no branch.
+constexpr std::uint64_t lowBytes(std::size_t count) {
+    const unsigned half = 4 * static_cast<unsigned>(count);
+    return ~((~std::uint64_t{0} << half) << half);
+}
 
 // The word-at-a-time steps give byte j of the data lane j of the number; on a
 // big-endian machine that takes a byte swap after each load and before each

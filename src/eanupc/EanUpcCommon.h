@@ -196,10 +196,6 @@ struct Number {
     Word hi;  // digits 8..15
 };
 
-inline constexpr Word ONES = 0x0101010101010101u;
-
-// The bytes 0..count-1 of a word.
-constexpr Word lowBytes(std::size_t count) { return count >= 8 ? ~Word{0} : (Word{1} << (8 * count)) - 1; }
 
 constexpr Word byteAt(unsigned char value, std::size_t position) { return Word{value} << (8 * position); }
 
@@ -209,14 +205,14 @@ constexpr unsigned char byteOf(Word word, std::size_t position) {
 
 // '0' in each of the bytes 0..count-1: what a digit character is above its
 // value.
-constexpr Word zeros(std::size_t count) { return Word{'0'} * (ONES & lowBytes(count)); }
+constexpr Word zeros(std::size_t count) { return Word{'0'} * (EACH_BYTE & lowBytes(count)); }
 
 // What turns a digit character into its glyph in a set, in each of the bytes
 // 0..count-1. SET_OUTSIDE lies below '0', so its offset is negative and the
 // word wraps modulo 2^64; adding it is still right, because every glyph byte
 // it yields lies within 0..127 and so borrows nothing from its neighbour.
 constexpr Word setOffsets(GlyphSet set, std::size_t count = 1) {
-    return (Word{set.zero} - Word{'0'}) * (ONES & lowBytes(count));
+    return (Word{set.zero} - Word{'0'}) * (EACH_BYTE & lowBytes(count));
 }
 
 template <class Unsigned>
@@ -321,7 +317,7 @@ char checkCharacter(Number number) {
     constexpr Word TRIPLED = N % 2 == 0 ? 0xFF00FF00FF00FF00u : 0x00FF00FF00FF00FFu;
     Word values = (number.lo - zeros(N)) + (number.hi - zeros(N > 8 ? N - 8 : 0));
     values += 2 * (values & TRIPLED);
-    return CHECK_CHARACTERS[static_cast<std::size_t>((values * ONES) >> 56)];
+    return CHECK_CHARACTERS[static_cast<std::size_t>((values * EACH_BYTE) >> 56)];
 }
 
 // The text: the N digits of the number.
@@ -425,7 +421,7 @@ void appendAddOn(AppendBuffer& out, Number number, const ParityRow<N>& parity) {
 inline std::size_t addOnChecksum(Number five) {
     const Word values = five.lo - zeros(5);
     const Word weighted = 3 * values + 6 * (values & 0x00000000FF00FF00u);
-    return static_cast<std::size_t>((weighted * ONES) >> 56) % 10;
+    return static_cast<std::size_t>((weighted * EACH_BYTE) >> 56) % 10;
 }
 
 // ---------------------------------------------------------------------------

@@ -319,7 +319,6 @@ inline BodyWords bodyWords(const char* body) {
 // 0x76 is added (0x0A + 0x76 = 0x80). A borrow or carry out of such a byte can
 // make its neighbour look like a digit, but the byte itself still shows.
 inline bool allDigitValues(const BodyWords& digits) {
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
     constexpr std::uint64_t ABOVE_NINE = 0x7676767676767676u;
     return ((digits.head | digits.tail | (digits.head + ABOVE_NINE) | (digits.tail + ABOVE_NINE)) & HIGH_BITS) == 0;
 }

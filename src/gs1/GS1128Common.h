@@ -83,15 +83,12 @@ inline bool predefinedLength(char first, char second) {
 // Eight bytes at a time, for the reading of the usual data below.
 namespace word {
 
-inline constexpr std::uint64_t ONES = 0x0101010101010101u;
-inline constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
-
 // The high bit of each byte of w that lies in lo..hi, for bytes below 128:
 // adding 128 - lo reaches the high bit from lo on, adding 127 - hi from hi + 1
 // on, so the two sums differ in it just in between, and no byte's sum carries
 // into the next. Other bits are left over from the sums.
 constexpr std::uint64_t bytesIn(std::uint64_t w, unsigned lo, unsigned hi) {
-    return (w + ONES * (0x80 - lo)) ^ (w + ONES * (0x7F - hi));
+    return (w + EACH_BYTE * (0x80 - lo)) ^ (w + EACH_BYTE * (0x7F - hi));
 }
 
 // The high bit of each byte of w that bytesIn's result `kind` leaves out, and
@@ -169,7 +166,7 @@ inline UsualReading readUsualElementStrings(std::string_view data, char marker, 
         for (;; p += 8, n += 8) {
             const std::uint64_t w = loadLittle(p);
             storeLittle(n, w);
-            const std::uint64_t letter = word::bytesIn(w | (word::ONES * 0x20), 'a', 'z');
+            const std::uint64_t letter = word::bytesIn(w | (EACH_BYTE * 0x20), 'a', 'z');
             letters |= letter;
             dataEnd = word::others(w, word::bytesIn(w, '0', '9') | letter);
             if (dataEnd != 0) break;
@@ -181,7 +178,7 @@ inline UsualReading readUsualElementStrings(std::string_view data, char marker, 
         if (!strict || aiSize < 2 || !predefinedLength(aiText[0], aiText[1])) *n++ = marker;
     }
     text.commit(t + size);
-    return {static_cast<std::size_t>(n - normalised), (letters & word::HIGH_BITS) != 0};
+    return {static_cast<std::size_t>(n - normalised), (letters & HIGH_BITS) != 0};
 }
 
 }  // namespace stavewise::gs1
