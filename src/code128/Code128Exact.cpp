@@ -6,24 +6,20 @@
 namespace stavewise::code128 {
 
 exact::Verdict lossA(std::string_view data, const int*) {
-    if (exact::Verdict dropped = exact::firstDropped(data, inSetA)) return dropped;
-    return exact::tooLong(data.size(), MAX_DATA_AB, exact::Unit::Characters);
+    return exact::droppedOrCut(data, inSetA, MAX_DATA_AB, exact::Unit::Characters);
 }
 
 exact::Verdict lossB(std::string_view data, const int*) {
-    if (exact::Verdict dropped = exact::firstDropped(data, inSetB)) return dropped;
-    return exact::tooLong(data.size(), MAX_DATA_AB, exact::Unit::Characters);
+    return exact::droppedOrCut(data, inSetB, MAX_DATA_AB, exact::Unit::Characters);
 }
 
 exact::Verdict lossC(std::string_view data, const int*) {
-    if (exact::Verdict dropped = exact::firstDropped(data, isDigit)) return dropped;
-    if (exact::Verdict cut = exact::tooLong(data.size(), MAX_DIGITS_C, exact::Unit::Digits)) return cut;
+    if (exact::Verdict loss = exact::droppedOrCut(data, isDigit, MAX_DIGITS_C, exact::Unit::Digits)) return loss;
     return exact::oddDigits(data.size(), /*withCheckDigit=*/false);
 }
 
 exact::Verdict lossAuto(std::string_view data, const int*) {
-    if (exact::Verdict dropped = exact::firstDropped(data, isAscii)) return dropped;
-    return exact::tooLong(data.size(), MAX_DATA_AB, exact::Unit::Characters);
+    return exact::droppedOrCut(data, isAscii, MAX_DATA_AB, exact::Unit::Characters);
 }
 
 }  // namespace stavewise::code128

@@ -9,18 +9,15 @@ namespace stavewise::code39 {
 // The limit counts data characters in both Code 39 encoders, not the one or two
 // table characters each becomes in Full ASCII.
 exact::Verdict lossCode39(std::string_view data, const int*) {
-    if (exact::Verdict dropped = exact::firstDropped(data, isSetByte)) return dropped;
-    return exact::tooLong(data.size(), MAX_DATA, exact::Unit::Characters);
+    return exact::droppedOrCut(data, isSetByte, MAX_DATA, exact::Unit::Characters);
 }
 
 exact::Verdict lossFullAscii(std::string_view data, const int*) {
-    if (exact::Verdict dropped = exact::firstDropped(data, isAscii)) return dropped;
-    return exact::tooLong(data.size(), MAX_DATA, exact::Unit::Characters);
+    return exact::droppedOrCut(data, isAscii, MAX_DATA, exact::Unit::Characters);
 }
 
 exact::Verdict lossCode93(std::string_view data, const int* options) {
-    if (exact::Verdict dropped = exact::firstDropped(data, isAscii)) return dropped;
-    return exact::tooLong(data.size(), code93MaxData(optionOn(options[0])), exact::Unit::Characters);
+    return exact::droppedOrCut(data, isAscii, code93MaxData(optionOn(options[0])), exact::Unit::Characters);
 }
 
 }  // namespace stavewise::code39

@@ -58,6 +58,14 @@ Verdict firstDropped(std::string_view data, Keep keep, std::size_t offset = 0) {
 // A cut at limit, when count (all kept) is more.
 Verdict tooLong(std::size_t count, std::size_t limit, Unit unit);
 
+// Data that a filter keeps byte by byte and then cuts at limit: the first byte
+// dropped, else the cut.
+template <class Keep>
+Verdict droppedOrCut(std::string_view data, Keep keep, std::size_t limit, Unit unit) {
+    if (Verdict dropped = firstDropped(data, keep)) return dropped;
+    return tooLong(data.size(), limit, unit);
+}
+
 // The leading "0" of the interleaved and set C symbols, whose characters are
 // digit pairs: an odd count of digits drawn would scan with a "0" never given.
 Verdict oddDigits(std::size_t count, bool withCheckDigit);

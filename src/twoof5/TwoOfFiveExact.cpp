@@ -10,8 +10,7 @@
 namespace stavewise::twoof5 {
 
 exact::Verdict lossInterleaved(std::string_view data, const int* options) {
-    if (exact::Verdict dropped = exact::firstDropped(data, isDigit)) return dropped;
-    if (exact::Verdict cut = exact::tooLong(data.size(), MAX_DIGITS, exact::Unit::Digits)) return cut;
+    if (exact::Verdict loss = exact::droppedOrCut(data, isDigit, MAX_DIGITS, exact::Unit::Digits)) return loss;
     return exact::oddDigits(data.size(), optionOn(options[0]));
 }
 
