@@ -8,15 +8,12 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/CheckDigit.h"
 
 namespace stavewise::discrete {
 
 inline constexpr char START = '{';
 inline constexpr char STOP = '}';
-
-// The digit that brings a sum up to the next multiple of 10 ('0' for a
-// multiple of 10 itself).
-constexpr char complementDigit(int sum) { return static_cast<char>('0' + (10 - sum % 10) % 10); }
 
 // The digits (and check digit) written to text, and framed by start and stop
 // to font.

@@ -30,7 +30,7 @@ char plesseyCheckDigit(std::string_view digits) {
         const int d = *it - '0';
         sum += collected ? (d >= 5 ? 2 * d - 9 : 2 * d) : d;
     }
-    return discrete::complementDigit(sum);
+    return complementDigit(sum);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int digitValue(int c) { return c - '0'; }
 char correctionDigit(std::string_view digits) {
     int sum = 0;
     for (char c : digits) sum += digitValue(c);
-    return discrete::complementDigit(sum);
+    return complementDigit(sum);
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Words.h"
+#include "common/CheckDigit.h"
 #include "common/Filter.h"
+#include "common/Words.h"
 
 namespace stavewise::eanupc {
 
@@ -151,9 +152,6 @@ inline std::string fitDigits(std::string digits, std::size_t count) {
     return digits;
 }
 
-// The modulo-10 rule: the check digit makes the weighted sum a multiple of 10.
-constexpr int checkValue(long long weightedSum) { return static_cast<int>((10 - weightedSum % 10) % 10); }
-
 // Modulo-10 check digit over a digit string: weights 3 and 1 alternate, the
 // first digit weighing firstWeight. EAN-13 passes 12 digits with firstWeight
 // 1, UPC-A, EAN-8 and UPC-E pass 11 or 7 digits with firstWeight 3, so the
@@ -173,7 +171,7 @@ inline char checkDigit(std::string_view digits, int firstWeight) {
         second += digitValue(digits[i + 1]);
     }
     if (i < n) first += digitValue(digits[i]);
-    return static_cast<char>('0' + checkValue(firstWeight * first + (4 - firstWeight) * second));
+    return complementDigit(firstWeight * first + (4 - firstWeight) * second);
 }
 inline constexpr int EAN13_FIRST_WEIGHT = 1;
 inline constexpr int UPCA_FIRST_WEIGHT = 3;
@@ -297,15 +295,6 @@ inline Number withLeadingZero(Number number) {
     return {(number.lo << 8) | '0', (number.hi << 8) | (number.lo >> 56)};
 }
 
-// Check digit characters by weighted digit sum.
-constexpr std::array<char, 256> checkCharacters() {
-    std::array<char, 256> table{};
-    for (std::size_t sum = 0; sum < table.size(); ++sum)
-        table[sum] = static_cast<char>('0' + checkValue(static_cast<long long>(sum)));
-    return table;
-}
-inline constexpr std::array<char, 256> CHECK_CHARACTERS = checkCharacters();
-
 // The check digit of an N-digit number (the rule of checkDigit): digit i
 // weighs 3 when N - 1 - i is even. Byte j of the high word is digit 8 + j, of
 // the same weight as digit j, so the two words are added first, and one
@@ -317,7 +306,7 @@ char checkCharacter(Number number) {
     constexpr Word TRIPLED = N % 2 == 0 ? 0xFF00FF00FF00FF00u : 0x00FF00FF00FF00FFu;
     Word values = (number.lo - zeros(N)) + (number.hi - zeros(N > 8 ? N - 8 : 0));
     values += 2 * (values & TRIPLED);
-    return CHECK_CHARACTERS[static_cast<std::size_t>((values * EACH_BYTE) >> 56)];
+    return COMPLEMENT_DIGITS[static_cast<std::size_t>((values * EACH_BYTE) >> 56)];
 }
 
 // The text: the N digits of the number.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/CheckDigit.h"
 #include "common/Filter.h"
 #include "common/Words.h"
 
@@ -354,25 +355,18 @@ constexpr std::uint64_t eightDigitValue(std::uint64_t x) {
 }
 
 // GS1 check digit of the body: weights 3, 1, 3... from the left, then the
-// complement of the sum to the next multiple of ten, here read from a table of
+// complement of the sum to the next multiple of ten, read from the table of
 // sums. The weighted digits stay one per byte (27 at most) and 13 of them add
 // up to 243 at most, so one multiplication adds all the bytes up into the top
 // one without a carry. The table has a check digit for every byte, so that
 // words of other bytes than digits (getMOD10 takes any string) still read
 // inside it.
-constexpr std::array<char, 256> checkDigitTable() {
-    std::array<char, 256> table{};
-    for (std::size_t sum = 0; sum < table.size(); ++sum) table[sum] = static_cast<char>('0' + (10 - sum % 10) % 10);
-    return table;
-}
-inline constexpr auto CHECK_DIGITS = checkDigitTable();
-
 inline char checkDigit(const BodyWords& digits) {
     constexpr std::uint64_t EVEN_BYTES = 0x00FF00FF00FF00FFu;
     constexpr std::uint64_t TAIL_ONLY = 0xFFFFFFFFFF000000u;  // digits 8..12; the head has 5..7
     const std::uint64_t head = digits.head + 2 * (digits.head & EVEN_BYTES);
     const std::uint64_t tail = (digits.tail + 2 * (digits.tail & ~EVEN_BYTES)) & TAIL_ONLY;
-    return CHECK_DIGITS[((head + tail) * 0x0101010101010101u) >> 56];
+    return COMPLEMENT_DIGITS[((head + tail) * 0x0101010101010101u) >> 56];
 }
 
 // The same for the first 13 digits of a string of digits; fewer are summed as

@@ -1,6 +1,7 @@
 #include "twoof5/TwoOfFiveCommon.h"
 
 #include "common/AppendBuffer.h"
+#include "common/CheckDigit.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
 
@@ -13,7 +14,7 @@ char checkDigit(std::string_view digits) {
         sum += weight * (*it - '0');
         weight = 4 - weight;
     }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
+    return complementDigit(sum);
 }
 
 void appendInterleavedSymbol(std::string_view data, bool withCheckDigit, Frame frame, AppendBuffer& font,
