@@ -68,8 +68,10 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
     RecordCheck* const exactCheck = check ? &*check : nullptr;
     // Records are encoded where they were read. A line that the buffer ends in
     // the middle of moves to its front and the next read continues it; only a
-    // line longer than the whole buffer makes it grow.
-    std::string input(CHUNK, '\0');
+    // line longer than the whole buffer makes it grow. Reads fill `room`
+    // bytes; the rest stays readable after every record.
+    std::size_t room = CHUNK;
+    std::string input(room + RECORD_READ_AHEAD, '\0');
     std::size_t kept = 0;  // bytes of an unfinished line at the front of input
     const RecordEncoder encoder = selection.row->prepare(options);
     Scratch scratch;
@@ -78,8 +80,11 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         // The next read may block: whoever feeds us a line at a time must see
         // the answers to the lines already sent.
         if (!out.flush()) break;
-        if (kept == input.size()) input.resize(2 * input.size());
-        ssize_t n = ::read(inputFd, input.data() + kept, input.size() - kept);
+        if (kept == room) {
+            room *= 2;
+            input.resize(room + RECORD_READ_AHEAD);
+        }
+        ssize_t n = ::read(inputFd, input.data() + kept, room - kept);
         if (n < 0) {
             if (errno == EINTR) continue;
             err.item(std::string(READ_ERROR_PREFIX) + std::strerror(errno));
@@ -102,8 +107,9 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         kept = filled - lineStart;
         std::memmove(input.data(), input.data() + lineStart, kept);
         // After a very long line the buffer goes back to its usual size.
-        if (input.size() > CHUNK && kept < CHUNK) {
-            input.resize(CHUNK);
+        if (room > CHUNK && kept < CHUNK) {
+            room = CHUNK;
+            input.resize(room + RECORD_READ_AHEAD);
             input.shrink_to_fit();
         }
     }

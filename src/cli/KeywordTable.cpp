@@ -4,6 +4,7 @@
 #include "code128/Code128Auto.h"
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
+#include "code128/Code128Short.h"
 #include "code39/Code39.h"
 #include "code39/Code39ASCII.h"
 #include "code128/Code128Exact.h"
@@ -29,6 +30,8 @@
 #include "twoof5/TwoOfFiveExact.h"
 
 namespace stavewise::cli {
+
+static_assert(RECORD_READ_AHEAD >= code128::SHORT_READ, "batch records must be readable as far as the short Code 128 walk reads");
 
 namespace {
 constexpr std::string_view CHECK_DIGIT = "<CheckDigit: 0 for Off or 1 for On>";

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "common/Exact.h"
 #include "common/AppendBuffer.h"
@@ -28,17 +30,38 @@ using EncodeFunction = Encoded (*)(std::string data, const int* options, bool wi
 // options as for EncodeFunction. Kept apart from encode, which never rejects.
 using ExactFunction = exact::Verdict (*)(std::string_view data, const int* options);
 
+// Batch mode reads records where they lie in its input buffer, which keeps
+// this many readable bytes after every record's start (past the data, if the
+// record is shorter): enough for an encoder's appendPadded() to read a short
+// record in whole vectors.
+inline constexpr std::size_t RECORD_READ_AHEAD = 64;
+
+// Whether the encoder class has an appendPadded() for data followed by
+// RECORD_READ_AHEAD readable bytes.
+template <class Encoder, class = void>
+struct HasAppendPadded : std::false_type {};
+template <class Encoder>
+struct HasAppendPadded<Encoder, std::void_t<decltype(std::declval<const Encoder&>().appendPadded(
+                                    std::string_view(), std::declval<AppendBuffer&>(), std::declval<AppendBuffer&>()))>>
+    : std::true_type {};
+
 // Batch mode's encoder: the row's encoder built once from the options alone,
-// whose append() then encodes each record where it lies, appending the font
-// string to font and the human-readable text to text.
+// whose append() (or appendPadded()) then encodes each record where it lies,
+// appending the font string to font and the human-readable text to text.
 class RecordEncoder {
 public:
     template <class Encoder>
     explicit RecordEncoder(std::shared_ptr<const Encoder> encoder)
         : encoder_(std::move(encoder)),
           append_([](const void* e, std::string_view data, AppendBuffer& font, AppendBuffer& text) {
-              static_cast<const Encoder*>(e)->append(data, font, text);
+              if constexpr (HasAppendPadded<Encoder>::value)
+                  static_cast<const Encoder*>(e)->appendPadded(data, font, text);
+              else
+                  static_cast<const Encoder*>(e)->append(data, font, text);
           }) {}
+
+    // data must be followed by readable bytes up to RECORD_READ_AHEAD from
+    // its start.
 
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
         append_(encoder_.get(), data, font, text);

@@ -18,6 +18,10 @@ void Code128Auto::append(std::string_view data, AppendBuffer& font, AppendBuffer
     code128::appendAuto(data, font, text);
 }
 
+void Code128Auto::appendPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    code128::appendAutoPadded(data, font, text);
+}
+
 std::string Code128Auto::getHumanReadableText() const { return humanReadableText_; }
 
 std::string Code128Auto::filterInput(std::string data) const { return code128::filterAuto(data); }

@@ -14,6 +14,9 @@ public:
     explicit Code128Auto(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
+    // append() for data followed by readable bytes up to at least
+    // code128::SHORT_READ from its start, as batch mode's records are.
+    void appendPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int detectAllNumbers(std::string s) const;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "code128/Code128Short.h"
 #include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/UnicodeToUTF8.h"
@@ -223,13 +224,12 @@ struct ByteClasses {
 // set where byte j passes. No sum below carries into the next byte: each adds
 // to 7 bits at most 0x7F.
 
-// For a word of bytes below 128 only: "0" taken off by xor leaves a digit
-// 0..9 and every other byte 10 or more, which the add lifts to the high bit.
-inline std::uint64_t asciiDigitBytes(std::uint64_t word) {
-    return ~((word ^ ('0' * EACH_BYTE)) + (0x80 - 10) * EACH_BYTE) & HIGH_BITS;
+inline std::uint64_t digitBytes(std::uint64_t word) {
+    // Without the high bit, "0" taken off by xor leaves a digit 0..9 and every
+    // other byte 10 or more, which the add lifts to the high bit.
+    const std::uint64_t low7 = word & ~HIGH_BITS;
+    return ~((low7 ^ ('0' * EACH_BYTE)) + (0x80 - 10) * EACH_BYTE) & ~word & HIGH_BITS;
 }
-
-inline std::uint64_t digitBytes(std::uint64_t word) { return asciiDigitBytes(word & ~HIGH_BITS) & ~word; }
 
 inline std::uint64_t printableBytes(std::uint64_t word) {
     // Printable ASCII is a byte below 128, at least 32 and not 127.
@@ -237,16 +237,6 @@ inline std::uint64_t printableBytes(std::uint64_t word) {
     const std::uint64_t atLeast32 = low7 + (0x80 - 32) * EACH_BYTE;
     const std::uint64_t is127 = low7 + EACH_BYTE;
     return atLeast32 & ~is127 & ~word & HIGH_BITS;
-}
-
-// Non-zero high bits where some byte of word is not printable ASCII, for the
-// word as a whole (not byte by byte): less 32, a printable byte is 0..94,
-// which neither borrows nor carries when 33 is added; every other byte sets
-// its own high bit in one of the two, and what it borrows or carries only
-// disturbs the bytes above it.
-inline std::uint64_t unprintableBytes(std::uint64_t word) {
-    const std::uint64_t fromSpace = word - 0x20 * EACH_BYTE;
-    return (fromSpace | (fromSpace + 33 * EACH_BYTE)) & HIGH_BITS;
 }
 
 // Gathers the high bit of byte j into bit j (high has no other bits set): the
@@ -422,16 +412,17 @@ std::string OptimizeNumbers(std::string_view s, int position, std::string accumu
 int generateCheckDigit_Code128ABAuto(std::string_view shifted);
 int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
 
-// Nearly all data is a few letters and digits (an item, batch or lot number,
-// a name). Up to SHORT_MAX bytes of it are classified once, a word at a time
-// and without a branch per byte, and the ASCII filter, the set C test and the
-// set B walk all read the same bit masks; the symbol is then written with
-// word-wide copies and sums. Anything else takes the general walk above.
-inline constexpr std::size_t SHORT_MAX = 32;
-
 // Code128Auto's append(): the filtered data, cut to MAX_DATA_AB, to text and
-// its symbol to font.
+// its symbol to font. Nearly all data is a few letters and digits (an item,
+// batch or lot number, a name): up to SHORT_MAX bytes of printable ASCII take
+// the short walk (Code128Short.h), which classifies and sums the data a
+// vector at a time; anything else takes the general walk above.
 void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text);
+
+// The same for data followed by readable bytes up to at least SHORT_READ from
+// its start (batch mode's input buffer), so that short data is read where it
+// lies.
+void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text);
 
 // The whole symbol, appended to out: Start C and the set C walk when setC, else
 // Start B and the set B walk; then the check character and Stop.
