@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "cli/Exact.h"
+#include "cli/LineFeeds.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
@@ -20,6 +21,8 @@ constexpr std::size_t CHUNK = 64 * 1024;
 // The output buffer is written out once it holds a chunk, so it never needs
 // more than a chunk and the output of one record (at most a few KiB).
 constexpr std::size_t OUTPUT_CAPACITY = 2 * CHUNK;
+
+static_assert(RECORD_READ_AHEAD >= LINE_FEED_BLOCK, "the line feed scan reads whole blocks past the data");
 
 // What a record's output goes through besides the output buffer: the half of
 // the encoding the mode does not print first. Kept for the whole run, so its
@@ -95,13 +98,15 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         if (n == 0) break;
         const std::size_t filled = kept + static_cast<std::size_t>(n);
         std::size_t lineStart = 0;
-        std::size_t scanFrom = kept;  // the kept bytes hold no line feed
-        while (const void* found = std::memchr(input.data() + scanFrom, '\n', filled - scanFrom)) {
-            const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - input.data());
-            encodeRecord(encoder, selection.mode, std::string_view(input.data() + lineStart, end - lineStart),
-                         out.buffer(), scratch, exactCheck);
-            lineStart = scanFrom = end + 1;
-            if (out.pending() >= CHUNK && !out.flush()) break;
+        // The kept bytes hold no line feed.
+        for (std::size_t block = kept; block < filled && !out.failed(); block += LINE_FEED_BLOCK) {
+            for (std::uint64_t feeds = lineFeeds(input.data() + block, filled - block); feeds != 0; feeds &= feeds - 1) {
+                const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(feeds));
+                encodeRecord(encoder, selection.mode, std::string_view(input.data() + lineStart, end - lineStart),
+                             out.buffer(), scratch, exactCheck);
+                lineStart = end + 1;
+                if (out.pending() >= CHUNK && !out.flush()) break;
+            }
         }
         if (out.failed()) break;
         kept = filled - lineStart;

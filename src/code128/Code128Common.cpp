@@ -98,10 +98,7 @@ int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers) {
     return character(static_cast<int>(sum % CHECK_MODULUS));
 }
 
-namespace {
-
-// The data cut and filtered into text, then its symbol.
-[[gnu::noinline]] void appendAutoFiltered(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+void appendAutoFiltered(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
     char* const filtered = text.extend(std::min(data.size(), MAX_DATA_AB));
     // Data is nearly always plain ASCII, kept whole by one copy.
     const std::size_t kept =
@@ -110,8 +107,6 @@ namespace {
     const std::string_view t(filtered, kept);
     appendAutoSymbol(font, t, detectAllNumbers(t, /*markersAllowed=*/false, /*evenRunsOnly=*/true));
 }
-
-}  // namespace
 
 template <class Steps>
 bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuffer& text) {
@@ -201,9 +196,6 @@ void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
     appendAutoFiltered(data, font, text);
 }
 
-void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
-    if (!appendShortAuto<FastSteps>(data.data(), data.size(), font, text)) appendAutoFiltered(data, font, text);
-}
 
 void appendAutoSymbol(AppendBuffer& out, std::string_view data, bool setC) {
     const int start = setC ? START_C : START_B;

@@ -419,10 +419,16 @@ int generateCheckDigit_Code128CAuto(std::string_view digitsAndMarkers);
 // vector at a time; anything else takes the general walk above.
 void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text);
 
-// The same for data followed by readable bytes up to at least SHORT_READ from
-// its start (batch mode's input buffer), so that short data is read where it
-// lies.
-void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text);
+// appendAuto() through the general walk: the data cut and filtered into text,
+// then its symbol.
+void appendAutoFiltered(std::string_view data, AppendBuffer& font, AppendBuffer& text);
+
+// appendAuto() for data followed by readable bytes up to at least SHORT_READ
+// from its start (batch mode's input buffer), so that short data is read
+// where it lies.
+inline void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+    if (!appendShortAuto<FastSteps>(data.data(), data.size(), font, text)) appendAutoFiltered(data, font, text);
+}
 
 // The whole symbol, appended to out: Start C and the set C walk when setC, else
 // Start B and the set B walk; then the check character and Stop.
