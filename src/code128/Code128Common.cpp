@@ -108,6 +108,75 @@ void appendAutoFiltered(std::string_view data, AppendBuffer& font, AppendBuffer&
     appendAutoSymbol(font, t, detectAllNumbers(t, /*markersAllowed=*/false, /*evenRunsOnly=*/true));
 }
 
+// The set C stretch of `run` digits (even, 8 or more) at byte `at` of short
+// data, and the plain bytes after it, written at q, where the plain bytes
+// before it end; returns where those after it end if they reach `until`.
+// sum, which counted the run's digits as plain characters at weight j + 1 +
+// shift, gains what the stretch changes; shift gains the positions it moves
+// every later byte by.
+template <class Steps>
+[[gnu::always_inline]] inline char* appendStretch(char* q, const char* p, std::size_t at, std::size_t run,
+                                                  std::size_t until, const typename Steps::Bytes& bytes, long& sum,
+                                                  long& shift) {
+    const long pairs = static_cast<long>(run / 2);
+    // Code C takes the place of the first digit, pair k the next, Code B the
+    // one after the last pair. Each digit leaves its plain weight w + d (d =
+    // 0..run - 1) and value 16 + digit; the pair blocks move the digits' own
+    // values, the rest is here.
+    const long weight = static_cast<long>(at) + 1 + shift;
+    sum += weight * (CODE_C + CODE_B - 16 * static_cast<long>(run)) + 100 * (1 + pairs) -
+           16 * pairs * (2 * pairs - 1);
+    q = writeCharacter(q, CODE_C);
+    for (std::size_t block = 0; block < run; block += 16) {
+        // Pair k's tens digit goes from weight w + 2k to 10 times weight
+        // w + 1 + k, its units digit from w + 2k + 1 to w + 1 + k.
+        int values[8];
+        const std::size_t count = std::min<std::size_t>(run - block, 16);
+        char* const end = Steps::appendPairBlock(q, p + at + block, count, static_cast<long>(block / 2),
+                                                 9 * weight + 10, sum, values);
+        if (end != nullptr) {
+            q = end;
+        } else {
+            for (std::size_t k = 0; k < count / 2; ++k) q = writeCharacter(q, values[k]);
+        }
+    }
+    q = writeCharacter(q, CODE_B);
+    const std::size_t after = at + run;
+    // Code C, the pairs and Code B take pairs + 2 positions for run bytes,
+    // which moves every later byte.
+    const long delta = 2 + pairs - static_cast<long>(run);
+    sum += delta * bytes.sumFrom(after);
+    shift += delta;
+    std::memcpy(q, p + after, SHORT_MAX);
+    return q + (until - after);
+}
+
+// Digits of the set C run at byte at: at least 8, made even so no pair is
+// split.
+inline std::size_t stretchDigits(std::uint64_t digits, std::size_t at) {
+    return static_cast<std::size_t>(__builtin_ctzll(~(digits >> at))) & ~std::size_t{1};
+}
+
+// Every set C stretch of short data at `stops`, for data with more than one
+// or a long one: kept apart so that the usual records need none of its
+// registers.
+template <class Steps>
+[[gnu::noinline]] char* appendStretches(char* q, const char* p, std::size_t n, std::uint64_t digits,
+                                        std::uint64_t stops, const typename Steps::Bytes& bytes, long& sum) {
+    long shift = 0;
+    std::size_t i = 0;
+    do {
+        const std::size_t at = static_cast<std::size_t>(__builtin_ctzll(stops));
+        stops &= stops - 1;
+        const std::size_t run = stretchDigits(digits, at);
+        // The plain bytes up to the next stretch, or to the end.
+        const std::size_t until = stops != 0 ? static_cast<std::size_t>(__builtin_ctzll(stops)) : n;
+        q = appendStretch<Steps>(q + (at - i), p, at, run, until, bytes, sum, shift);
+        i = until;
+    } while (stops != 0);
+    return q;
+}
+
 template <class Steps>
 bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuffer& text) {
     if (n > SHORT_MAX) return false;
@@ -124,7 +193,7 @@ bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuf
         return true;
     }
     // The check sum as if every byte were a plain character (value byte - 32
-    // at weight j + 1), corrected for each set C stretch below.
+    // at weight j + 1), corrected for each set C stretch.
     long sum = START_B + bytes.weightedSum();
     char* q = font.extend(5 * n + 6 + SHORT_MAX);
     q = writeCharacter(q, START_B);
@@ -133,50 +202,24 @@ bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuf
     std::uint64_t eight = digits & (digits >> 1);
     eight &= eight >> 2;
     eight &= eight >> 4;
-    std::uint64_t stops = eight & ~(eight << 1);
-    long shift = 0;  // a plain byte j after the stretches so far has weight j + 1 + shift
-    std::size_t i = 0;
+    const std::uint64_t stops = eight & ~(eight << 1);
     std::memcpy(q, p, SHORT_MAX);
-    while (stops != 0) {
+    if (stops == 0) {
+        q += n;
+    } else {
+        // Most data with a stretch has one, of 16 digits or fewer.
         const std::size_t at = static_cast<std::size_t>(__builtin_ctzll(stops));
-        stops &= stops - 1;
-        q += at - i;
-        // The digits' count, at least 8, made even so no pair is split.
-        const std::size_t run = static_cast<std::size_t>(__builtin_ctzll(~(digits >> at))) & ~std::size_t{1};
-        const long pairs = static_cast<long>(run / 2);
-        // Code C takes the place of the first digit, pair k the next, Code B
-        // the one after the last pair. Each digit leaves its plain weight
-        // w + d (d = 0..run - 1) and value 16 + digit; the pair blocks move
-        // the digits' own values, the rest is here.
-        const long weight = static_cast<long>(at) + 1 + shift;
-        sum += weight * (CODE_C + CODE_B - 16 * static_cast<long>(run)) + 100 * (1 + pairs) -
-               16 * pairs * (2 * pairs - 1);
-        q = writeCharacter(q, CODE_C);
-        for (std::size_t block = 0; block < run; block += 16) {
-            // Pair k's tens digit goes from weight w + 2k to 10 times weight
-            // w + 1 + k, its units digit from w + 2k + 1 to w + 1 + k.
-            int values[8];
-            const std::size_t count = std::min<std::size_t>(run - block, 16);
-            char* const end = Steps::appendPairBlock(q, p + at + block, count, static_cast<long>(block / 2),
-                                                     9 * weight + 10, sum, values);
-            if (end != nullptr) {
-                q = end;
-            } else {
-                for (std::size_t k = 0; k < count / 2; ++k) q = writeCharacter(q, values[k]);
-            }
+        const std::size_t run = stretchDigits(digits, at);
+        if ((stops & (stops - 1)) == 0 && run <= 16) {
+            long shift = 0;
+            q = appendStretch<Steps>(q + at, p, at, run, n, bytes, sum, shift);
+        } else {
+            q = appendStretches<Steps>(q, p, n, digits, stops, bytes, sum);
         }
-        q = writeCharacter(q, CODE_B);
-        i = at + run;
-        // Code C, the pairs and Code B take pairs + 2 positions for run
-        // bytes, which moves every later byte.
-        const long delta = 2 + pairs - static_cast<long>(run);
-        sum += delta * bytes.sumFrom(i);
-        shift += delta;
-        std::memcpy(q, p + i, SHORT_MAX);
     }
-    q += n - i;
-    // The sum is positive, so its remainder is a valid check value.
-    q = writeCharacter(q, static_cast<int>(static_cast<unsigned long>(sum) % CHECK_MODULUS));
+    // The sum is positive and below 2^32 (32 bytes, weights to 48, values
+    // to 106), so its remainder is a valid check value.
+    q = writeCharacter(q, static_cast<int>(static_cast<std::uint32_t>(sum) % CHECK_MODULUS));
     q = writeCharacter(q, STOP);
     font.commit(q);
     return true;
