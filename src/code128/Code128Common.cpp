@@ -217,9 +217,12 @@ bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuf
             q = appendStretches<Steps>(q, p, n, digits, stops, bytes, sum);
         }
     }
-    // The sum is positive and below 2^32 (32 bytes, weights to 48, values
-    // to 106), so its remainder is a valid check value.
-    q = writeCharacter(q, static_cast<int>(static_cast<std::uint32_t>(sum) % CHECK_MODULUS));
+    // The sum is positive, so its remainder is a valid check value. Its
+    // glyph's length comes from the value rather than the table, so that
+    // where the symbol ends is known a load earlier.
+    const int check = shortCheckValue(static_cast<std::uint32_t>(sum));
+    writeCharacter(q, check);
+    q += 1 + (check >= VALUE_US_OR_DEL);
     q = writeCharacter(q, STOP);
     font.commit(q);
     return true;

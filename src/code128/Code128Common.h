@@ -74,6 +74,20 @@ inline char* writeCharacter(char* p, int value) {
     return p + glyph.length;
 }
 
+// The check sums of short data (SHORT_MAX bytes) stay below this: at most
+// 38 symbol characters (32 bytes, Code C and Code B around each of up to
+// three stretches) of value at most 106, and Start at most 105.
+inline constexpr std::uint32_t SHORT_CHECK_SUM_LIMIT = 1u << 17;
+static_assert(105 + 106 * (38 * 39 / 2) < SHORT_CHECK_SUM_LIMIT);
+
+// sum % CHECK_MODULUS for sum below SHORT_CHECK_SUM_LIMIT, by a multiply and
+// a shift (exact there; a unit test checks every value): every record's
+// check character waits for it.
+constexpr int shortCheckValue(std::uint32_t sum) {
+    const std::uint64_t quotient = (std::uint64_t{sum} * 162886u) >> 24;
+    return static_cast<int>(sum - CHECK_MODULUS * quotient);
+}
+
 // Set A: control characters 0..31 are values 64..95, space.."_" are 0..63.
 constexpr int valueA(int c) {
     if (c >= 0 && c <= 31) return c + 64;

@@ -4,6 +4,7 @@
 // (Code128Common.cpp) is written once over either.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -101,10 +102,21 @@ namespace sse2 {
 
 inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-// Lanes i = 0..15 (and 16..31) as bytes, to compare positions with.
-inline __m128i positions(char base) {
-    return _mm_setr_epi8(base, base + 1, base + 2, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9,
-                         base + 10, base + 11, base + 12, base + 13, base + 14, base + 15);
+// Row k: 0xFF in bytes 0..k-1, 0 in the rest; a load is cheaper than making
+// the mask from k.
+struct alignas(16) LaneMask {
+    unsigned char bytes[SHORT_MAX];
+};
+inline constexpr auto LANES_BELOW = [] {
+    std::array<LaneMask, SHORT_MAX + 1> table{};
+    for (std::size_t k = 0; k <= SHORT_MAX; ++k)
+        for (std::size_t j = 0; j < k; ++j) table[k].bytes[j] = 0xFF;
+    return table;
+}();
+
+// Bytes 16 * half.. of row k.
+inline __m128i lanesBelow(std::size_t k, int half = 0) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(LANES_BELOW[k].bytes + 16 * half));
 }
 
 inline int horizontalSum(__m128i v) {
@@ -116,11 +128,9 @@ inline int horizontalSum(__m128i v) {
 class ShortBytes {
 public:
     ShortBytes(const char* p, std::size_t n) {
-        const __m128i size = _mm_set1_epi8(static_cast<char>(n));
         const __m128i space = _mm_set1_epi8(32);
-        // Sizes and positions are below 128, so the signed compare is right.
-        low_ = _mm_and_si128(_mm_sub_epi8(load16(p), space), _mm_cmpgt_epi8(size, positions(0)));
-        high_ = _mm_and_si128(_mm_sub_epi8(load16(p + 16), space), _mm_cmpgt_epi8(size, positions(16)));
+        low_ = _mm_and_si128(_mm_sub_epi8(load16(p), space), lanesBelow(n, 0));
+        high_ = _mm_and_si128(_mm_sub_epi8(load16(p + 16), space), lanesBelow(n, 1));
     }
 
     bool printable() const {
@@ -154,10 +164,8 @@ public:
     }
 
     long sumFrom(std::size_t from) const {
-        // from <= 32 < 128, as for the sizes.
-        const __m128i before = _mm_set1_epi8(static_cast<char>(from));
-        const __m128i low = _mm_andnot_si128(_mm_cmpgt_epi8(before, positions(0)), low_);
-        const __m128i high = _mm_andnot_si128(_mm_cmpgt_epi8(before, positions(16)), high_);
+        const __m128i low = _mm_andnot_si128(lanesBelow(from, 0), low_);
+        const __m128i high = _mm_andnot_si128(lanesBelow(from, 1), high_);
         // Sums of eight bytes each, at most 8 * 94, in the low 16 bits of
         // each half.
         const __m128i sums = _mm_add_epi64(_mm_sad_epu8(low, _mm_setzero_si128()), _mm_sad_epu8(high, _mm_setzero_si128()));
@@ -172,8 +180,7 @@ private:
 inline char* appendPairBlock(char* out, const char* digits, std::size_t count, long first, long tensWeight,
                              long& sum, int (&values)[8]) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i inside = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(count)), positions(0));
-    const __m128i x = _mm_and_si128(_mm_sub_epi8(load16(digits), _mm_set1_epi8('0')), inside);
+    const __m128i x = _mm_and_si128(_mm_sub_epi8(load16(digits), _mm_set1_epi8('0')), lanesBelow(count));
     // 16-bit lanes tens, units, tens, units...: pair k and its weights in
     // lanes 2k and 2k + 1, four pairs per half.
     const __m128i low = _mm_unpacklo_epi8(x, zero);

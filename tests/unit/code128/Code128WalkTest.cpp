@@ -56,6 +56,12 @@ TEST(Code128Walk, ShortWordsReadOnlyTheData) {
     }
 }
 
+// The short walk's remainder by multiplication, for every sum it can meet.
+TEST(Code128Walk, ShortCheckValueIsTheRemainder) {
+    for (std::uint32_t sum = 0; sum < SHORT_CHECK_SUM_LIMIT; ++sum)
+        ASSERT_EQ(shortCheckValue(sum), static_cast<int>(sum % CHECK_MODULUS)) << sum;
+}
+
 // Data the short walk takes (printable ASCII up to 32 bytes) and data around
 // it must give what the general walk gives for the filtered data: digit runs
 // of 7 to 33 at every offset, pairs with two-byte glyphs (95..99), and lengths
