@@ -33,34 +33,76 @@ struct Scratch {
 };
 
 // One record, encoded straight into the output buffer: exactly what a single
-// run with the record as its data prints. exact is null unless --exact was
-// given; a record it rejects prints an empty line in place of each line, so
-// that record N is still line N.
-void encodeRecord(const RecordEncoder& encoder, OutputMode mode, std::string_view line, AppendBuffer& out,
-                  Scratch& scratch, RecordCheck* exact) {
+// run with the record as its data prints. exact is null unless EXACT (--exact
+// was given); a record it rejects prints an empty line in place of each line,
+// so that record N is still line N.
+template <OutputMode MODE, bool EXACT>
+void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch,
+                  RecordCheck* exact) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (exact != nullptr && !exact->accepts(line)) {
+    if (EXACT && !exact->accepts(line)) {
         out.push_back('\n');
-        if (mode == OutputMode::Both) out.push_back('\n');
+        if (MODE == OutputMode::Both) out.push_back('\n');
         return;
     }
-    switch (mode) {
-        case OutputMode::Plain:
-            encoder.append(line, out, scratch.text);
-            out.push_back('\n');
-            break;
-        case OutputMode::HumanReadable:
-            encoder.append(line, scratch.font, out);
-            out.push_back('\n');
-            break;
-        case OutputMode::Both:
-            encoder.append(line, out, scratch.text);
-            out.push_back('\n');
-            out.append(scratch.text.view()).push_back('\n');
-            break;
+    if constexpr (MODE == OutputMode::Plain) {
+        encoder.append(line, out, scratch.text);
+        out.push_back('\n');
+    } else if constexpr (MODE == OutputMode::HumanReadable) {
+        encoder.append(line, scratch.font, out);
+        out.push_back('\n');
+    } else {
+        encoder.append(line, out, scratch.text);
+        out.push_back('\n');
+        out.append(scratch.text.view()).push_back('\n');
     }
     scratch.font.clear();
     scratch.text.clear();
+}
+
+// The records of one read, made for each mode and for --exact or not so that
+// neither is decided again per record.
+struct RecordLoop {
+    // Every record that ends in input[from, filled), the first starting at
+    // lineStart, which moves past each; false once the output has failed.
+    bool (*encodeLines)(const RecordEncoder& encoder, const char* input, std::size_t from, std::size_t filled,
+                        std::size_t& lineStart, Output& out, Scratch& scratch, RecordCheck* exact);
+    // The last record, which ends the input without a line feed.
+    void (*encodeLast)(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch,
+                       RecordCheck* exact);
+};
+
+template <OutputMode MODE, bool EXACT>
+bool encodeLines(const RecordEncoder& encoder, const char* input, std::size_t from, std::size_t filled,
+                 std::size_t& lineStart, Output& out, Scratch& scratch, RecordCheck* exact) {
+    for (std::size_t block = from; block < filled; block += LINE_FEED_BLOCK) {
+        for (std::uint64_t feeds = lineFeeds(input + block, filled - block); feeds != 0; feeds &= feeds - 1) {
+            const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(feeds));
+            encodeRecord<MODE, EXACT>(encoder, std::string_view(input + lineStart, end - lineStart), out.buffer(),
+                                      scratch, exact);
+            lineStart = end + 1;
+            if (out.pending() >= CHUNK && !out.flush()) return false;
+        }
+    }
+    return true;
+}
+
+template <OutputMode MODE>
+RecordLoop recordLoop(bool exact) {
+    if (exact) return {encodeLines<MODE, true>, encodeRecord<MODE, true>};
+    return {encodeLines<MODE, false>, encodeRecord<MODE, false>};
+}
+
+RecordLoop recordLoop(OutputMode mode, bool exact) {
+    switch (mode) {
+        case OutputMode::HumanReadable:
+            return recordLoop<OutputMode::HumanReadable>(exact);
+        case OutputMode::Both:
+            return recordLoop<OutputMode::Both>(exact);
+        case OutputMode::Plain:
+            break;
+    }
+    return recordLoop<OutputMode::Plain>(exact);
 }
 
 }  // namespace
@@ -77,6 +119,7 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
     std::string input(room + RECORD_READ_AHEAD, '\0');
     std::size_t kept = 0;  // bytes of an unfinished line at the front of input
     const RecordEncoder encoder = selection.row->prepare(options);
+    const RecordLoop loop = recordLoop(selection.mode, exactCheck != nullptr);
     Scratch scratch;
     out.buffer().reserve(OUTPUT_CAPACITY);
     for (;;) {
@@ -99,16 +142,7 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         const std::size_t filled = kept + static_cast<std::size_t>(n);
         std::size_t lineStart = 0;
         // The kept bytes hold no line feed.
-        for (std::size_t block = kept; block < filled && !out.failed(); block += LINE_FEED_BLOCK) {
-            for (std::uint64_t feeds = lineFeeds(input.data() + block, filled - block); feeds != 0; feeds &= feeds - 1) {
-                const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(feeds));
-                encodeRecord(encoder, selection.mode, std::string_view(input.data() + lineStart, end - lineStart),
-                             out.buffer(), scratch, exactCheck);
-                lineStart = end + 1;
-                if (out.pending() >= CHUNK && !out.flush()) break;
-            }
-        }
-        if (out.failed()) break;
+        if (!loop.encodeLines(encoder, input.data(), kept, filled, lineStart, out, scratch, exactCheck)) break;
         kept = filled - lineStart;
         std::memmove(input.data(), input.data() + lineStart, kept);
         // After a very long line the buffer goes back to its usual size.
@@ -119,7 +153,7 @@ int runBatch(const Selection& selection, const int* options, int inputFd, Output
         }
     }
     if (!out.failed() && kept > 0)
-        encodeRecord(encoder, selection.mode, std::string_view(input.data(), kept), out.buffer(), scratch, exactCheck);
+        loop.encodeLast(encoder, std::string_view(input.data(), kept), out.buffer(), scratch, exactCheck);
     if (!out.flush()) {
         err.item(std::string(WRITE_ERROR_PREFIX) + std::strerror(out.errorNumber()));
         err.flush();
