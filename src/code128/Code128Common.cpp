@@ -178,7 +178,8 @@ template <class Steps>
 }
 
 template <class Steps>
-bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuffer& text) {
+[[gnu::always_inline]] inline bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font,
+                                                   AppendBuffer& text) {
     if (n > SHORT_MAX) return false;
     const typename Steps::Bytes bytes(p, n);
     if (!bytes.printable()) return false;
@@ -232,6 +233,10 @@ template bool appendShortAuto<ScalarSteps>(const char*, std::size_t, AppendBuffe
 #if defined(__SSE2__)
 template bool appendShortAuto<Sse2Steps>(const char*, std::size_t, AppendBuffer&, AppendBuffer&);
 #endif
+
+void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+    if (!appendShortAuto<FastSteps>(data.data(), data.size(), font, text)) appendAutoFiltered(data, font, text);
+}
 
 void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
     if (data.size() <= SHORT_MAX) {
