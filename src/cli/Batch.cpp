@@ -46,13 +46,13 @@ void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuf
         return;
     }
     if constexpr (MODE == OutputMode::Plain) {
-        encoder.append(line, out, scratch.text);
+        encoder.append(line, out, scratch.text, /*withText=*/false);
         out.push_back('\n');
     } else if constexpr (MODE == OutputMode::HumanReadable) {
-        encoder.append(line, scratch.font, out);
+        encoder.append(line, scratch.font, out, /*withText=*/true);
         out.push_back('\n');
     } else {
-        encoder.append(line, out, scratch.text);
+        encoder.append(line, out, scratch.text, /*withText=*/true);
         out.push_back('\n');
         out.append(scratch.text.view()).push_back('\n');
     }

@@ -37,13 +37,14 @@ using ExactFunction = exact::Verdict (*)(std::string_view data, const int* optio
 inline constexpr std::size_t RECORD_READ_AHEAD = 64;
 
 // Whether the encoder class has an appendPadded() for data followed by
-// RECORD_READ_AHEAD readable bytes.
+// RECORD_READ_AHEAD readable bytes, which may leave out the text when no one
+// prints it.
 template <class Encoder, class = void>
 struct HasAppendPadded : std::false_type {};
 template <class Encoder>
 struct HasAppendPadded<Encoder, std::void_t<decltype(std::declval<const Encoder&>().appendPadded(
-                                    std::string_view(), std::declval<AppendBuffer&>(), std::declval<AppendBuffer&>()))>>
-    : std::true_type {};
+                                    std::string_view(), std::declval<AppendBuffer&>(), std::declval<AppendBuffer&>(),
+                                    true))>> : std::true_type {};
 
 // Batch mode's encoder: the row's encoder built once from the options alone,
 // whose append() (or appendPadded()) then encodes each record where it lies,
@@ -53,23 +54,24 @@ public:
     template <class Encoder>
     explicit RecordEncoder(std::shared_ptr<const Encoder> encoder)
         : encoder_(std::move(encoder)),
-          append_([](const void* e, std::string_view data, AppendBuffer& font, AppendBuffer& text) {
+          append_([](const void* e, std::string_view data, AppendBuffer& font, AppendBuffer& text, bool withText) {
               if constexpr (HasAppendPadded<Encoder>::value)
-                  static_cast<const Encoder*>(e)->appendPadded(data, font, text);
+                  static_cast<const Encoder*>(e)->appendPadded(data, font, text, withText);
               else
                   static_cast<const Encoder*>(e)->append(data, font, text);
           }) {}
 
     // data must be followed by readable bytes up to RECORD_READ_AHEAD from
-    // its start.
-
-    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-        append_(encoder_.get(), data, font, text);
+    // its start. Unless withText, what text receives is not printed, and an
+    // encoder may leave it out.
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text, bool withText) const {
+        append_(encoder_.get(), data, font, text, withText);
     }
 
 private:
     std::shared_ptr<const void> encoder_;
-    void (*append_)(const void* encoder, std::string_view data, AppendBuffer& font, AppendBuffer& text);
+    void (*append_)(const void* encoder, std::string_view data, AppendBuffer& font, AppendBuffer& text,
+                    bool withText);
 };
 
 using PrepareFunction = RecordEncoder (*)(const int* options);

@@ -18,8 +18,8 @@ void Code128Auto::append(std::string_view data, AppendBuffer& font, AppendBuffer
     code128::appendAuto(data, font, text);
 }
 
-void Code128Auto::appendPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    code128::appendAutoPadded(data, font, text);
+void Code128Auto::appendPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text, bool withText) const {
+    code128::appendAutoPadded(data, font, text, withText);
 }
 
 std::string Code128Auto::getHumanReadableText() const { return humanReadableText_; }

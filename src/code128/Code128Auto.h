@@ -15,8 +15,9 @@ public:
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
     // append() for data followed by readable bytes up to at least
-    // code128::SHORT_READ from its start, as batch mode's records are.
-    void appendPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
+    // code128::SHORT_READ from its start, as batch mode's records are; text
+    // may be left empty unless withText.
+    void appendPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text, bool withText) const;
     std::string getHumanReadableText() const;
     std::string filterInput(std::string data) const;
     int detectAllNumbers(std::string s) const;

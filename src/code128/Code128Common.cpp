@@ -179,13 +179,15 @@ template <class Steps>
 
 template <class Steps>
 [[gnu::always_inline]] inline bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font,
-                                                   AppendBuffer& text) {
+                                                   AppendBuffer& text, bool withText) {
     if (n > SHORT_MAX) return false;
     const typename Steps::Bytes bytes(p, n);
     if (!bytes.printable()) return false;
-    char* const kept = text.extend(SHORT_MAX);
-    std::memcpy(kept, p, SHORT_MAX);
-    text.commit(kept + n);
+    if (withText) {
+        char* const kept = text.extend(SHORT_MAX);
+        std::memcpy(kept, p, SHORT_MAX);
+        text.commit(kept + n);
+    }
     const std::uint64_t digits = bytes.digits();
     // One test, not two: the length's parity alone would be a branch that
     // mixed data takes either way at random.
@@ -229,20 +231,21 @@ template <class Steps>
     return true;
 }
 
-template bool appendShortAuto<ScalarSteps>(const char*, std::size_t, AppendBuffer&, AppendBuffer&);
+template bool appendShortAuto<ScalarSteps>(const char*, std::size_t, AppendBuffer&, AppendBuffer&, bool);
 #if defined(__SSE2__)
-template bool appendShortAuto<Sse2Steps>(const char*, std::size_t, AppendBuffer&, AppendBuffer&);
+template bool appendShortAuto<Sse2Steps>(const char*, std::size_t, AppendBuffer&, AppendBuffer&, bool);
 #endif
 
-void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
-    if (!appendShortAuto<FastSteps>(data.data(), data.size(), font, text)) appendAutoFiltered(data, font, text);
+void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text, bool withText) {
+    if (!appendShortAuto<FastSteps>(data.data(), data.size(), font, text, withText))
+        appendAutoFiltered(data, font, text);
 }
 
 void appendAuto(std::string_view data, AppendBuffer& font, AppendBuffer& text) {
     if (data.size() <= SHORT_MAX) {
         char padded[SHORT_READ] = {};
         data.copy(padded, SHORT_MAX);
-        if (appendShortAuto<FastSteps>(padded, data.size(), font, text)) return;
+        if (appendShortAuto<FastSteps>(padded, data.size(), font, text, /*withText=*/true)) return;
     }
     appendAutoFiltered(data, font, text);
 }

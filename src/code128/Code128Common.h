@@ -439,8 +439,8 @@ void appendAutoFiltered(std::string_view data, AppendBuffer& font, AppendBuffer&
 
 // appendAuto() for data followed by readable bytes up to at least SHORT_READ
 // from its start (batch mode's input buffer), so that short data is read
-// where it lies.
-void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text);
+// where it lies. Unless withText, the text may be left out.
+void appendAutoPadded(std::string_view data, AppendBuffer& font, AppendBuffer& text, bool withText);
 
 // The whole symbol, appended to out: Start C and the set C walk when setC, else
 // Start B and the set B walk; then the check character and Stop.

@@ -231,9 +231,10 @@ using FastSteps = ScalarSteps;
 #endif
 
 // Code128Auto's append() for data of at most SHORT_MAX bytes of printable
-// ASCII at p, which has SHORT_READ readable bytes: the data to text, its symbol
-// to font. Returns false, having written nothing, for any other data.
+// ASCII at p, which has SHORT_READ readable bytes: the data to text (if
+// withText), its symbol to font. Returns false, having written nothing, for
+// any other data.
 template <class Steps>
-bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuffer& text);
+bool appendShortAuto(const char* p, std::size_t n, AppendBuffer& font, AppendBuffer& text, bool withText);
 
 }  // namespace stavewise::code128

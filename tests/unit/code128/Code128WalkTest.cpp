@@ -116,14 +116,14 @@ TEST(Code128Walk, ShortDataMatchesGeneralWalk) {
         });
         std::string padded = row + std::string(SHORT_READ, '8');
         check("appendAutoPadded", [&](AppendBuffer& font, AppendBuffer& text) {
-            appendAutoPadded(std::string_view(padded.data(), row.size()), font, text);
+            appendAutoPadded(std::string_view(padded.data(), row.size()), font, text, /*withText=*/true);
         });
         const bool shortRow = row.size() <= SHORT_MAX && std::all_of(row.begin(), row.end(), [](char c) {
                                   return c >= ' ' && c <= '~';
                               });
         if (shortRow)
             check("byte steps", [&](AppendBuffer& font, AppendBuffer& text) {
-                EXPECT_TRUE(appendShortAuto<ScalarSteps>(padded.data(), row.size(), font, text));
+                EXPECT_TRUE(appendShortAuto<ScalarSteps>(padded.data(), row.size(), font, text, /*withText=*/true));
             });
     }
 }
