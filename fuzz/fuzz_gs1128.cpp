@@ -51,6 +51,21 @@ void checkCode128Auto(FuzzedDataProvider& in) {
     const bool setC = t.size() % 2 == 0 && allDigits(t);
     require(withoutCheckAndStop(symbol) == (setC ? setCValues(t) : autoValuesFromB(t)),
             "code sets: set C for even digits, else set B with Shift and set C for runs of 8 or more", symbol.font);
+
+    // Batch mode's entry, with the data followed by digits that are no part
+    // of it, gives the same symbol and text, and plain mode's leaves no text
+    // that is not the data's.
+    const std::string padded = data + std::string(code128::SHORT_READ, '7');
+    const std::string_view record(padded.data(), data.size());
+    const Code128Auto encoder{std::string()};
+    for (const bool withText : {true, false}) {
+        AppendBuffer font;
+        AppendBuffer text;
+        encoder.appendPadded(record, font, text, withText);
+        require(font.str() == symbol.font, "batch mode's entry draws the same symbol", font.str());
+        require(text.str() == symbol.text || (!withText && text.empty()), "batch mode's entry keeps the same text",
+                text.str());
+    }
 }
 
 // ---- GS1-128 -----------------------------------------------------------
