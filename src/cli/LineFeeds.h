@@ -30,9 +30,7 @@ inline std::uint64_t lineFeedsByVector(const char* p, std::size_t count) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
         feeds |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)))} << k;
     }
-    // Two shifts, so that a count of 64 or more keeps every bit.
-    const unsigned half = count < LINE_FEED_BLOCK ? static_cast<unsigned>(count) : 64;
-    return feeds & ~((~std::uint64_t{0} << (half / 2)) << (half - half / 2));
+    return count < LINE_FEED_BLOCK ? feeds & ((std::uint64_t{1} << count) - 1) : feeds;
 }
 #endif
 
