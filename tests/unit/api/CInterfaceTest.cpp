@@ -211,7 +211,7 @@ TEST(CInterface, ManyRecordsGiveWhatOneCallEachGives) {
 // A full buffer stops the call before the record that does not fit; the rest
 // continue from there into more room, and together they give the same column.
 TEST(CInterface, ManyRecordsContinueWhereTheBufferFilled) {
-    const std::vector<std::string> values = {"Hello", "", "World 12345678", "A", repeat("xyz", 40), "42"};
+    const std::vector<std::string> values = {"Hello", "", "World 12345678", "A", repeat("xyz", 40), "42", repeat("q", 90), "7"};
     std::string joined;
     std::vector<std::int64_t> offsets{0};
     for (const std::string& v : values) offsets.push_back(static_cast<std::int64_t>((joined += v).size()));
