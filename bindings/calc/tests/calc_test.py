@@ -1,0 +1,341 @@
+#!/usr/bin/python3
+"""The Calc add-in in a headless LibreOffice, against the command's bytes.
+
+  calc_test.py functions  the shared corpus through FunctionAccess (STAVEWISE,
+                          STAVEWISE.EXACT, STAVEWISE.REASON) and through the
+                          service itself, numbers as data and options, the bad
+                          values; LibreOffice still alive after them
+  calc_test.py sheet      the corpus as formulas in cells of a sheet: recalculated,
+                          saved as .ods, reloaded, recalculated, compared
+  calc_test.py scan       the template's cell styles on a sheet of every keyword,
+                          exported to PDF, rasterized at 300 dpi and decoded
+
+A cell holds Unicode text, and the add-in passes the cell's UTF-8 to the
+encoder, so records whose data is not valid UTF-8 cannot be typed into a cell
+and are left out (the command takes them as bytes). In the saved .ods, text
+travels as XML 1.0, which has no control characters but tab, line feed and
+carriage return; the sheet test leaves out the records that hold others.
+Exit status 77 means LibreOffice or python3-uno is missing.
+"""
+import argparse
+import pathlib
+import subprocess
+import sys
+
+import office
+from office import prop
+
+SERVICE = "org.stavewise.calc.Stavewise"
+LARGEST_EXACT_INTEGER = 2 ** 53
+
+
+class Record:
+    def __init__(self, line, expected):
+        keyword, data, *options = line.split("\t")
+        self.keyword, self.raw, self.options = keyword, bytes.fromhex(data), options
+        self.hex, verdict = expected.split("\t")
+        self.reason = verdict.removeprefix("rejected ") if verdict != "ok" else ""
+        try:
+            self.data = self.raw.decode("utf-8")
+        except UnicodeDecodeError:
+            self.data = None
+
+    def __str__(self):
+        return f"{self.keyword} {self.raw!r} {self.options}"
+
+    def arguments(self, numbers=False):
+        """The call's arguments: options as the command's texts, or as numbers."""
+        options = [float(o) if numbers else o for o in self.options]
+        return (self.keyword, self.data, *options)
+
+    def numeric_options(self):
+        return all(o.strip().lstrip("-").isdigit() for o in self.options)
+
+    def numeric_data(self):
+        """Data a number cell carries: digits without a leading zero."""
+        return (self.data is not None and self.data.isascii() and self.data.isdigit()
+                and not self.data.startswith("0") and int(self.data) <= LARGEST_EXACT_INTEGER)
+
+
+def corpus(arguments):
+    lines = [l for l in open(arguments.corpus, encoding="ascii").read().splitlines() if l and not l.startswith("#")]
+    expected = open(arguments.expected, encoding="ascii").read().splitlines()
+    if len(lines) != len(expected):
+        sys.exit("the corpus and its expected results differ in length")
+    return [Record(line, result) for line, result in zip(lines, expected)]
+
+
+def command(stavewise, *args):
+    """What the command prints, less its final line feed."""
+    out = subprocess.run([stavewise, *args], capture_output=True, timeout=30, check=True).stdout
+    return out[:-1].decode("utf-8")
+
+
+class Failures:
+    def __init__(self):
+        self.lines = []
+        self.checked = 0
+
+    def check(self, ok, what):
+        self.checked += 1
+        if not ok:
+            self.lines.append(what)
+
+    def report(self, name):
+        for line in self.lines[:30]:
+            print("FAIL:", line)
+        print(f"{name}: {self.checked - len(self.lines)} passed, {len(self.lines)} failed")
+        return 1 if self.lines else 0
+
+
+def call(access, name, args):
+    """The function's text, or the exception Calc's error becomes."""
+    try:
+        return access.callFunction(name, args)
+    except office.IllegalArgumentException as error:
+        return error
+
+
+def hexed(result):
+    return result.encode("utf-8").hex() if isinstance(result, str) else repr(result)
+
+
+def test_functions(office_, records, arguments):
+    f = Failures()
+    access = office_.create("com.sun.star.sheet.FunctionAccess")
+    service = office_.create(SERVICE)
+    carried = [r for r in records if r.data is not None]
+    for r in carried:
+        plain = call(access, "STAVEWISE", r.arguments())
+        f.check(hexed(plain) == r.hex, f"STAVEWISE {r}: {hexed(plain)} != {r.hex}")
+        exact = call(access, "STAVEWISE.EXACT", r.arguments())
+        if r.reason:
+            f.check(isinstance(exact, office.IllegalArgumentException), f"STAVEWISE.EXACT {r}: no error but {exact!r}")
+            try:
+                service.stavewiseExact(*r.arguments(), *[None] * (3 - len(r.options)))
+                f.check(False, f"stavewiseExact {r}: no exception")
+            except office.IllegalArgumentException as error:
+                f.check(error.Message == r.reason, f"stavewiseExact {r}: message {error.Message!r} != {r.reason!r}")
+        else:
+            f.check(hexed(exact) == r.hex, f"STAVEWISE.EXACT {r}: {hexed(exact)} != {r.hex}")
+        reason = call(access, "STAVEWISE.REASON", r.arguments())
+        f.check(reason == r.reason, f"STAVEWISE.REASON {r}: {reason!r} != {r.reason!r}")
+        if r.options and r.numeric_options():
+            numbers = call(access, "STAVEWISE", r.arguments(numbers=True))
+            f.check(hexed(numbers) == r.hex, f"STAVEWISE {r} with number options: {hexed(numbers)}")
+        if r.numeric_data():
+            args = (r.keyword, float(r.data), *r.options)
+            number = call(access, "STAVEWISE", args)
+            f.check(hexed(number) == r.hex, f"STAVEWISE {r} with number data: {hexed(number)}")
+    print(f"corpus: {len(carried)} of {len(records)} records carried by a cell "
+          f"({len(records) - len(carried)} hold bytes that are not UTF-8)")
+
+    stavewise = arguments.stavewise
+    long_text = "A" * 32767
+    # Each row: the call, and the command line it must equal (or None for a
+    # Calc error).
+    rows = [
+        ("the number data as its digits", ("EAN13", 4006381333931.0, 0), ("EAN13", "4006381333931", "0")),
+        ("a 15-digit number", ("Code128Auto", 123456789012345.0), ("Code128Auto", "123456789012345")),
+        ("a negative number", ("Code128B", -42.0), ("Code128B", "-42")),
+        ("an empty text is empty data", ("Code128B", ""), ("Code128B", "")),
+        ("an option 1.0 is 1", ("EAN13_ALL", "400638133393", 1.0), ("EAN13_ALL", "400638133393", "1")),
+        ("text options read like atoi", ("ITF14", "1234567890123", " 1x", "1"),
+         ("ITF14", "1234567890123", " 1x", "1")),
+        ("a huge option saturates", ("Code39", "ABC", 1e30), ("Code39", "ABC", "99999999999999999999")),
+        ("options not given take defaults", ("ITF14_ALL", "1234567890123"), ("ITF14_ALL", "1234567890123", "0", "0")),
+        ("a surplus third option", ("ITF14", "1234567890123", 1, 1, 5), ("ITF14", "1234567890123", "1", "1")),
+        ("_ALL is two lines", ("UCCEAN_ALL", "(01)12345678901231(10)ABC", 1),
+         ("UCCEAN_ALL", "(01)12345678901231(10)ABC", "1")),
+        ("a 32,767-character text", ("Code128B", long_text), ("Code128B", long_text)),
+        ("a 32,767-character text, _ALL", ("Codabar_ALL", "1" * 32767), ("Codabar_ALL", "1" * 32767)),
+        ("a non-integer data number", ("EAN13", 1.5, 0), None),
+        ("a number past 2^53", ("Code128C", 2.0 ** 60), None),
+        ("a non-integer option", ("Code39", "ABC", 0.5), None),
+        ("an unknown keyword", ("NoSuchCode", "123"), None),
+        ("a keyword in the wrong case", ("code128a", "123"), None),
+        ("a suffix that is not one of the two", ("Code128A_TXT", "123"), None),
+        ("an empty keyword", ("", "123"), None),
+        ("a keyword with a NUL", ("EAN13\0", "123", 0), None),
+        ("a range as data", ("Code128B", (("a", "b"),)), None),
+        ("no data", ("Code128B",), None),
+    ]
+    for name, args, line in rows:
+        got = call(access, "STAVEWISE", args)
+        if line is None:
+            f.check(isinstance(got, office.IllegalArgumentException), f"{name}: no Calc error but {got!r:.80}")
+        else:
+            want = command(stavewise, *line)
+            f.check(got == want, f"{name}: {got!r:.80} != {want!r:.80}")
+    # FunctionAccess turns a boolean into 0 before Calc sees it; the service
+    # itself takes booleans as Basic passes them, and the sheet test TRUE().
+    for on, option in ((True, "1"), (False, "0")):
+        got = service.stavewise("Code39_ALL", "ABC", on, None, None)
+        f.check(got == command(stavewise, "Code39_ALL", "ABC", option), f"the boolean {on} as an option: {got!r}")
+    f.check(call(access, "STAVEWISE.FONT", ("UPCA_HRT",)) == "Stavewise UPC-A", "STAVEWISE.FONT UPCA_HRT")
+    f.check(isinstance(call(access, "STAVEWISE.FONT", ("upca",)), office.IllegalArgumentException),
+            "STAVEWISE.FONT of an unknown keyword")
+    f.check(call(access, "STAVEWISE.REASON", ("EAN13", "4006381333932", 0)) == command_reason(stavewise),
+            "STAVEWISE.REASON of a wrong check digit")
+    f.check(office_.alive(), "LibreOffice is not alive after the bad values")
+    return f.report("calc.functions")
+
+
+def command_reason(stavewise):
+    run = subprocess.run([stavewise, "--exact", "EAN13", "4006381333932", "0"], capture_output=True, timeout=30)
+    return run.stderr.decode().rstrip("\n").removeprefix("stavewise: ")
+
+
+def xml_text(text):
+    return all(c in "\t\n\r" or ord(c) >= 0x20 for c in text) and "\r" not in text
+
+
+def fill_sheet(sheet, rows):
+    """Each row: keyword, data and options in cells A to E, the formula in F.
+    Options that are whole numbers go in as number cells, 1 also as TRUE."""
+    for i, r in enumerate(rows):
+        sheet.getCellByPosition(0, i).setString(r.keyword)
+        sheet.getCellByPosition(1, i).setString(r.data)
+        refs = ["A", "B"]
+        for j, option in enumerate(r.options):
+            cell = sheet.getCellByPosition(2 + j, i)
+            if option.strip().isdigit():
+                cell.setValue(float(option))
+                if option == "1" and i % 2:
+                    cell.setFormula("=TRUE()")
+            else:
+                cell.setString(option)
+            refs.append("CDE"[j])
+        args = ";".join(f"{c}{i + 1}" for c in refs)
+        sheet.getCellByPosition(5, i).setFormula(f"=STAVEWISE({args})")
+
+
+def compare_sheet(f, sheet, rows, when):
+    for i, r in enumerate(rows):
+        cell = sheet.getCellByPosition(5, i)
+        got = cell.getString()
+        f.check(cell.getError() == 0 and hexed(got) == r.hex, f"{when}: row {i + 1} {r}: {hexed(got)} != {r.hex}")
+
+
+def test_sheet(office_, records, arguments):
+    f = Failures()
+    rows = [r for r in records if r.data is not None and xml_text(r.data)]
+    print(f"sheet: {len(rows)} of {len(records)} records ({len(records) - len(rows)} are not UTF-8 or hold "
+          "control characters that XML cannot carry)")
+    document = office_.new_sheet()
+    sheet = document.Sheets.getByIndex(0)
+    fill_sheet(sheet, rows)
+    document.calculateAll()
+    compare_sheet(f, sheet, rows, "first calculation")
+    saved = pathlib.Path(arguments.work) / "corpus.ods"
+    document.storeToURL(saved.as_uri(), (prop("FilterName", "calc8"),))
+    document.close(True)
+    stored = subprocess.run(["unzip", "-p", str(saved), "content.xml"], capture_output=True, timeout=60).stdout
+    f.check(f"of:={SERVICE}.stavewise(".encode() in stored, "the .ods does not store the service's function name")
+    document = office_.load(saved)
+    document.calculateAll()
+    compare_sheet(f, document.Sheets.getByIndex(0), rows, "after reloading")
+    document.close(True)
+    f.check(office_.alive(), "LibreOffice is not alive after the sheet")
+    return f.report("calc.sheet")
+
+
+# What each keyword is scanned with: data the decoders report back as given,
+# options, and zbar's and ZXing's names for the symbology. Codabar, POSTNET,
+# Modified Plessey, Industrial 2 of 5 and the add-ons alone are read by
+# neither decoder, or not as printed here.
+SCANNED = [
+    ("Code128A", "ABC-123", [], "code128", "Code128"),
+    ("Code128B", "Hello 123", [], "code128", "Code128"),
+    ("Code128C", "12345678", [], "code128", "Code128"),
+    ("Code128Auto", "AB12345678", [], "code128", "Code128"),
+    ("UCCEAN", "(01)12345678901231", ["1"], "code128", "Code128"),
+    ("Code39", "CODE-39", ["0"], "code39", "Code39"),
+    ("Code39ASCII", "Full Ascii", ["0"], "code39", "Code39"),
+    ("Code93", "CODE93", ["1"], "code93", "Code93"),
+    ("I2of5", "12345678", ["0"], "i25", "ITF"),
+    ("ITF14", "1234567890123", ["1", "0"], "i25", "ITF"),
+    ("EAN13", "400638133393", ["0"], "ean13", "EAN-13"),
+    ("UPCA", "03600029145", ["0"], "upca", "UPC-A"),
+    ("EAN8", "9638507", ["0"], "ean8", "EAN-8"),
+    ("UPCE", "0123456", ["0"], "upce", "UPC-E"),
+    ("GS1Databar14", "0001234567890", [], "databar", "DataBar"),
+]
+
+
+def decoded_zbar(image, symbology):
+    run = subprocess.run(["zbarimg", "--quiet", "--raw", "-Sdisable", f"-S{symbology}.enable", str(image)],
+                         capture_output=True, timeout=60)
+    return run.stdout.decode("utf-8", "replace").split("\n")[0]
+
+
+def decoded_zxing(image, symbology):
+    run = subprocess.run(["ZXingReader", "-fast", "-format", symbology, str(image)],
+                         capture_output=True, timeout=60)
+    for line in run.stdout.decode("utf-8", "replace").splitlines():
+        if line.startswith("Text:"):
+            return line.split(":", 1)[1].strip().strip('"')
+    return ""
+
+
+def test_scan(office_, records, arguments):
+    f = Failures()
+    work = pathlib.Path(arguments.work)
+    template = pathlib.Path(arguments.oxt).resolve().parent / "bindings" / "calc" / "oxt" / "template" / "stavewise" / "labels.ots"
+    document = office_.load(template, template=True)
+    families = document.StyleFamilies.getByName("CellStyles")
+    sheet = document.Sheets.getByIndex(0)
+    access = office_.create("com.sun.star.sheet.FunctionAccess")
+    # One symbol on each printed page: Debian 12's ZXingReader gives up on
+    # images that hold several.
+    sheet.getRows().removeByIndex(0, 10)
+    for i, (keyword, data, options, _, _) in enumerate(SCANNED):
+        style = "Barcode " + access.callFunction("STAVEWISE.FONT", (keyword,)).removeprefix("Stavewise ")
+        f.check(families.hasByName(style), f"the template has no cell style {style}")
+        cell = sheet.getCellByPosition(2, i)
+        cell.setFormula("=STAVEWISE(\"%s\";\"%s\"%s)" % (keyword, data, "".join(";" + o for o in options)))
+        cell.CellStyle = style
+        sheet.getRows().getByIndex(i).IsStartOfNewPage = i > 0
+    document.calculateAll()
+    sheet.getColumns().getByIndex(2).OptimalWidth = True
+    for i in range(len(SCANNED)):
+        sheet.getRows().getByIndex(i).OptimalHeight = True
+    area = sheet.getCellRangeByPosition(2, 0, 2, len(SCANNED) - 1).getRangeAddress()
+    sheet.setPrintAreas((area,))
+    pdf = work / "labels.pdf"
+    document.storeToURL(pdf.as_uri(), (prop("FilterName", "calc_pdf_Export"),))
+    document.close(True)
+    subprocess.run(["pdftoppm", "-r", "300", "-gray", "-png", str(pdf), str(work / "page")], check=True, timeout=300)
+    pages = sorted(work.glob("page-*.png"))
+    f.check(len(pages) == len(SCANNED), f"{len(pages)} pages for {len(SCANNED)} symbols")
+    for page, (keyword, data, options, zbar, zxing) in zip(pages, SCANNED):
+        text = command(arguments.stavewise, keyword + "_HRT", data, *options)
+        want = text.replace("(", "").replace(")", "").replace(" ", "") if keyword == "UCCEAN" else text
+        want = want.strip("*") if keyword.startswith("Code39") else want
+        got = decoded_zbar(page, zbar)
+        f.check(got.endswith(want) or want.endswith(got) and got, f"zbar {keyword} on {page.name}: {got!r} != {want!r}")
+        got = decoded_zxing(page, zxing)
+        f.check(got.endswith(want) or want.endswith(got) and got, f"ZXing {keyword} on {page.name}: {got!r} != {want!r}")
+    f.check(office_.alive(), "LibreOffice is not alive after the export")
+    return f.report("calc.scan")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("test", choices=["functions", "sheet", "scan"])
+    for option in ("oxt", "stavewise", "corpus", "expected", "work"):
+        parser.add_argument("--" + option, required=True)
+    arguments = parser.parse_args()
+    records = corpus(arguments)
+    office.watchdog(500)
+    office_ = office.Office(office.unpack(arguments.oxt, arguments.work))
+    try:
+        test = {"functions": test_functions, "sheet": test_sheet, "scan": test_scan}[arguments.test]
+        status = test(office_, records, arguments)
+    finally:
+        office_.stop()
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()

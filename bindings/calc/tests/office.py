@@ -1,0 +1,121 @@
+"""A headless LibreOffice of a test's own: a private user profile, the built
+extension unpacked where LibreOffice looks for bundled extensions (as the
+Debian package installs it, and with no unopkg, which refuses to run as root),
+reached over a private pipe, and stopped by its process group when the test
+ends. Every wait is bounded.
+
+unpack() comes first: this process's UNO must know the extension's types
+before uno is imported, to receive the add-in's object itself; it then
+imports uno, and IllegalArgumentException is the error a Calc error value
+becomes."""
+import os
+import pathlib
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import zipfile
+
+SKIP = 77
+EXTENSION = "stavewise"
+PROGRAM = pathlib.Path("/usr/lib/libreoffice/program")
+
+
+def skip(why):
+    print(f"SKIP: {why}")
+    sys.exit(SKIP)
+
+
+def unpack(oxt, work):
+    """Unpacks the extension into WORK/extensions and returns the folder."""
+    work = pathlib.Path(work).resolve()
+    shutil.rmtree(work, ignore_errors=True)
+    bundled = work / "extensions"
+    with zipfile.ZipFile(oxt) as extension:
+        extension.extractall(bundled / EXTENSION)
+    # LibreOffice's own types, as its fundamentalrc names them, and ours.
+    os.environ["URE_MORE_TYPES"] = f"<{PROGRAM.as_uri()}/types>* {(bundled / EXTENSION / 'stavewise.rdb').as_uri()}"
+    global uno, PropertyValue, IllegalArgumentException
+    try:
+        import uno
+        from com.sun.star.beans import PropertyValue
+        from com.sun.star.lang import IllegalArgumentException
+    except ImportError:
+        skip("python3-uno is not installed (Debian: python3-uno)")
+    return bundled
+
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name, p.Value = name, value
+    return p
+
+
+class Office:
+    def __init__(self, bundled):
+        self.soffice = shutil.which("soffice")
+        if not self.soffice or not (PROGRAM / "libsclo.so").exists():
+            skip("LibreOffice Calc is not installed (Debian: libreoffice-calc-nogui)")
+        self.work = bundled.parent
+        profile = (self.work / "profile").as_uri()
+        self.log = open(self.work / "soffice.log", "wb")
+        pipe = f"stavewise_calc_{os.getpid()}"
+        self.process = subprocess.Popen(
+            [self.soffice, f"-env:UserInstallation={profile}", f"-env:BUNDLED_EXTENSIONS={bundled.as_uri()}",
+             "--headless", "--invisible", "--nologo",
+             "--norestore", "--nodefault", "--nolockcheck", f"--accept=pipe,name={pipe};urp;"],
+            stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True,
+            env={k: v for k, v in os.environ.items() if k != "URE_MORE_TYPES"})
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+        deadline = time.monotonic() + 120
+        while True:
+            try:
+                self.context = resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
+                break
+            except Exception:
+                if time.monotonic() > deadline or self.process.poll() is not None:
+                    self.stop()
+                    raise RuntimeError("LibreOffice did not answer on its pipe; see " + str(self.work / "soffice.log"))
+                time.sleep(0.5)
+        self.manager = self.context.ServiceManager
+        self.desktop = self.create("com.sun.star.frame.Desktop")
+
+    def create(self, service):
+        return self.manager.createInstanceWithContext(service, self.context)
+
+    def alive(self):
+        """LibreOffice still answers: a process that crashed cannot add."""
+        try:
+            return self.create("com.sun.star.sheet.FunctionAccess").callFunction("SUM", (1, 2)) == 3
+        except Exception:
+            return False
+
+    def new_sheet(self):
+        return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (prop("Hidden", True),))
+
+    def load(self, path, template=False):
+        args = [prop("Hidden", True)] + ([prop("AsTemplate", True)] if template else [])
+        return self.desktop.loadComponentFromURL(pathlib.Path(path).as_uri(), "_blank", 0, tuple(args))
+
+    def stop(self):
+        try:
+            if self.process.poll() is None and hasattr(self, "desktop"):
+                self.desktop.terminate()
+        except Exception:
+            pass  # the bridge goes down with the process
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait(timeout=30)
+        self.log.close()
+
+
+def watchdog(seconds):
+    """Ends the test, and with it LibreOffice, if a UNO call never returns."""
+    def expire(*_):
+        raise TimeoutError(f"the test ran over {seconds} s")
+    signal.signal(signal.SIGALRM, expire)
+    signal.alarm(seconds)
