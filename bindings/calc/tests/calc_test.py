@@ -192,22 +192,18 @@ def xml_text(text):
 
 def fill_sheet(sheet, rows):
     """Each row: keyword, data and options in cells A to E, the formula in F.
-    Options that are whole numbers go in as number cells, 1 also as TRUE."""
+    Options that are whole numbers go in as number cells, every other 1 as
+    TRUE()."""
+    values, formulas, booleans = [], [], []
     for i, r in enumerate(rows):
-        sheet.getCellByPosition(0, i).setString(r.keyword)
-        sheet.getCellByPosition(1, i).setString(r.data)
-        refs = ["A", "B"]
-        for j, option in enumerate(r.options):
-            cell = sheet.getCellByPosition(2 + j, i)
-            if option.strip().isdigit():
-                cell.setValue(float(option))
-                if option == "1" and i % 2:
-                    cell.setFormula("=TRUE()")
-            else:
-                cell.setString(option)
-            refs.append("CDE"[j])
-        args = ";".join(f"{c}{i + 1}" for c in refs)
-        sheet.getCellByPosition(5, i).setFormula(f"=STAVEWISE({args})")
+        options = [float(o) if o.strip().isdigit() else o for o in r.options]
+        values.append((r.keyword, r.data, *options, *[""] * (3 - len(options))))
+        formulas.append((f"=STAVEWISE({';'.join(f'{c}{i + 1}' for c in 'ABCDE'[:2 + len(options)])})",))
+        booleans += [(2 + j, i) for j, o in enumerate(r.options) if o == "1" and i % 2]
+    sheet.getCellRangeByPosition(0, 0, 4, len(rows) - 1).setDataArray(tuple(values))
+    sheet.getCellRangeByPosition(5, 0, 5, len(rows) - 1).setFormulaArray(tuple(formulas))
+    for column, row in booleans:
+        sheet.getCellByPosition(column, row).setFormula("=TRUE()")
 
 
 def compare_sheet(f, sheet, rows, when):
@@ -227,11 +223,12 @@ def test_sheet(office_, records, arguments):
     fill_sheet(sheet, rows)
     document.calculateAll()
     compare_sheet(f, sheet, rows, "first calculation")
-    saved = pathlib.Path(arguments.work) / "corpus.ods"
+    saved = pathlib.Path(arguments.work).resolve() / "corpus.ods"
     document.storeToURL(saved.as_uri(), (prop("FilterName", "calc8"),))
     document.close(True)
     stored = subprocess.run(["unzip", "-p", str(saved), "content.xml"], capture_output=True, timeout=60).stdout
-    f.check(f"of:={SERVICE}.stavewise(".encode() in stored, "the .ods does not store the service's function name")
+    # Calc writes the name in capitals and reads it in any case.
+    f.check(f"of:={SERVICE}.stavewise(".upper().encode() in stored, "the .ods does not store the service's name")
     document = office_.load(saved)
     document.calculateAll()
     compare_sheet(f, document.Sheets.getByIndex(0), rows, "after reloading")
@@ -240,47 +237,61 @@ def test_sheet(office_, records, arguments):
     return f.report("calc.sheet")
 
 
-# What each keyword is scanned with: data the decoders report back as given,
-# options, and zbar's and ZXing's names for the symbology. Codabar, POSTNET,
-# Modified Plessey, Industrial 2 of 5 and the add-ons alone are read by
-# neither decoder, or not as printed here.
+# Each keyword the decoders read: data, options, zbar's and ZXing's names
+# for the symbology, and what a scanner must report (Code 39 Full ASCII after
+# its shift pairs are undone, GS1 element strings without brackets, DataBar as
+# its GTIN-14). Codabar, POSTNET, Modified Plessey, Industrial 2 of 5 and the
+# add-ons on their own are read by neither decoder.
 SCANNED = [
-    ("Code128A", "ABC-123", [], "code128", "Code128"),
-    ("Code128B", "Hello 123", [], "code128", "Code128"),
-    ("Code128C", "12345678", [], "code128", "Code128"),
-    ("Code128Auto", "AB12345678", [], "code128", "Code128"),
-    ("UCCEAN", "(01)12345678901231", ["1"], "code128", "Code128"),
-    ("Code39", "CODE-39", ["0"], "code39", "Code39"),
-    ("Code39ASCII", "Full Ascii", ["0"], "code39", "Code39"),
-    ("Code93", "CODE93", ["1"], "code93", "Code93"),
-    ("I2of5", "12345678", ["0"], "i25", "ITF"),
-    ("ITF14", "1234567890123", ["1", "0"], "i25", "ITF"),
-    ("EAN13", "400638133393", ["0"], "ean13", "EAN-13"),
-    ("UPCA", "03600029145", ["0"], "upca", "UPC-A"),
-    ("EAN8", "9638507", ["0"], "ean8", "EAN-8"),
-    ("UPCE", "0123456", ["0"], "upce", "UPC-E"),
-    ("GS1Databar14", "0001234567890", [], "databar", "DataBar"),
+    ("Code128A", "ABC-123", [], "code128", "Code128", "ABC-123"),
+    ("Code128B", "Hello 123", [], "code128", "Code128", "Hello 123"),
+    ("Code128C", "12345678", [], "code128", "Code128", "12345678"),
+    ("Code128Auto", "AB12345678", [], "code128", "Code128", "AB12345678"),
+    ("UCCEAN", "(01)12345678901231", ["1"], "code128", "Code128", "0112345678901231"),
+    ("Code39", "CODE-39", ["0"], "code39", "Code39", "CODE-39"),
+    ("Code39ASCII", "Full Ascii", ["0"], "code39", "Code39", "Full Ascii"),
+    ("Code93", "CODE93", ["1"], "code93", "Code93", "CODE93"),
+    ("I2of5", "12345678", ["0"], "i25", "ITF", "12345678"),
+    ("ITF14", "1234567890123", ["1", "0"], "i25", "ITF", "12345678901231"),
+    ("EAN13", "400638133393", ["0"], "ean13", "EAN-13", "4006381333931"),
+    ("UPCA", "03600029145", ["0"], "ean13,upca", "UPC-A", "036000291452"),
+    ("EAN8", "9638507", ["0"], "ean8", "EAN-8", "96385074"),
+    ("UPCE", "0123456", ["0"], "upce", "UPC-E", "00123457"),
+    ("GS1Databar14", "0001234567890", [], "databar", "DataBar", "00012345678905"),
 ]
 
 
-def decoded_zbar(image, symbology):
-    run = subprocess.run(["zbarimg", "--quiet", "--raw", "-Sdisable", f"-S{symbology}.enable", str(image)],
+def scanned_text(keyword, text):
+    """A decoder's text as a scanner in the right mode reports it."""
+    if keyword == "Code39ASCII":  # "+A" is "a" in Full ASCII
+        text = "".join(c.lower() if i and text[i - 1] == "+" else c for i, c in enumerate(text) if c != "+")
+    if keyword == "GS1Databar14":  # zbar puts the AI (01) in front
+        text = text.removeprefix("01") if len(text) == 16 else text
+    return text
+
+
+def decoded_zbar(image, symbologies):
+    # zbar finds UPC-A only through its EAN-13 reader.
+    enable = [f"-S{s}.enable" for s in symbologies.split(",")]
+    run = subprocess.run(["zbarimg", "--quiet", "--raw", "-Sdisable", *enable, str(image)],
                          capture_output=True, timeout=60)
     return run.stdout.decode("utf-8", "replace").split("\n")[0]
 
 
 def decoded_zxing(image, symbology):
-    run = subprocess.run(["ZXingReader", "-fast", "-format", symbology, str(image)],
+    # Debian 12's ZXingReader asserts on a second sighting of the same
+    # DataBar after printing the first; its text is still right.
+    run = subprocess.run(["ZXingReader", "-noscale", "-format", symbology, str(image)],
                          capture_output=True, timeout=60)
     for line in run.stdout.decode("utf-8", "replace").splitlines():
         if line.startswith("Text:"):
-            return line.split(":", 1)[1].strip().strip('"')
+            return line.split(":", 1)[1].strip()[1:-1]
     return ""
 
 
 def test_scan(office_, records, arguments):
     f = Failures()
-    work = pathlib.Path(arguments.work)
+    work = pathlib.Path(arguments.work).resolve()
     template = pathlib.Path(arguments.oxt).resolve().parent / "bindings" / "calc" / "oxt" / "template" / "stavewise" / "labels.ots"
     document = office_.load(template, template=True)
     families = document.StyleFamilies.getByName("CellStyles")
@@ -289,7 +300,7 @@ def test_scan(office_, records, arguments):
     # One symbol on each printed page: Debian 12's ZXingReader gives up on
     # images that hold several.
     sheet.getRows().removeByIndex(0, 10)
-    for i, (keyword, data, options, _, _) in enumerate(SCANNED):
+    for i, (keyword, data, options, *_) in enumerate(SCANNED):
         style = "Barcode " + access.callFunction("STAVEWISE.FONT", (keyword,)).removeprefix("Stavewise ")
         f.check(families.hasByName(style), f"the template has no cell style {style}")
         cell = sheet.getCellByPosition(2, i)
@@ -308,14 +319,11 @@ def test_scan(office_, records, arguments):
     subprocess.run(["pdftoppm", "-r", "300", "-gray", "-png", str(pdf), str(work / "page")], check=True, timeout=300)
     pages = sorted(work.glob("page-*.png"))
     f.check(len(pages) == len(SCANNED), f"{len(pages)} pages for {len(SCANNED)} symbols")
-    for page, (keyword, data, options, zbar, zxing) in zip(pages, SCANNED):
-        text = command(arguments.stavewise, keyword + "_HRT", data, *options)
-        want = text.replace("(", "").replace(")", "").replace(" ", "") if keyword == "UCCEAN" else text
-        want = want.strip("*") if keyword.startswith("Code39") else want
-        got = decoded_zbar(page, zbar)
-        f.check(got.endswith(want) or want.endswith(got) and got, f"zbar {keyword} on {page.name}: {got!r} != {want!r}")
-        got = decoded_zxing(page, zxing)
-        f.check(got.endswith(want) or want.endswith(got) and got, f"ZXing {keyword} on {page.name}: {got!r} != {want!r}")
+    for page, (keyword, _, _, zbar, zxing, want) in zip(pages, SCANNED):
+        got = scanned_text(keyword, decoded_zbar(page, zbar))
+        f.check(got == want, f"zbar {keyword} on {page.name}: {got!r} != {want!r}")
+        got = scanned_text(keyword, decoded_zxing(page, zxing))
+        f.check(got == want, f"ZXing {keyword} on {page.name}: {got!r} != {want!r}")
     f.check(office_.alive(), "LibreOffice is not alive after the export")
     return f.report("calc.scan")
 
@@ -323,12 +331,12 @@ def test_scan(office_, records, arguments):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("test", choices=["functions", "sheet", "scan"])
-    for option in ("oxt", "stavewise", "corpus", "expected", "work"):
+    for option in ("oxt", "stavewise", "corpus", "expected", "fonts", "work"):
         parser.add_argument("--" + option, required=True)
     arguments = parser.parse_args()
     records = corpus(arguments)
     office.watchdog(500)
-    office_ = office.Office(office.unpack(arguments.oxt, arguments.work))
+    office_ = office.Office(office.unpack(arguments.oxt, arguments.work), arguments.fonts)
     try:
         test = {"functions": test_functions, "sheet": test_sheet, "scan": test_scan}[arguments.test]
         status = test(office_, records, arguments)

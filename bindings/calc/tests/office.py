@@ -53,20 +53,33 @@ def prop(name, value):
 
 
 class Office:
-    def __init__(self, bundled):
+    def __init__(self, bundled, fonts):
         self.soffice = shutil.which("soffice")
         if not self.soffice or not (PROGRAM / "libsclo.so").exists():
             skip("LibreOffice Calc is not installed (Debian: libreoffice-calc-nogui)")
         self.work = bundled.parent
         profile = (self.work / "profile").as_uri()
         self.log = open(self.work / "soffice.log", "wb")
+        # The system's fonts and the project's, with a cache of its own so
+        # that nothing outside the test's folder is written.
+        fontconfig = self.work / "fonts.conf"
+        fontconfig.write_text(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>{self.work}/fontconfig-cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>{pathlib.Path(fonts).resolve()}</dir>
+</fontconfig>
+""")
+        environment = {k: v for k, v in os.environ.items() if k != "URE_MORE_TYPES"}
+        environment["FONTCONFIG_FILE"] = str(fontconfig)
         pipe = f"stavewise_calc_{os.getpid()}"
         self.process = subprocess.Popen(
             [self.soffice, f"-env:UserInstallation={profile}", f"-env:BUNDLED_EXTENSIONS={bundled.as_uri()}",
              "--headless", "--invisible", "--nologo",
              "--norestore", "--nodefault", "--nolockcheck", f"--accept=pipe,name={pipe};urp;"],
             stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True,
-            env={k: v for k, v in os.environ.items() if k != "URE_MORE_TYPES"})
+            env=environment)
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
         deadline = time.monotonic() + 120
