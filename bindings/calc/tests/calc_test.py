@@ -21,6 +21,7 @@ import argparse
 import pathlib
 import subprocess
 import sys
+import zipfile
 
 import office
 from office import prop
@@ -226,9 +227,10 @@ def test_sheet(office_, records, arguments):
     saved = pathlib.Path(arguments.work).resolve() / "corpus.ods"
     document.storeToURL(saved.as_uri(), (prop("FilterName", "calc8"),))
     document.close(True)
-    stored = subprocess.run(["unzip", "-p", str(saved), "content.xml"], capture_output=True, timeout=60).stdout
+    with zipfile.ZipFile(saved) as ods:
+        stored = ods.read("content.xml")
     # Calc writes the name in capitals and reads it in any case.
-    f.check(f"of:={SERVICE}.stavewise(".upper().encode() in stored, "the .ods does not store the service's name")
+    f.check(("of:=" + f"{SERVICE}.stavewise(".upper()).encode() in stored, "the .ods does not store the service's name")
     document = office_.load(saved)
     document.calculateAll()
     compare_sheet(f, document.Sheets.getByIndex(0), rows, "after reloading")
