@@ -121,8 +121,14 @@ class Office:
         try:
             self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
+            pass
+        # The launcher may be gone while soffice.bin lingers in the group
+        # that was started for it.
+        try:
             os.killpg(self.process.pid, signal.SIGKILL)
-            self.process.wait(timeout=30)
+        except ProcessLookupError:
+            pass
+        self.process.wait(timeout=30)
         self.log.close()
 
 
