@@ -18,7 +18,9 @@ fail() { echo "packages: $*" >&2; exit 1; }
 # README ("Install and packages").
 allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
-fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]'
+fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]
+libreoffice-stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
+libreoffice-stavewise: hardening-no-fortify-functions \[usr/lib/libreoffice/share/extensions/stavewise/stavewise-calc.uno.so\]'
 
 echo "== dpkg-buildpackage -us -uc -b (in $scratch/src)"
 # git stash create records tracked changes without touching the work tree.
@@ -77,6 +79,17 @@ fontdir=$root/usr/share/fonts/truetype/stavewise
 others=$(find "$root/usr/share/fonts" -type f ! -name '*.ttf')
 [ -z "$others" ] || fail "not fonts, under /usr/share/fonts: $others"
 echo "fonts-stavewise: $(ls "$fontdir" | wc -l) fonts in /usr/share/fonts/truetype/stavewise"
+
+# libreoffice-stavewise: the extension unpacked where LibreOffice finds bundled
+# extensions, loadable there: the add-in needs no library of its own.
+extension=$root/usr/lib/libreoffice/share/extensions/stavewise
+for f in description.xml META-INF/manifest.xml CalcAddIns.xcu stavewise.components stavewise.rdb \
+         stavewise-calc.uno.so template/Barcodes/labels.ots; do
+    [ -f "$extension/$f" ] || fail "libreoffice-stavewise holds no $f in its extension"
+done
+! readelf -d "$extension/stavewise-calc.uno.so" | grep -Eq 'RPATH|RUNPATH|libstavewise' ||
+    fail "the packaged add-in has a search path or needs libstavewise"
+echo "libreoffice-stavewise: the extension in /usr/lib/libreoffice/share/extensions/stavewise"
 
 echo "== tests/install/consumer against the unpacked libstavewise-dev"
 consumer=$scratch/consumer

@@ -294,7 +294,7 @@ def decoded_zxing(image, symbology):
 def test_scan(office_, records, arguments):
     f = Failures()
     work = pathlib.Path(arguments.work).resolve()
-    template = pathlib.Path(arguments.oxt).resolve().parent / "bindings" / "calc" / "oxt" / "template" / "stavewise" / "labels.ots"
+    template = office_.extension / "template" / "Barcodes" / "labels.ots"
     document = office_.load(template, template=True)
     families = document.StyleFamilies.getByName("CellStyles")
     sheet = document.Sheets.getByIndex(0)

@@ -58,6 +58,7 @@ class Office:
         if not self.soffice or not (PROGRAM / "libsclo.so").exists():
             skip("LibreOffice Calc is not installed (Debian: libreoffice-calc-nogui)")
         self.work = bundled.parent
+        self.extension = bundled / EXTENSION
         profile = (self.work / "profile").as_uri()
         self.log = open(self.work / "soffice.log", "wb")
         # The system's fonts and the project's, with a cache of its own so
