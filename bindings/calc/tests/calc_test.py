@@ -28,6 +28,7 @@ from office import prop
 
 SERVICE = "org.stavewise.calc.Stavewise"
 LARGEST_EXACT_INTEGER = 2 ** 53
+ADD_IN_CATEGORY = 11  # com.sun.star.sheet.FunctionCategory.ADDIN
 
 
 class Record:
@@ -178,8 +179,31 @@ def test_functions(office_, records, arguments):
             "STAVEWISE.FONT of an unknown keyword")
     f.check(call(access, "STAVEWISE.REASON", ("EAN13", "4006381333932", 0)) == command_reason(stavewise),
             "STAVEWISE.REASON of a wrong check digit")
+    check_wizard(f, office_)
     f.check(office_.alive(), "LibreOffice is not alive after the bad values")
     return f.report("calc.functions")
+
+
+def check_wizard(f, office_):
+    """What the Function Wizard shows: every function, described, in the
+    Add-In category, with every argument named and described."""
+    descriptions = office_.create("com.sun.star.sheet.FunctionDescriptions")
+    shown = {}
+    for i in range(descriptions.getCount()):
+        entry = {p.Name: p.Value for p in descriptions.getByIndex(i)}
+        shown[entry["Name"]] = entry
+    for name, arguments in (("STAVEWISE", 5), ("STAVEWISE.EXACT", 5), ("STAVEWISE.REASON", 5),
+                            ("STAVEWISE.FONT", 1)):
+        entry = shown.get(name)
+        f.check(entry is not None and entry["Description"] and entry["Category"] == ADD_IN_CATEGORY,
+                f"the Function Wizard does not show {name} described in Add-In")
+        if entry is None:
+            continue
+        args = entry["Arguments"]
+        f.check(len(args) == arguments and all(a.Name and a.Description for a in args),
+                f"{name}: arguments {[(a.Name, a.Description[:20]) for a in args]}")
+        # Calc makes every argument of type any optional: the data too.
+        f.check(all(a.IsOptional == (i >= 1) for i, a in enumerate(args)), f"{name}: the options are not optional")
 
 
 def command_reason(stavewise):
@@ -299,6 +323,14 @@ def test_scan(office_, records, arguments):
     families = document.StyleFamilies.getByName("CellStyles")
     sheet = document.Sheets.getByIndex(0)
     access = office_.create("com.sun.star.sheet.FunctionAccess")
+    # The template's own sample row, as it opens.
+    document.calculateAll()
+    sample = [sheet.getCellByPosition(c, 1).getString() for c in range(4)]
+    # The formulas give no option: the default, 0.
+    want = [sample[0], sample[1], command(arguments.stavewise, *sample[:2], "0"),
+            command(arguments.stavewise, sample[0] + "_HRT", sample[1], "0")]
+    f.check(sample == want, f"the template's sample row: {sample} != {want}")
+    f.check(sheet.getCellByPosition(2, 1).CellStyle == "Barcode EAN", "the template's barcode column style")
     # One symbol on each printed page: Debian 12's ZXingReader gives up on
     # images that hold several.
     sheet.getRows().removeByIndex(0, 10)
