@@ -20,11 +20,25 @@ inline constexpr const char* ITF14_FONT = "StavewiseITF14.ttf";
 inline constexpr const char* INDUSTRIAL_FONT = "StavewiseIndustrial2of5.ttf";
 inline constexpr const char* EAN_FONT = "StavewiseEAN.ttf";
 inline constexpr const char* UPCA_FONT = "StavewiseUPCA.ttf";
+inline constexpr const char* EAN_BARS_FONT = "StavewiseEANBars.ttf";
+inline constexpr const char* UPCA_BARS_FONT = "StavewiseUPCABars.ttf";
 inline constexpr const char* ADDON_FONT = "StavewiseEANAddOn.ttf";
 inline constexpr const char* DATABAR_FONT = "StavewiseDataBar.ttf";
 
+// The ink-spread variants of a font: its file name with BWR10 or BWR20 before
+// the extension, its family with " BWR10" or " BWR20" after it.
+inline constexpr int BAR_WIDTH_REDUCTIONS[] = {10, 20};
+inline std::string inkSpreadFile(const std::string& file, int percent) {
+    return file.substr(0, file.rfind('.')) + "BWR" + std::to_string(percent) + file.substr(file.rfind('.'));
+}
+inline std::string inkSpreadFamily(const std::string& family, int percent) {
+    return family + " BWR" + std::to_string(percent);
+}
+
 // Modules to the em: 16 in every font but DataBar's, whose one glyph per
-// element wants 14 (see fonts/README.md).
-inline unsigned modulesPerEm(const std::string& file) { return file == DATABAR_FONT ? 14 : 16; }
+// element wants 14 (see fonts/README.md); the same in every variant.
+inline unsigned modulesPerEm(const std::string& file) {
+    return file.rfind("StavewiseDataBar", 0) == 0 ? 14 : 16;
+}
 
 }  // namespace stavewise::fonttest

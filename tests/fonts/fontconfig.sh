@@ -6,20 +6,27 @@ build=$1
 prefix=$build/fontconfig-check
 fontdir=$prefix/share/fonts/truetype/stavewise
 
-# file|family of every font the project installs.
-expected='StavewiseCodabar.ttf|Stavewise Codabar
+# file|family of every base font the project installs; each also comes in two
+# ink-spread variants, BWR10 and BWR20 after the file's stem and the family.
+base='StavewiseCodabar.ttf|Stavewise Codabar
 StavewiseCode128.ttf|Stavewise Code 128
 StavewiseCode39.ttf|Stavewise Code 39
 StavewiseCode93.ttf|Stavewise Code 93
 StavewiseDataBar.ttf|Stavewise DataBar
 StavewiseEAN.ttf|Stavewise EAN
+StavewiseEANBars.ttf|Stavewise EAN Bars
 StavewiseEANAddOn.ttf|Stavewise EAN Add-on
 StavewiseI2of5.ttf|Stavewise Interleaved 2 of 5
 StavewiseITF14.ttf|Stavewise ITF-14
 StavewiseIndustrial2of5.ttf|Stavewise Industrial 2 of 5
 StavewisePOSTNET.ttf|Stavewise POSTNET
 StavewisePlessey.ttf|Stavewise Modified Plessey
-StavewiseUPCA.ttf|Stavewise UPC-A'
+StavewiseUPCA.ttf|Stavewise UPC-A
+StavewiseUPCABars.ttf|Stavewise UPC-A Bars'
+expected=$(while IFS='|' read -r file family; do
+  echo "$file|$family"
+  for variant in BWR10 BWR20; do echo "${file%.ttf}$variant.ttf|$family $variant"; done
+done <<<"$base")
 
 if ! command -v fc-list >/dev/null 2>&1 || ! command -v fc-match >/dev/null 2>&1; then
   echo "skipped: fc-list and fc-match not found (apt-get install fontconfig)"
