@@ -413,11 +413,12 @@ def upca(style):
     return ean_layout("StavewiseUPCA", "Stavewise UPC-A", style, "UPC-A, %s (UPCA)" % what, glyphs)
 
 
-# Set straight after a main symbol, whose right bearing is 7 X (EAN-13, EAN-8,
-# UPC-E) or 9 X (UPC-A), the start's 1 X brings the gap to 8 X or 10 X: inside
-# the standard's 7 to 12, and below the 10.5 X up to which ZXing still joins an
-# add-on to its symbol.
-ADDON_LEAD = 1
+# Set straight after a main symbol, the add-on's start guard stands at the end
+# of the main symbol's right quiet zone: 7 X after EAN-13, EAN-8 and UPC-E and
+# 9 X after UPC-A, the standard's smallest gaps. ZXing joins an add-on only
+# within 3.5 times the main symbol's start guard (10.5 X), which the narrowed
+# bars of the ink-spread variants bring down while they widen the gap.
+ADDON_LEAD = 0
 
 
 def addon():

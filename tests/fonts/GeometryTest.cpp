@@ -267,10 +267,9 @@ FontDesign addOnFont() {
         font.glyphs.push_back(addOnGlyph('0' + u, eanL(d), true));
         font.glyphs.push_back(addOnGlyph('o' + u, eanG(d), true));
     }
-    // 1 X before the start guard: after a main symbol's right quiet zone (7 X,
-    // or 9 X for UPC-A) the add-on stands 8 or 10 X away, inside the
-    // standard's 7 to 12 X.
-    font.glyphs.push_back(addOnGlyph('<', Elements().space(1).modulesOf("1011"), false));
+    // Nothing before the start guard: the main symbol's right quiet zone (7 X,
+    // or 9 X for UPC-A) is the gap.
+    font.glyphs.push_back(addOnGlyph('<', Elements().modulesOf("1011"), false));
     font.glyphs.push_back(addOnGlyph('+', Elements().modulesOf("01"), false));
     return font;
 }
@@ -528,8 +527,12 @@ TEST(WholeSymbolGeometry, Postnet) {
     }
 }
 
-// ISO/IEC 15420 puts an add-on 7 to 12 X after its main symbol; the fonts make
-// the gap from the main symbol's right bearing and the add-on's left bearing.
+// ISO/IEC 15420 puts an add-on 7 to 12 X after its main symbol (9 to 12 after
+// UPC-A); the fonts make the gap from the main symbol's right bearing and the
+// add-on's left bearing. ZXing joins an add-on only within 3.5 times the width
+// of the main symbol's start guard, 10.5 X, and an ink-spread variant's bars
+// take that down by 3.5 times the cut while widening the gap by the cut: at
+// the standards' smallest gaps 20 % still leaves 0.6 X.
 TEST(WholeSymbolGeometry, AddOnGap) {
     struct GapCase {
         std::vector<std::string> main;
@@ -537,10 +540,10 @@ TEST(WholeSymbolGeometry, AddOnGap) {
         int gap;  // modules
     };
     const std::vector<GapCase> cases = {
-        {{"EAN13", "400638133393", "0"}, EAN_FONT, 8},
-        {{"EAN8", "9638507", "0"}, EAN_FONT, 8},
-        {{"UPCE", "654321", "0"}, EAN_FONT, 8},
-        {{"UPCA", "03600029145", "0"}, UPCA_FONT, 10},
+        {{"EAN13", "400638133393", "0"}, EAN_FONT, 7},
+        {{"EAN8", "9638507", "0"}, EAN_FONT, 7},
+        {{"UPCE", "654321", "0"}, EAN_FONT, 7},
+        {{"UPCA", "03600029145", "0"}, UPCA_FONT, 9},
     };
     FreeType freeType;
     Face addOn(freeType, fontPath(ADDON_FONT));
@@ -564,7 +567,7 @@ TEST(WholeSymbolGeometry, AddOnGap) {
             x += run.length;
         }
         EXPECT_EQ(gap, c.gap * 2) << test::describe(c.main) << " then EXT2: gap of " << gap / 2.0 << " X";
-        EXPECT_TRUE(c.gap >= 7 && c.gap <= 12);
+        EXPECT_TRUE(c.gap >= (std::string(c.font) == UPCA_FONT ? 9 : 7) && c.gap <= 12);
     }
 }
 

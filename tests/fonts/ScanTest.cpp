@@ -26,6 +26,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Decoders.h"
@@ -65,6 +66,10 @@ struct ScanCase {
     // ZXing rejects a Codabar character whose widest bar is more than three
     // times its widest space, which anti-aliasing reaches there); zbar still is.
     std::string zxingExcusedAt = {};
+    // The same for the ink-spread variants alone (README: hinted layout rounds
+    // each DataBar element's advance up by almost half a pixel there, which
+    // widens every space by as much as the narrowing already does).
+    std::string zxingExcusedInInkSpreadAt = {};
 };
 
 const std::string GS = "\x1D";
@@ -159,7 +164,7 @@ const std::vector<ScanCase> CASES = {
     {"GS1Databar14", {"GS1Databar14", "2001234567890"}, DATABAR_FONT, Symbology::DataBar,
      {"20012345678909"}, {"0120012345678909"}},
     {"GS1Databar14_zero", {"GS1Databar14", ""}, DATABAR_FONT, Symbology::DataBar,
-     {"00000000000000"}, {"0100000000000000"}},
+     {"00000000000000"}, {"0100000000000000"}, Exemption::None, {}, {}, "300dpi_12pt"},
 
     {"POSTNET_four_digits", {"POSTNET", "1234"}, POSTNET_FONT, std::nullopt, {}, {}, Exemption::PostnetLength},
 };
@@ -217,19 +222,38 @@ struct Rendered {
     double modulePixels;  // as FreeType set the size
 };
 
-Rendered render(const FreeType& freeType, const ScanCase& c, const Size& size) {
+// The fonts a case is set in: its font in one variant and, for EAN/UPC, also
+// the Bars family of that font (the same bars without the digits).
+struct FontChoice {
+    std::string main, addOn;
+};
+
+// 0: the font itself; 10 or 20: its ink-spread variant.
+std::string variantOf(const std::string& file, int reduction) {
+    return reduction == 0 ? file : inkSpreadFile(file, reduction);
+}
+
+std::vector<FontChoice> fontsFor(const ScanCase& c, int reduction) {
+    std::vector<FontChoice> fonts = {{variantOf(c.font, reduction), variantOf(ADDON_FONT, reduction)}};
+    const std::string_view font = c.font;
+    const char* bars = font == EAN_FONT ? EAN_BARS_FONT : font == UPCA_FONT ? UPCA_BARS_FONT : nullptr;
+    if (bars) fonts.push_back({variantOf(bars, reduction), fonts[0].addOn});
+    return fonts;
+}
+
+Rendered render(const FreeType& freeType, const ScanCase& c, const FontChoice& fonts, const Size& size) {
     const std::string main = fontString(c.args);
-    Face face(freeType, fontPath(c.font));
-    size.apply(face, modulesPerEm(c.font));
+    Face face(freeType, fontPath(fonts.main));
+    size.apply(face, modulesPerEm(fonts.main));
     std::vector<Segment> segments = {{&face, decodeUtf8(main)}};
     std::unique_ptr<Face> addOnFace;
     if (!c.addOnArgs.empty()) {
-        addOnFace = std::make_unique<Face>(freeType, fontPath(ADDON_FONT));
-        size.apply(*addOnFace, modulesPerEm(ADDON_FONT));
+        addOnFace = std::make_unique<Face>(freeType, fontPath(fonts.addOn));
+        size.apply(*addOnFace, modulesPerEm(fonts.addOn));
         segments.push_back({addOnFace.get(), decodeUtf8(fontString(c.addOnArgs))});
     }
     const Margins m = marginsFor(c);
-    const double x = face.pixelsPerUnit() * face.unitsPerEm() / modulesPerEm(c.font);
+    const double x = face.pixelsPerUnit() * face.unitsPerEm() / modulesPerEm(fonts.main);
     LayoutOptions options;
     options.loadFlags = FT_LOAD_DEFAULT;
     options.leftMargin = static_cast<int>(std::lround(m.left * x));
@@ -280,54 +304,63 @@ Outcome decode(const ScanCase& c, const GreyImage& image) {
     return o;
 }
 
-class ScanAtSize : public ::testing::TestWithParam<Size> {};
+// Each size, with the fonts as they are and with their ink-spread variants.
+class ScanAtSize : public ::testing::TestWithParam<std::tuple<Size, int>> {};
 
 TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
-    const Size& size = GetParam();
+    const Size& size = std::get<0>(GetParam());
+    const int reduction = std::get<1>(GetParam());
     FreeType freeType;
     int zxingRead = 0, zbarRead = 0, decoded = 0;
     std::string failedNames;
     for (const ScanCase& c : CASES) {
-        SCOPED_TRACE(c.name + " at " + size.name);
-        const Rendered rendered = render(freeType, c, size);
-        const Layout& layout = rendered.layout;
-        // A code point the font lacks would draw nothing, or the wrong bars.
-        EXPECT_EQ(layout.missingGlyphs, 0) << c.font << " lacks glyphs for " << test::describe(c.args);
-        if (std::string_view(c.font) == ITF14_FONT) {
-            // The bearers must run unbroken across glyph joins once advances
-            // are rounded to whole pixels.
-            for (double at : {2.0, 38.0}) {
-                const std::vector<Span> bearer = runsAlongRow(layout.image, rowAt(layout, at * rendered.modulePixels),
-                                                              layout.penStart, layout.penEnd);
-                EXPECT_EQ(bearer.size(), 1u) << "bearer at " << at << " X: "
-                                             << describeRuns(bearer, rendered.modulePixels);
+        for (const FontChoice& fonts : fontsFor(c, reduction)) {
+            SCOPED_TRACE(c.name + " in " + fonts.main + " at " + size.name);
+            const Rendered rendered = render(freeType, c, fonts, size);
+            const Layout& layout = rendered.layout;
+            // A code point the font lacks would draw nothing, or the wrong bars.
+            EXPECT_EQ(layout.missingGlyphs, 0) << fonts.main << " lacks glyphs for " << test::describe(c.args);
+            if (std::string_view(c.font) == ITF14_FONT) {
+                // The bearers must run unbroken across glyph joins once advances
+                // are rounded to whole pixels.
+                for (double at : {2.0, 38.0}) {
+                    const std::vector<Span> bearer = runsAlongRow(layout.image, rowAt(layout, at * rendered.modulePixels),
+                                                                  layout.penStart, layout.penEnd);
+                    EXPECT_EQ(bearer.size(), 1u) << "bearer at " << at << " X: "
+                                                 << describeRuns(bearer, rendered.modulePixels);
+                }
             }
+            if (c.exempt != Exemption::None) continue;
+            ++decoded;
+            const Outcome o = decode(c, layout.image);
+            const bool zxingOk = o.zxing || c.zxingExcusedAt == size.name ||
+                                 (reduction != 0 && c.zxingExcusedInInkSpreadAt == size.name);
+            zxingRead += o.zxing;
+            zbarRead += o.zbar;
+            if (zxingOk && o.zbar) continue;
+            failedNames += " " + c.name + "(" + fonts.main + ")";
+            // What the readers saw, in modules: where rounding to whole pixels
+            // pushed an element or a quiet zone past a reader's tolerance.
+            const std::string runs = describeRuns(
+                runsAlongRow(layout.image, layout.image.height / 2, 0, layout.image.width), rendered.modulePixels);
+            if (!zxingOk)
+                ADD_FAILURE() << fonts.main << ": ZXing read " << o.zxingGot << ", expected " << printable(c.zxing)
+                              << "\n  runs across the middle: " << runs;
+            if (!o.zbar)
+                ADD_FAILURE() << fonts.main << ": zbar read " << o.zbarGot << ", expected " << printable(c.zbar)
+                              << "\n  runs across the middle: " << runs;
         }
-        if (c.exempt != Exemption::None) continue;
-        ++decoded;
-        const Outcome o = decode(c, layout.image);
-        const bool zxingOk = o.zxing || c.zxingExcusedAt == size.name;
-        zxingRead += o.zxing;
-        zbarRead += o.zbar;
-        if (zxingOk && o.zbar) continue;
-        failedNames += " " + c.name;
-        // What the readers saw, in modules: where rounding to whole pixels
-        // pushed an element or a quiet zone past a reader's tolerance.
-        const std::string runs = describeRuns(
-            runsAlongRow(layout.image, layout.image.height / 2, 0, layout.image.width), rendered.modulePixels);
-        if (!zxingOk)
-            ADD_FAILURE() << c.font << ": ZXing read " << o.zxingGot << ", expected " << printable(c.zxing)
-                          << "\n  runs across the middle: " << runs;
-        if (!o.zbar)
-            ADD_FAILURE() << c.font << ": zbar read " << o.zbarGot << ", expected " << printable(c.zbar)
-                          << "\n  runs across the middle: " << runs;
     }
-    std::cout << size.name << ": ZXing " << zxingRead << "/" << decoded << ", zbar " << zbarRead << "/" << decoded
+    std::cout << size.name << (reduction ? " BWR" + std::to_string(reduction) : std::string()) << ": ZXing "
+              << zxingRead << "/" << decoded << ", zbar " << zbarRead << "/" << decoded
               << (failedNames.empty() ? "" : ", failing:" + failedNames) << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScanAtSize, ::testing::ValuesIn(SIZES),
-                         [](const ::testing::TestParamInfo<Size>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, ScanAtSize, ::testing::Combine(::testing::ValuesIn(SIZES), ::testing::Values(0, 10, 20)),
+                         [](const ::testing::TestParamInfo<std::tuple<Size, int>>& param) {
+                             const int reduction = std::get<1>(param.param);
+                             return std::get<0>(param.param).name + (reduction ? "_BWR" + std::to_string(reduction) : "");
+                         });
 
 // Not a pass/fail check: how small the symbols may get before a case stops
 // decoding, for the README's figures.
@@ -340,7 +373,7 @@ TEST(ScanLimits, SmallestPixelsPerModulePerReader) {
             bool all = true;
             for (const ScanCase& c : CASES) {
                 if (c.exempt != Exemption::None) continue;
-                const Outcome o = decode(c, render(freeType, c, size).layout.image);
+                const Outcome o = decode(c, render(freeType, c, fontsFor(c, 0)[0], size).layout.image);
                 if (!(std::string(reader) == "ZXing" ? o.zxing : o.zbar)) {
                     all = false;
                     break;
@@ -381,7 +414,8 @@ TEST(ScanExemptions, AreExactlyTheReadmeList) {
         EXPECT_NE(at, std::string::npos) << "README does not list \"" << phrase << "\": " << paragraph;
         if (at != std::string::npos) list.erase(at, phrase.size());
     }
-    // The one reader excused at one size is named in the README too.
+    // The one reader excused at one size is named in the README too, and so
+    // is its one excuse in the ink-spread variants.
     in.clear();
     in.seekg(0);
     const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -389,6 +423,11 @@ TEST(ScanExemptions, AreExactlyTheReadmeList) {
         if (!c.zxingExcusedAt.empty()) {
             EXPECT_NE(readme.find("ZXing-C++ 1.4 rejects Codabar"), std::string::npos)
                 << c.name << " is excused for ZXing at " << c.zxingExcusedAt << ", which README.md does not say";
+        }
+        if (!c.zxingExcusedInInkSpreadAt.empty()) {
+            EXPECT_NE(readme.find("ZXing-C++ 1.4 does not read DataBar-14 in the BWR"), std::string::npos)
+                << c.name << " is excused for ZXing in the BWR variants at " << c.zxingExcusedInInkSpreadAt
+                << ", which README.md does not say";
         }
     }
     // What remains may only be the list's punctuation.
