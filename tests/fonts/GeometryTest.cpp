@@ -557,13 +557,13 @@ TEST(WholeSymbolGeometry, AddOnGap) {
         const std::string addOnString = addOnRun.out.substr(0, addOnRun.out.find('\n'));
         const Layout layout = layOut({{&face, decodeUtf8(mainString)}, {&addOn, decodeUtf8(addOnString)}},
                                      {FT_LOAD_NO_HINTING, 0, 0, 0});
-        // The add-on bars start at the main symbol's advance; the gap is the
-        // space run that ends there.
+        // The add-on bars start at (or after) the main symbol's advance; the
+        // gap is the space run that reaches it.
         const Layout mainOnly = layOut({{&face, decodeUtf8(mainString)}}, {FT_LOAD_NO_HINTING, 0, 0, 0});
         const std::vector<Span> runs = runsAlongRow(layout.image, rowAt(layout, 30 * 2), layout.penStart, layout.penEnd);
         int x = 0, gap = -1;
         for (const Span& run : runs) {
-            if (!run.bar && x < mainOnly.penEnd && x + run.length > mainOnly.penEnd) gap = run.length;
+            if (!run.bar && x < mainOnly.penEnd && x + run.length >= mainOnly.penEnd) gap = run.length;
             x += run.length;
         }
         EXPECT_EQ(gap, c.gap * 2) << test::describe(c.main) << " then EXT2: gap of " << gap / 2.0 << " X";
