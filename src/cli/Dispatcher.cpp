@@ -6,6 +6,7 @@
 #include "cli/Batch.h"
 #include "cli/Exact.h"
 #include "cli/Messages.h"
+#include "cli/Sizes.h"
 #include "stavewise/version.h"
 
 namespace stavewise::cli {
@@ -128,6 +129,15 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     }
     if (n == 1 && first == "--list") {
         printList(out);
+        return finish(out, err, EXIT_OK);
+    }
+    if (first == SIZES_FLAG) {
+        const std::optional<int> dpi = n == 2 ? parseDpi(argv[2]) : std::nullopt;
+        if (!dpi) {
+            reportLine(err, SIZES_USAGE, {});
+            return finish(out, err, EXIT_USAGE);
+        }
+        printSizes(out, *dpi);
         return finish(out, err, EXIT_OK);
     }
     // "--batch KEYWORD OPTIONS..." stands for "KEYWORD RECORD OPTIONS..." per

@@ -71,6 +71,12 @@ inline constexpr std::string_view EXACT_RECORD_PREFIX = "record ";
 inline constexpr std::string_view EXACT_MISPLACED =
     "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]";
 
+// --sizes DPI: anything but one resolution from 1 to 10000 dpi gets this
+// line on standard error and the usage status.
+inline constexpr std::string_view SIZES_FLAG = "--sizes";
+inline constexpr std::string_view SIZES_USAGE =
+    "stavewise: --sizes needs one printer resolution in dots per inch, 1 to 10000: stavewise --sizes 203";
+
 // --version prints this name, a space and the project version.
 inline constexpr std::string_view PROGRAM_NAME = "stavewise";
 
