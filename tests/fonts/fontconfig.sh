@@ -35,18 +35,9 @@ fi
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-# The system's configuration plus the installed folder, with a cache of our
-# own first so that nothing outside the build tree is written.
-export FONTCONFIG_FILE=$prefix/fonts.conf
-cat > "$FONTCONFIG_FILE" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <cachedir>$prefix/fontconfig-cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$prefix/share/fonts</dir>
-</fontconfig>
-CONF
+# shellcheck source=fontconfig-dir.sh
+source "$(dirname "$0")/fontconfig-dir.sh"
+use_font_dir "$prefix" "$prefix/share/fonts"
 
 found=$(fc-list --format '%{file}|%{family}\n' | grep -F "$fontdir/" | sed "s|^$fontdir/||" | LC_ALL=C sort)
 if [ "$found" != "$(LC_ALL=C sort <<<"$expected")" ]; then

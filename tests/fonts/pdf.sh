@@ -48,18 +48,10 @@ font_string() {
 
 page_width=190mm page_height=250mm
 if [ "$engine" = libreoffice ]; then
-  # Writer finds the fonts through fontconfig: the system's configuration plus
-  # the kept fonts, with a cache in the work folder.
-  export FONTCONFIG_FILE=$work/fonts.conf
-  cat >"$FONTCONFIG_FILE" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <cachedir>$work/fontconfig-cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$source/fonts/ttf</dir>
-</fontconfig>
-CONF
+  # Writer finds the fonts through fontconfig.
+  # shellcheck source=fontconfig-dir.sh
+  source "$(dirname "$0")/fontconfig-dir.sh"
+  use_font_dir "$work" "$source/fonts/ttf"
   {
     cat <<HEAD
 <?xml version="1.0" encoding="UTF-8"?>
