@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the font test scripts: use_font_dir WORK_DIR FONT_DIR points
 # fontconfig (and every program started after it) at the system's
 # configuration plus FONT_DIR, with a cache of its own in WORK_DIR first so that

@@ -35,7 +35,7 @@ fi
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-# shellcheck source=fontconfig-dir.sh
+# shellcheck source=tests/fonts/fontconfig-dir.sh
 source "$(dirname "$0")/fontconfig-dir.sh"
 use_font_dir "$prefix" "$prefix/share/fonts"
 

@@ -49,7 +49,7 @@ font_string() {
 page_width=190mm page_height=250mm
 if [ "$engine" = libreoffice ]; then
   # Writer finds the fonts through fontconfig.
-  # shellcheck source=fontconfig-dir.sh
+  # shellcheck source=tests/fonts/fontconfig-dir.sh
   source "$(dirname "$0")/fontconfig-dir.sh"
   use_font_dir "$work" "$source/fonts/ttf"
   {
