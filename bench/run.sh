@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Performance figures of stavewise (README, "Performance"):
+# Performance figures of stavewise (docs/performance.md):
 #   0. encode() microbenchmarks of every class (Google Benchmark);
 #   a. one-shot run against /bin/true, alternating, ratio of medians;
 #   b. one table of batch throughput: every keyword (and two _ALL forms) on
@@ -8,7 +8,7 @@
 #   c. peak memory of a batch run over ten times the records;
 #   d. callgrind instructions per record for Code128Auto, EAN13 0 and UCCEAN 1,
 #      which repeat on any machine where timings do not.
-# Needs hyperfine, GNU time and valgrind (README: benchmark prerequisites).
+# Needs hyperfine, GNU time and valgrind (docs/performance.md: benchmark prerequisites).
 #
 # Environment: STAVEWISE (binary; default: the bench preset's static build),
 # ONESHOT_ROUNDS, ONESHOT_RUNS, BATCH_RECORDS, BATCH_RUNS, CALLGRIND_RECORDS,
@@ -29,7 +29,7 @@ ONLY=${ONLY:-.}
 DATA_DIR=build/bench/data
 
 for tool in hyperfine /usr/bin/time awk valgrind; do
-    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (README: benchmark prerequisites)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (docs/performance.md: benchmark prerequisites)" >&2; exit 1; }
 done
 
 if [[ ${SKIP_BUILD:-0} != 1 ]]; then
