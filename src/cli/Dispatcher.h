@@ -11,6 +11,9 @@ namespace stavewise::cli {
 
 enum class OutputMode { Plain, HumanReadable, Both };
 
+inline constexpr std::string_view SUFFIX_HRT = "_HRT";
+inline constexpr std::string_view SUFFIX_ALL = "_ALL";
+
 struct Selection {
     const KeywordRow* row;
     OutputMode mode;

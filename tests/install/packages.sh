@@ -14,7 +14,7 @@ scratch=$(cd "$scratch" && pwd)
 expected=$(printf '\xc3\xab\x41\x42\x43\x20\xc3\xae\nABC')
 fail() { echo "packages: $*" >&2; exit 1; }
 
-# Info tags kept (extended regular expressions), each with its reason in the
+# Info tags kept (extended regular expressions), each with its reason in
 # docs/packaging.md ("lintian").
 allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
