@@ -1,7 +1,7 @@
 // Batch.h: many records through one encoder row, one record per input line.
 #pragma once
 
-#include "cli/Dispatcher.h"
+#include "api/KeywordTable.h"
 #include "cli/Output.h"
 
 namespace stavewise::cli {
@@ -11,7 +11,7 @@ namespace stavewise::cli {
 // exact, a record the symbol would not carry exactly prints empty lines
 // instead and is reported, and the status is EXIT_REJECTED at the end. Returns
 // the exit status.
-int runBatch(const Selection& selection, const int* options, int inputFd, Output& out, Output& err,
+int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err,
              bool exact = false);
 
 }  // namespace stavewise::cli

@@ -1,78 +1,20 @@
 #include "cli/Exact.h"
 
+#include "api/ExactReason.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
 
 namespace {
 
-void appendByte(std::string& out, unsigned char c) {
-    if (c >= 32 && c < 127) {
-        out.push_back(static_cast<char>(c));
-        return;
-    }
-    constexpr std::string_view HEX = "0123456789abcdef";
-    out.append("\\x").push_back(HEX[c >> 4]);
-    out.push_back(HEX[c & 15]);
-}
-
-std::string counted(std::size_t count, exact::Unit unit) {
-    std::string text = std::to_string(count);
-    text.append(unit == exact::Unit::Digits ? EXACT_DIGIT : EXACT_CHARACTER);
-    if (count != 1) text.append(EXACT_PLURAL);
-    return text;
-}
-
 void report(Output& err, std::string_view recordPrefix, const KeywordRow& row, const exact::Loss& loss) {
     std::string line(EXACT_PREFIX);
-    line.append(recordPrefix).append(row.keyword).append(EXACT_SEPARATOR).append(describeLoss(loss));
+    line.append(recordPrefix).append(api::exactReason(row, loss));
     err.item(line);
     err.flush();
 }
 
 }  // namespace
-
-std::string describeLoss(const exact::Loss& loss) {
-    using Kind = exact::Loss::Kind;
-    std::string text;
-    switch (loss.kind) {
-        case Kind::Dropped:
-            text.push_back('\'');
-            appendByte(text, loss.byte);
-            text.push_back('\'');
-            text.append(EXACT_DROPPED_BYTE).append(std::to_string(loss.position + 1)).append(EXACT_DROPPED_SUFFIX);
-            break;
-        case Kind::TooLong:
-            text.append(counted(loss.count, loss.unit))
-                .append(EXACT_TOO_LONG)
-                .append(std::to_string(loss.limit))
-                .append(EXACT_TOO_LONG_SUFFIX);
-            break;
-        case Kind::WrongLength:
-            text.append(counted(loss.count, exact::Unit::Digits))
-                .append(EXACT_LENGTH_GIVEN)
-                .append(std::to_string(loss.limit));
-            if (loss.withCheckDigit) text.append(EXACT_LENGTH_OR).append(std::to_string(loss.limit + 1));
-            text.append(EXACT_LENGTH_SUFFIX);
-            break;
-        case Kind::LeadingZero:
-            text.append(counted(loss.count, exact::Unit::Digits)).append(EXACT_ODD_COUNT);
-            if (loss.withCheckDigit) text.append(EXACT_ODD_WITH_CHECK);
-            text.append(EXACT_ODD_SUFFIX);
-            break;
-        case Kind::CheckDigit:
-            text.append(EXACT_CHECK_GIVEN).append(1, loss.given).append(EXACT_CHECK_COMPUTED);
-            text.append(1, loss.computed).append(EXACT_CHECK_SUFFIX);
-            break;
-        case Kind::NotCanonical:
-            text.append(EXACT_NOT_CANONICAL).append(loss.carried);
-            break;
-        case Kind::EmptyBrackets:
-            text.append(EXACT_EMPTY_BRACKETS);
-            break;
-    }
-    return text;
-}
 
 bool exactAccepts(const KeywordRow& row, std::string_view data, const int* options, Output& err) {
     const exact::Verdict loss = row.exact(data, options);
@@ -89,7 +31,7 @@ bool RecordCheck::accepts(std::string_view record) {
     if (!loss) return true;
     rejected_ = true;
     std::string prefix(EXACT_RECORD_PREFIX);
-    prefix.append(std::to_string(record_)).append(EXACT_SEPARATOR);
+    prefix.append(std::to_string(record_)).append(api::EXACT_SEPARATOR);
     report(err_, prefix, row_, *loss);
     return false;
 }

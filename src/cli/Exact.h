@@ -6,15 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "cli/Dispatcher.h"
-#include "cli/KeywordTable.h"
+#include "api/KeywordTable.h"
 #include "cli/Output.h"
-#include "common/Exact.h"
 
 namespace stavewise::cli {
 
-// What the loss is, as the message after "KEYWORD: ".
-std::string describeLoss(const exact::Loss& loss);
+using api::KeywordRow;
 
 // A single run: true when the row's symbol carries the data exactly;
 // otherwise reports "stavewise: KEYWORD: ..." and returns false.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/Dispatcher.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
@@ -61,17 +60,17 @@ std::string synopsis(std::string_view flag) {
     return text;
 }
 
-std::string argumentsHint(const KeywordRow& row, bool batch) {
+std::string argumentsHint(const api::KeywordRow& row, bool batch) {
     std::string text(HINT_PREFIX);
     if (batch) text.append(BATCH_FLAG).append(" ");
     text.append(row.keyword).append(HINT_TAKES);
-    const int options = optionsRead(row);
+    const int options = api::optionsRead(row);
     if (!batch) text.append(HINT_DATA);
     if (options == 0) return text;
     if (!batch) text.append(HINT_AND);
     text.append(std::to_string(options)).append(HINT_OPTION);
     if (options > 1) text.append(HINT_PLURAL);
-    return text.append(HINT_LABELS).append(row.optionUsage);
+    return text.append(HINT_LABELS).append(api::optionUsage(row));
 }
 
 std::string flagArgumentsHint(std::string_view flag) {
@@ -83,9 +82,9 @@ std::string flagArgumentsHint(std::string_view flag) {
 std::string nearestKeyword(std::string_view text) {
     std::string best;
     std::size_t bestDistance = 0;
-    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
-        for (std::string_view suffix : {std::string_view(), SUFFIX_HRT, SUFFIX_ALL}) {
-            std::string form(KEYWORD_TABLE[i].keyword);
+    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
+        for (std::string_view suffix : {std::string_view(), api::SUFFIX_HRT, api::SUFFIX_ALL}) {
+            std::string form(api::KEYWORD_TABLE[i].keyword);
             form.append(suffix);
             // A slip is at most a third of the word; the length difference alone
             // rules out most forms, and any argument far longer than a keyword.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/KeywordTable.h"
+#include "api/KeywordTable.h"
 
 namespace stavewise::cli {
 
@@ -14,7 +14,7 @@ std::string synopsis(std::string_view flag);
 
 // What the row's keyword takes: "stavewise: EAN13 takes DATA and 1 option:
 // <...>"; in batch mode the data comes from standard input.
-std::string argumentsHint(const KeywordRow& row, bool batch);
+std::string argumentsHint(const api::KeywordRow& row, bool batch);
 
 // "stavewise: --batch takes KEYWORD [OPTIONS] < RECORDS".
 std::string flagArgumentsHint(std::string_view flag);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "eanupc/EanUpcCommon.h"
+#include "eanupc/EanUpcParity.h"
 
 namespace stavewise {
 
