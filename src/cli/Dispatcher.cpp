@@ -142,7 +142,7 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
         --argc;
         ++argv;
     }
-    if (exact && misplacedExact(argc, argv, /*batch=*/argc > 1 && std::string_view(argv[1]) == "--batch")) {
+    if (exact && misplacedExact(argc, argv, /*batch=*/argc > 1 && argv[1] == BATCH_FLAG)) {
         reportLine(err, EXACT_MISPLACED, synopsis(EXACT_FLAG));
         return finish(out, err, EXIT_USAGE);
     }

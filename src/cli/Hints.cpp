@@ -41,10 +41,7 @@ std::string line(std::string_view a, std::string_view b = {}, std::string_view c
     return text;
 }
 
-}  // namespace
-
-namespace {
-
+// "--batch counts only as the first argument, ...: stavewise --batch ..."
 std::string misplacedFlagLine(std::string_view flag) {
     return line(flag, HINT_NOT_FIRST, flag == BATCH_FLAG ? HINT_AFTER_EXACT : std::string_view(),
                 std::string(HINT_LABELS) + synopsis(flag));
