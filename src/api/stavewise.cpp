@@ -2,6 +2,7 @@
 // exactly as the command does, so every binding prints the command's bytes.
 #include "stavewise/stavewise.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -34,11 +35,17 @@ const Selection* select(const char* keyword, Selection& found) {
 
 bool validBytes(const char* bytes, std::size_t length) { return bytes != nullptr || length == 0; }
 
+// out may be null when nothing is to be written.
+char* copyTo(char* out, std::string_view bytes) {
+    if (bytes.empty()) return out;
+    return static_cast<char*>(std::memcpy(out, bytes.data(), bytes.size())) + bytes.size();
+}
+
 // Stores the length, and the bytes with a NUL after them when there is room.
 stavewise_status deliver(std::string_view bytes, char* out, std::size_t outSize, std::size_t* outLen) {
     *outLen = bytes.size();
     if (outSize < bytes.size()) return STAVEWISE_BUFFER_TOO_SMALL;
-    if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+    copyTo(out, bytes);
     if (outSize > bytes.size()) out[bytes.size()] = '\0';
     return STAVEWISE_OK;
 }
@@ -57,9 +64,9 @@ std::size_t printedSize(OutputMode mode, std::size_t font, std::size_t text) {
 }
 
 char* printTo(char* out, OutputMode mode, std::string_view font, std::string_view text) {
-    if (mode != OutputMode::HumanReadable) out = static_cast<char*>(std::memcpy(out, font.data(), font.size())) + font.size();
+    if (mode != OutputMode::HumanReadable) out = copyTo(out, font);
     if (mode == OutputMode::Both) *out++ = '\n';
-    if (mode != OutputMode::Plain) out = static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size();
+    if (mode != OutputMode::Plain) out = copyTo(out, text);
     return out;
 }
 
@@ -178,7 +185,7 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
         // Records lie in the caller's column, which holds that many after all
         // but those starting near its end; these are copied first.
         char padded[2 * RECORD_READ_AHEAD] = {};
-        const char* const columnEnd = count > 0 ? data + data_offsets[count] : data;
+        const char* const columnEnd = data != nullptr ? data + data_offsets[count] : nullptr;
         const bool withText = printsText(mode);
         out_offsets[0] = 0;
         std::size_t used = 0;
@@ -186,7 +193,7 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
             const std::size_t length = static_cast<std::size_t>(data_offsets[i + 1] - data_offsets[i]);
             const char* record = length == 0 ? padded : data + data_offsets[i];
             if (length > 0 && static_cast<std::size_t>(columnEnd - record) < RECORD_READ_AHEAD)
-                record = static_cast<const char*>(std::memcpy(padded, record, length));
+                record = std::copy_n(record, length, padded) - length;
             const std::string_view bytes(record, length);
             unsigned char status = STAVEWISE_OK;
             std::size_t size = 0;
