@@ -109,9 +109,9 @@ TEST(Sizes, EveryFontAndTheRowsUpTo127Millimetres) {
     }
 }
 
-// The README's table for 203, 300 and 600 dpi is the command's output.
-TEST(Sizes, ReadmeTableIsTheCommandsOutput) {
-    const std::vector<std::string> readme = lines(readFile(std::string(STAVEWISE_SOURCE_DIR) + "/README.md"));
+// The table for 203, 300 and 600 dpi in docs/fonts.md is the command's output.
+TEST(Sizes, DocumentedTableIsTheCommandsOutput) {
+    const std::vector<std::string> doc = lines(readFile(std::string(STAVEWISE_SOURCE_DIR) + "/docs/fonts.md"));
     for (int dpi : {203, 300, 600}) {
         SCOPED_TRACE(std::to_string(dpi) + " dpi");
         std::vector<std::string> want;
@@ -124,15 +124,15 @@ TEST(Sizes, ReadmeTableIsTheCommandsOutput) {
             }
         }
         std::vector<std::string> got;
-        for (const std::string& line : readme)
+        for (const std::string& line : doc)
             if (line.rfind("| " + std::to_string(dpi) + " | ", 0) == 0) got.push_back(line);
-        EXPECT_EQ(got, want) << "README.md's rows for " << dpi << " dpi differ from stavewise --sizes " << dpi;
+        EXPECT_EQ(got, want) << "docs/fonts.md's rows for " << dpi << " dpi differ from stavewise --sizes " << dpi;
     }
 }
 
 TEST(Sizes, AnythingButOneResolutionIsAUsageError) {
     const std::string message =
-        "stavewise: --sizes needs one printer resolution in dots per inch, 1 to 10000: stavewise --sizes 203\n";
+        "stavewise: --sizes takes one printer resolution in dots per inch, 1 to 10000: stavewise --sizes DPI\n";
     const std::vector<std::vector<std::string>> wrong = {
         {"--sizes"}, {"--sizes", ""}, {"--sizes", "0"}, {"--sizes", "10001"}, {"--sizes", "300dpi"},
         {"--sizes", " 300"}, {"--sizes", "-300"}, {"--sizes", "+300"}, {"--sizes", "99999999999999999999"},

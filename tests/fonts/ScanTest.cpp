@@ -66,7 +66,7 @@ struct ScanCase {
     // ZXing rejects a Codabar character whose widest bar is more than three
     // times its widest space, which anti-aliasing reaches there); zbar still is.
     std::string zxingExcusedAt = {};
-    // The same for the ink-spread variants alone (README: hinted layout rounds
+    // The same for the ink-spread variants alone (docs/testing.md: hinted layout rounds
     // each DataBar element's advance up by almost half a pixel there, which
     // widens every space by as much as the narrowing already does).
     std::string zxingExcusedInInkSpreadAt = {};
@@ -414,8 +414,8 @@ TEST(ScanExemptions, AreExactlyTheReadmeList) {
         EXPECT_NE(at, std::string::npos) << "README does not list \"" << phrase << "\": " << paragraph;
         if (at != std::string::npos) list.erase(at, phrase.size());
     }
-    // The one reader excused at one size is named in the README too, and so
-    // is its one excuse in the ink-spread variants.
+    // The one reader excused at one size is named in the README too, and
+    // docs/testing.md names its one excuse in the ink-spread variants.
     in.clear();
     in.seekg(0);
     const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -425,9 +425,12 @@ TEST(ScanExemptions, AreExactlyTheReadmeList) {
                 << c.name << " is excused for ZXing at " << c.zxingExcusedAt << ", which README.md does not say";
         }
         if (!c.zxingExcusedInInkSpreadAt.empty()) {
-            EXPECT_NE(readme.find("ZXing-C++ 1.4 does not read DataBar-14 in the BWR"), std::string::npos)
+            std::string testing = test::readFile(STAVEWISE_TESTING_DOC);
+            for (char& ch : testing)
+                if (ch == '\n') ch = ' ';
+            EXPECT_NE(testing.find("ZXing-C++ 1.4 does not read DataBar-14 in the BWR"), std::string::npos)
                 << c.name << " is excused for ZXing in the BWR variants at " << c.zxingExcusedInInkSpreadAt
-                << ", which README.md does not say";
+                << ", which " << STAVEWISE_TESTING_DOC << " does not say";
         }
     }
     // What remains may only be the list's punctuation.
