@@ -164,7 +164,7 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     if (first == SIZES_FLAG) {
         const std::optional<int> dpi = n == 2 ? parseDpi(argv[2]) : std::nullopt;
         if (!dpi) {
-            reportLine(err, SIZES_USAGE, synopsis(SIZES_FLAG));
+            reportLine(err, SIZES_USAGE, std::to_string(MAX_DPI) + ": " + synopsis(SIZES_FLAG));
             return finish(out, err, EXIT_USAGE);
         }
         printSizes(out, *dpi);

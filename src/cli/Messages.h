@@ -71,10 +71,16 @@ inline constexpr std::string_view EXACT_RECORD_PREFIX = "record ";
 // flag's synopsis.
 inline constexpr std::string_view EXACT_MISPLACED = "stavewise: --exact must come first, once: ";
 
-// --sizes DPI: anything but one resolution from 1 to 10000 dpi gets this
-// line, then the flag's synopsis, on standard error and the usage status.
-inline constexpr std::string_view SIZES_USAGE =
-    "stavewise: --sizes takes one printer resolution in dots per inch, 1 to 10000: ";
+// --sizes DPI prints SIZES_HEADING + DPI + " dpi:", a legend line per module
+// size ("A: " + families + " (1 module = 1/16 em)"), SIZES_NOTE, an empty line,
+// SIZES_COLUMNS followed by a letter per module size, and the rows. Anything
+// but one resolution from 1 to the largest gets SIZES_USAGE + the largest +
+// ": " + the flag's synopsis on standard error and the usage status.
+inline constexpr std::string_view SIZES_HEADING = "Point sizes at which one module is a whole number of dots at ";
+inline constexpr std::string_view SIZES_NOTE =
+    "The Bars and BWR fonts of a family have the family's sizes; POSTNET's module is its bar pitch.";
+inline constexpr std::string_view SIZES_COLUMNS = "dots/module  X (mm)  X (mil)";
+inline constexpr std::string_view SIZES_USAGE = "stavewise: --sizes takes one printer resolution in dots per inch, 1 to ";
 
 // --version prints this name, a space and the project version.
 inline constexpr std::string_view PROGRAM_NAME = "stavewise";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/KeywordTable.h"
+#include "cli/Messages.h"
 
 namespace stavewise::cli {
 
@@ -62,8 +63,8 @@ std::optional<int> parseDpi(std::string_view text) {
 
 void printSizes(Output& out, int dpi) {
     const std::vector<ModuleGroup> groups = moduleGroups();
-    out.item("Point sizes at which one module is a whole number of dots at " + std::to_string(dpi) + " dpi:");
-    std::string header = "dots/module  X (mm)  X (mil)";
+    out.item(std::string(SIZES_HEADING) + std::to_string(dpi) + " dpi:");
+    std::string header(SIZES_COLUMNS);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const char letter = static_cast<char>('A' + g);
         std::string fonts = std::string(1, letter) + ": ";
@@ -72,10 +73,12 @@ void printSizes(Output& out, int dpi) {
         out.item(fonts + " (1 module = " + emFraction(groups[g]) + ")");
         header.append(7, ' ').append(1, letter);
     }
-    out.item("The Bars and BWR fonts of a family have the family's sizes; POSTNET's module is its bar pitch.");
+    out.item(SIZES_NOTE);
     out.item("");
     out.item(header);
     const double dotMm = MM_PER_INCH / dpi;
+    // At least the one-dot row; the margin keeps a module of exactly MAX_X_MM
+    // (15 dots at 300 dpi) that floating point puts a hair above it.
     for (int dots = 1; dots == 1 || dots * dotMm <= MAX_X_MM + 1e-9; ++dots) {
         char cell[32];
         std::snprintf(cell, sizeof cell, "%11d  %6.3f  %7.1f", dots, dots * dotMm, dots * 1000.0 / dpi);
