@@ -321,8 +321,8 @@ class EanStyle:
     """How an EAN/UPC font draws its symbol: where the bars stand (modules
     above the baseline) and whether each data glyph shows its digit."""
 
-    stem: str
-    family: str
+    stem_suffix: str
+    family_suffix: str
     guard_bottom: int
     digits_under_bars: bool
 
@@ -384,7 +384,7 @@ UPCE_QUIET_LEFT = 9
 
 
 def ean_layout(stem, family, style, description, glyphs):
-    return FontLayout(stem + style.stem, family + style.family, description,
+    return FontLayout(stem + style.stem_suffix, family + style.family_suffix, description,
                       glyphs, notdef_size=(8, style.top, 1), uses_ocrb=True)
 
 
