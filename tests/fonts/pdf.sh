@@ -97,7 +97,7 @@ else
     done <<<"$symbols"
     echo '</body></html>'
   } >"$work/symbols.html"
-  HOME=$work timeout 180 "$program" --headless --no-sandbox --disable-gpu --no-pdf-header-footer \
+  HOME=$work timeout 180 "$program" --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-pdf-header-footer \
     --user-data-dir="$work/profile" --print-to-pdf="$work/symbols.pdf" "file://$work/symbols.html" \
     >"$work/convert.log" 2>&1 || { cat "$work/convert.log"; echo "Chromium did not print the page"; exit 1; }
 fi
