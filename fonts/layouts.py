@@ -397,7 +397,8 @@ def ean(style):
                            ("{", "guard_upce_start", P.EAN_NORMAL_GUARD, UPCE_QUIET_LEFT, 0),
                            ("}", "guard_upce_end", P.UPCE_END_GUARD, 0, EAN_QUIET_RIGHT)))
     what = "digits under the bars" if style.digits_under_bars else "bars only"
-    return ean_layout("StavewiseEAN", "Stavewise EAN", style, "EAN-13, EAN-8 and UPC-E, %s (EAN13, EAN8, UPCE)" % what, glyphs)
+    return ean_layout("StavewiseEAN", "Stavewise EAN", style,
+                      "EAN-13, EAN-8 and UPC-E, %s (EAN13, EAN8, UPCE)" % what, glyphs)
 
 
 def upca(style):

@@ -64,7 +64,8 @@ Elements solid(double modules) { return Elements().bar(modules); }
 // Bars from `bottom` to `top` above the baseline, nothing just below or above.
 GlyphDesign between(unsigned codePoint, const Elements& e, double bottom, double top) {
     const double w = e.modules();
-    return {codePoint, w, {{bottom - 0.5, blank(w)}, {bottom + 0.5, e}, {top - 0.5, e}, {top + 0.5, blank(w)}}, top, top};
+    return {codePoint, w, {{bottom - 0.5, blank(w)}, {bottom + 0.5, e}, {top - 0.5, e}, {top + 0.5, blank(w)}},
+            top, top};
 }
 
 // Bars from the baseline to `height`.

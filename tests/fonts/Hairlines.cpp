@@ -20,7 +20,9 @@ namespace {
 struct Page {
     int width = 0, height = 0;
     std::vector<unsigned char> dark;  // 1 where the pixel is black
-    bool at(int x, int y) const { return dark[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0; }
+    bool at(int x, int y) const {
+        return dark[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0;
+    }
 };
 
 // Binary PBM (P4): rows of bits, most significant first, 1 black, each row

@@ -324,8 +324,8 @@ TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
                 // The bearers must run unbroken across glyph joins once advances
                 // are rounded to whole pixels.
                 for (double at : {2.0, 38.0}) {
-                    const std::vector<Span> bearer = runsAlongRow(layout.image, rowAt(layout, at * rendered.modulePixels),
-                                                                  layout.penStart, layout.penEnd);
+                    const int row = rowAt(layout, at * rendered.modulePixels);
+                    const std::vector<Span> bearer = runsAlongRow(layout.image, row, layout.penStart, layout.penEnd);
                     EXPECT_EQ(bearer.size(), 1u) << "bearer at " << at << " X: "
                                                  << describeRuns(bearer, rendered.modulePixels);
                 }
@@ -356,10 +356,13 @@ TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
               << (failedNames.empty() ? "" : ", failing:" + failedNames) << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScanAtSize, ::testing::Combine(::testing::ValuesIn(SIZES), ::testing::Values(0, 10, 20)),
+INSTANTIATE_TEST_SUITE_P(Sizes, ScanAtSize,
+                         ::testing::Combine(::testing::ValuesIn(SIZES),
+                                            ::testing::Values(0, BAR_WIDTH_REDUCTIONS[0], BAR_WIDTH_REDUCTIONS[1])),
                          [](const ::testing::TestParamInfo<std::tuple<Size, int>>& param) {
                              const int reduction = std::get<1>(param.param);
-                             return std::get<0>(param.param).name + (reduction ? "_BWR" + std::to_string(reduction) : "");
+                             const std::string variant = reduction ? "_BWR" + std::to_string(reduction) : "";
+                             return std::get<0>(param.param).name + variant;
                          });
 
 // Not a pass/fail check: how small the symbols may get before a case stops

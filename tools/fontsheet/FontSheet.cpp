@@ -197,8 +197,9 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
     }
 
     const int cellWidth = (WIDTH - 2 * MARGIN) / COLUMNS;
-    const Layout heading = setText(title, "stavewise fonts: one symbol of every keyword, as stavewise KEYWORD_ALL prints "
-                                          "it (KEYWORD alone where the font draws the digits)");
+    const Layout heading = setText(title,
+                                   "stavewise fonts: one symbol of every keyword, as stavewise KEYWORD_ALL prints it "
+                                   "(KEYWORD alone where the font draws the digits)");
     const Layout legend = setText(label, "Light grey: the quiet zone each symbol needs, carried by the fonts as side "
                                          "bearings (for Code 39 and Codabar, the 10 X to leave on each side).");
     // Rows: the symbols of a row share a baseline, their texts a line.
