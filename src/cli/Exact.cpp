@@ -30,6 +30,26 @@ void report(Output& err, std::string_view recordPrefix, const KeywordRow& row, c
     err.flush();
 }
 
+// What the check says of a whole folded line, from what it says of the bytes
+// kept: every check reports the first byte its filter drops (after the head)
+// before anything else, and of data longer than the symbol carries, the count
+// of what was given. The kept bytes have only the head's dropped bytes, and the
+// kept bytes hold more than the symbol carries.
+exact::Verdict foldedVerdict(exact::Verdict onKept, const FoldedLine& line, std::size_t head) {
+    using Kind = exact::Loss::Kind;
+    if (onKept && onKept->kind == Kind::Dropped && onKept->position < head) return onKept;
+    if (line.dropped != NO_POSITION) {
+        exact::Loss loss{Kind::Dropped};
+        loss.position = line.dropped;
+        loss.byte = line.droppedByte;
+        return loss;
+    }
+    // Nothing dropped: the kept bytes are the line's beginning.
+    if (onKept && (onKept->kind == Kind::TooLong || onKept->kind == Kind::WrongLength))
+        onKept->count += line.length - line.size;
+    return onKept;
+}
+
 }  // namespace
 
 std::string describeLoss(const exact::Loss& loss) {
@@ -83,9 +103,14 @@ bool exactAccepts(const KeywordRow& row, std::string_view data, const int* optio
 RecordCheck::RecordCheck(const KeywordRow& row, const int* options, Output& err)
     : row_(row), options_(options), err_(err) {}
 
-bool RecordCheck::accepts(std::string_view record) {
+bool RecordCheck::accepts(std::string_view record) { return judge(row_.exact(record, options_)); }
+
+bool RecordCheck::accepts(const FoldedLine& line, std::size_t head) {
+    return judge(foldedVerdict(row_.exact(std::string_view(line.kept, line.size), options_), line, head));
+}
+
+bool RecordCheck::judge(const exact::Verdict& loss) {
     ++record_;
-    const exact::Verdict loss = row_.exact(record, options_);
     if (!loss) return true;
     rejected_ = true;
     std::string prefix(EXACT_RECORD_PREFIX);

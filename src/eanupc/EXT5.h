@@ -1,16 +1,21 @@
 // EXT5.h: five-digit EAN/UPC add-on. No options. Text: the 5 digits.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "common/AppendBuffer.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
 #include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
 
 class EXT5 {
 public:
+    static constexpr std::size_t DIGITS = 5;  // the digits the encoder fits the data to
+    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, DIGITS);
     explicit EXT5(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
