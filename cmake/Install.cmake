@@ -9,13 +9,32 @@ install(FILES ${PROJECT_BINARY_DIR}/stavewise.1 DESTINATION ${CMAKE_INSTALL_MAND
 install(FILES ${PROJECT_SOURCE_DIR}/completions/stavewise.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME stavewise)
 
-# The encoders as a library: headers keep their family folders, so users write
-# #include "eanupc/EAN13.h" exactly as the project's own sources do.
-install(TARGETS stavewise_core EXPORT stavewiseTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise
-        FILES_MATCHING PATTERN "*.h"
-        PATTERN "cli" EXCLUDE)
+# The library. What is public and stable: the C interface (stavewise.h,
+# version.h) in both libraries, and for C++ the encoder classes with what their
+# declarations need, in the static library only. The family helpers, the
+# exactness checks and the fast paths are the classes' inside and are not
+# installed.
+install(TARGETS stavewise_core stavewise_shared EXPORT stavewiseTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development)
+install(FILES ${PROJECT_SOURCE_DIR}/include/stavewise/stavewise.h ${PROJECT_BINARY_DIR}/include/stavewise/version.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise)
+foreach(family code128 code39 discrete twoof5 eanupc gs1)
+  file(GLOB headers ${PROJECT_SOURCE_DIR}/src/${family}/*.h)
+  list(FILTER headers EXCLUDE REGEX "(Common|Exact|Short)\\.h$")
+  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/${family})
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/src/eanupc/EanUpcParity.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/eanupc)
+install(FILES ${PROJECT_SOURCE_DIR}/src/common/AppendBuffer.h ${PROJECT_SOURCE_DIR}/src/common/UnicodeToUTF8.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/common)
+
+# pkg-config finds the shared library; --static adds what the static one needs.
+# The prefix is found from the file's own place, so the tree can be moved.
+file(RELATIVE_PATH STAVEWISE_PC_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
+string(REGEX REPLACE "/$" "" STAVEWISE_PC_PREFIX "${STAVEWISE_PC_PREFIX}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/stavewise.pc.in ${PROJECT_BINARY_DIR}/stavewise.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/stavewise.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
 set(STAVEWISE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/stavewise)
 install(EXPORT stavewiseTargets NAMESPACE stavewise:: DESTINATION ${STAVEWISE_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/stavewiseConfig.cmake.in

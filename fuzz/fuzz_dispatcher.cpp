@@ -22,7 +22,7 @@
 #include "EncoderProperties.h"
 #include "cli/Batch.h"
 #include "cli/Dispatcher.h"
-#include "cli/KeywordTable.h"
+#include "api/KeywordTable.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
 
@@ -79,9 +79,10 @@ std::vector<std::string> batchRecords() {
 // The list: each keyword in table order, with its option labels.
 std::string listText() {
     std::string text;
-    for (std::size_t r = 0; r < cli::KEYWORD_COUNT; ++r) {
-        text.append(cli::KEYWORD_TABLE[r].keyword);
-        if (!cli::KEYWORD_TABLE[r].optionUsage.empty()) text.append(" ").append(cli::KEYWORD_TABLE[r].optionUsage);
+    for (std::size_t r = 0; r < api::KEYWORD_COUNT; ++r) {
+        text.append(api::KEYWORD_TABLE[r].keyword);
+        const std::string usage = api::optionUsage(api::KEYWORD_TABLE[r]);
+        if (!usage.empty()) text.append(" ").append(usage);
         text.push_back('\n');
     }
     return text;
@@ -127,8 +128,8 @@ Expected expectedSingle(const std::vector<std::string>& args) {
     const std::size_t n = args.size();
     if (n < 2) return {cli::EXIT_USAGE, usageText(), ""};
 
-    for (std::size_t r = 0; r < cli::KEYWORD_COUNT; ++r) {
-        const cli::KeywordRow& row = cli::KEYWORD_TABLE[r];
+    for (std::size_t r = 0; r < api::KEYWORD_COUNT; ++r) {
+        const api::KeywordRow& row = api::KEYWORD_TABLE[r];
         const std::string keyword(row.keyword);
         int mode = -1;  // 0 plain, 1 text only, 2 both
         if (args[0] == keyword) mode = 0;
@@ -140,7 +141,7 @@ Expected expectedSingle(const std::vector<std::string>& args) {
             return {cli::EXIT_USAGE, "Error in number of " + keyword + " inputs.\n\n", ""};
         int options[2] = {0, 0};
         for (int i = 0; i < row.minimumArguments - 2; ++i) options[i] = atoiClamped(args[2 + static_cast<std::size_t>(i)]);
-        const cli::Encoded encoded = row.encode(args[1], options, /*withText=*/true);
+        const api::Encoded encoded = row.encode(args[1], options, /*withText=*/true);
         std::string out;
         if (mode != 1) out += encoded.font + "\n";
         if (mode != 0) out += encoded.humanReadableText + "\n";
@@ -155,8 +156,8 @@ Expected expectedSingle(const std::vector<std::string>& args) {
 
 // The row keyword ("Code39" for "Code39_ALL"), or nothing.
 std::optional<std::string> baseKeyword(const std::string& keyword) {
-    for (std::size_t r = 0; r < cli::KEYWORD_COUNT; ++r) {
-        const std::string base(cli::KEYWORD_TABLE[r].keyword);
+    for (std::size_t r = 0; r < api::KEYWORD_COUNT; ++r) {
+        const std::string base(api::KEYWORD_TABLE[r].keyword);
         if (keyword == base || keyword == base + "_HRT" || keyword == base + "_ALL") return base;
     }
     return std::nullopt;
@@ -230,11 +231,11 @@ void requireExact(const std::vector<std::string>& rest, int status, const std::s
 void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int batchInput, std::size_t chunk,
                            int status, const std::string& out, const std::string& err) {
     if (args.size() < 2 || args[0] != "--batch" || (status != cli::EXIT_OK && status != cli::EXIT_REJECTED)) return;
-    const std::optional<cli::Selection> selection = cli::findKeyword(args[1]);
+    const std::optional<api::Selection> selection = api::findKeyword(args[1]);
     if (!selection) return;
     int options[2] = {0, 0};
-    for (int i = 0; i < cli::optionsRead(*selection->row); ++i)
-        options[i] = cli::parseOption(args[2 + static_cast<std::size_t>(i)].c_str());
+    for (int i = 0; i < api::optionsRead(*selection->row); ++i)
+        options[i] = api::parseOption(args[2 + static_cast<std::size_t>(i)]);
     require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
     cli::Output smallOut;
     cli::Output smallErr;

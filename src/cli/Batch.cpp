@@ -8,10 +8,15 @@
 #include <unistd.h>
 
 #include "cli/Exact.h"
+#include "cli/ExitStatus.h"
 #include "cli/LineFeeds.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
+
+using api::OutputMode;
+using api::RecordEncoder;
+using api::RECORD_READ_AHEAD;
 
 namespace {
 
@@ -161,7 +166,7 @@ RecordLoop recordLoop(OutputMode mode, bool exact) {
 
 }  // namespace
 
-int runBatch(const Selection& selection, const int* options, int inputFd, Output& out, Output& err, bool exact,
+int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, bool exact,
              std::size_t chunk) {
     std::optional<RecordCheck> check;
     if (exact) check.emplace(*selection.row, options, err);

@@ -1,7 +1,7 @@
 // Batch.h: many records through one encoder row, one record per input line.
 #pragma once
 
-#include "cli/Dispatcher.h"
+#include "api/KeywordTable.h"
 #include "cli/Output.h"
 
 #include <cstddef>
@@ -24,7 +24,7 @@ inline constexpr std::size_t MIN_READ_CHUNK = 2;
 // instead and is reported, and the status is EXIT_REJECTED at the end. Returns
 // the exit status. chunk is BATCH_READ_CHUNK but for tests, whose small chunks
 // make lines longer than it common.
-int runBatch(const Selection& selection, const int* options, int inputFd, Output& out, Output& err,
+int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err,
              bool exact = false, std::size_t chunk = BATCH_READ_CHUNK);
 
 }  // namespace stavewise::cli

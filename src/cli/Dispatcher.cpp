@@ -1,21 +1,20 @@
 #include "cli/Dispatcher.h"
 
-#include <climits>
 #include <cstring>
 #include <string>
 
 #include "cli/Batch.h"
 #include "cli/Exact.h"
 #include "cli/Messages.h"
+#include "stavewise/version.h"
 
 namespace stavewise::cli {
 
+using api::KeywordRow;
+using api::OutputMode;
+using api::Selection;
+
 namespace {
-
-constexpr std::string_view SUFFIX_HRT = "_HRT";
-constexpr std::string_view SUFFIX_ALL = "_ALL";
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 void printUsage(Output& out) {
     out.item(USAGE_GENERAL);
@@ -55,35 +54,7 @@ int finish(Output& out, Output& err, int status) {
 
 }  // namespace
 
-std::optional<Selection> findKeyword(std::string_view argument) {
-    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
-        const KeywordRow& row = KEYWORD_TABLE[i];
-        if (argument.substr(0, row.keyword.size()) != row.keyword) continue;
-        std::string_view suffix = argument.substr(row.keyword.size());
-        if (suffix.empty()) return Selection{&row, OutputMode::Plain};
-        if (suffix == SUFFIX_HRT) return Selection{&row, OutputMode::HumanReadable};
-        if (suffix == SUFFIX_ALL) return Selection{&row, OutputMode::Both};
-    }
-    return std::nullopt;
-}
-
-int parseOption(const char* text) {
-    const char* p = text;
-    while (isSpace(*p)) ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = (*p++ == '-');
-    long long value = 0;  // saturates below, so it never needs more than 64 bits
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        value = value * 10 + (*p - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-void printEncoded(Output& out, OutputMode mode, const Encoded& encoded) {
+void printEncoded(Output& out, OutputMode mode, const api::Encoded& encoded) {
     if (mode != OutputMode::HumanReadable) out.item(encoded.font);
     if (mode != OutputMode::Plain) {
         if (mode == OutputMode::Both) out.flush();
@@ -94,10 +65,11 @@ void printEncoded(Output& out, OutputMode mode, const Encoded& encoded) {
 namespace {
 
 void printList(Output& out) {
-    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
-        const KeywordRow& row = KEYWORD_TABLE[i];
+    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
+        const KeywordRow& row = api::KEYWORD_TABLE[i];
         std::string line(row.keyword);
-        if (!row.optionUsage.empty()) line.append(" ").append(row.optionUsage);
+        const std::string usage = api::optionUsage(row);
+        if (!usage.empty()) line.append(" ").append(usage);
         out.item(line);
     }
 }
@@ -105,7 +77,7 @@ void printList(Output& out) {
 // The keyword checks of a single run, shared with batch mode so that both fail
 // alike. argCount is the argument count a single run would have.
 std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, Output& out, Output& err) {
-    const std::optional<Selection> selection = findKeyword(keyword);
+    const std::optional<Selection> selection = api::findKeyword(keyword);
     if (!selection) {
         reportLine(err, UNKNOWN_KEYWORD_PREFIX, printable(keyword), UNKNOWN_KEYWORD_SUFFIX);
         return std::nullopt;
@@ -151,7 +123,7 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
         return finish(out, err, EXIT_OK);
     }
     if (n == 1 && first == "--version") {
-        out.item(std::string(PROGRAM_NAME) + " " + STAVEWISE_VERSION);
+        out.item(std::string(PROGRAM_NAME) + " " + STAVEWISE_VERSION_STRING);
         return finish(out, err, EXIT_OK);
     }
     if (n == 1 && first == "--list") {
@@ -171,10 +143,10 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     const KeywordRow& row = *selection->row;
 
     int options[2] = {0, 0};
-    for (int i = 0; i < optionsRead(row); ++i) options[i] = parseOption(argv[3 + i]);
+    for (int i = 0; i < optionsRead(row); ++i) options[i] = api::parseOption(argv[3 + i]);
     if (batch) return runBatch(*selection, options, inputFd, out, err, exact);
     if (exact && !exactAccepts(row, argv[2], options, err)) return finish(out, err, EXIT_REJECTED);
-    printEncoded(out, selection->mode, row.encode(argv[2], options, printsText(selection->mode)));
+    printEncoded(out, selection->mode, row.encode(argv[2], options, api::printsText(selection->mode)));
     return finish(out, err, EXIT_OK);
 }
 

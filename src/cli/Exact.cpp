@@ -1,31 +1,22 @@
 #include "cli/Exact.h"
 
+#include "api/ExactReason.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
 
 namespace {
 
-void appendByte(std::string& out, unsigned char c) {
-    if (c >= 32 && c < 127) {
-        out.push_back(static_cast<char>(c));
-        return;
+// line keeps its capacity from one report to the next.
+void report(Output& err, std::string& line, std::size_t record, const KeywordRow& row, const exact::Loss& loss) {
+    line.assign(EXACT_PREFIX);
+    if (record != 0) {
+        line.append(EXACT_RECORD_PREFIX);
+        const std::size_t at = line.size();
+        for (std::size_t n = record; n != 0; n /= 10) line.insert(at, 1, static_cast<char>('0' + n % 10));
+        line.append(api::EXACT_SEPARATOR);
     }
-    constexpr std::string_view HEX = "0123456789abcdef";
-    out.append("\\x").push_back(HEX[c >> 4]);
-    out.push_back(HEX[c & 15]);
-}
-
-std::string counted(std::size_t count, exact::Unit unit) {
-    std::string text = std::to_string(count);
-    text.append(unit == exact::Unit::Digits ? EXACT_DIGIT : EXACT_CHARACTER);
-    if (count != 1) text.append(EXACT_PLURAL);
-    return text;
-}
-
-void report(Output& err, std::string_view recordPrefix, const KeywordRow& row, const exact::Loss& loss) {
-    std::string line(EXACT_PREFIX);
-    line.append(recordPrefix).append(row.keyword).append(EXACT_SEPARATOR).append(describeLoss(loss));
+    api::appendExactReason(line, row, loss);
     err.item(line);
     err.flush();
 }
@@ -52,51 +43,10 @@ exact::Verdict foldedVerdict(exact::Verdict onKept, const FoldedLine& line, std:
 
 }  // namespace
 
-std::string describeLoss(const exact::Loss& loss) {
-    using Kind = exact::Loss::Kind;
-    std::string text;
-    switch (loss.kind) {
-        case Kind::Dropped:
-            text.push_back('\'');
-            appendByte(text, loss.byte);
-            text.push_back('\'');
-            text.append(EXACT_DROPPED_BYTE).append(std::to_string(loss.position + 1)).append(EXACT_DROPPED_SUFFIX);
-            break;
-        case Kind::TooLong:
-            text.append(counted(loss.count, loss.unit))
-                .append(EXACT_TOO_LONG)
-                .append(std::to_string(loss.limit))
-                .append(EXACT_TOO_LONG_SUFFIX);
-            break;
-        case Kind::WrongLength:
-            text.append(counted(loss.count, exact::Unit::Digits))
-                .append(EXACT_LENGTH_GIVEN)
-                .append(std::to_string(loss.limit));
-            if (loss.withCheckDigit) text.append(EXACT_LENGTH_OR).append(std::to_string(loss.limit + 1));
-            text.append(EXACT_LENGTH_SUFFIX);
-            break;
-        case Kind::LeadingZero:
-            text.append(counted(loss.count, exact::Unit::Digits)).append(EXACT_ODD_COUNT);
-            if (loss.withCheckDigit) text.append(EXACT_ODD_WITH_CHECK);
-            text.append(EXACT_ODD_SUFFIX);
-            break;
-        case Kind::CheckDigit:
-            text.append(EXACT_CHECK_GIVEN).append(1, loss.given).append(EXACT_CHECK_COMPUTED);
-            text.append(1, loss.computed).append(EXACT_CHECK_SUFFIX);
-            break;
-        case Kind::NotCanonical:
-            text.append(EXACT_NOT_CANONICAL).append(loss.carried);
-            break;
-        case Kind::EmptyBrackets:
-            text.append(EXACT_EMPTY_BRACKETS);
-            break;
-    }
-    return text;
-}
-
 bool exactAccepts(const KeywordRow& row, std::string_view data, const int* options, Output& err) {
     const exact::Verdict loss = row.exact(data, options);
-    if (loss) report(err, {}, row, *loss);
+    std::string line;
+    if (loss) report(err, line, 0, row, *loss);
     return !loss;
 }
 
@@ -113,9 +63,7 @@ bool RecordCheck::judge(const exact::Verdict& loss) {
     ++record_;
     if (!loss) return true;
     rejected_ = true;
-    std::string prefix(EXACT_RECORD_PREFIX);
-    prefix.append(std::to_string(record_)).append(EXACT_SEPARATOR);
-    report(err_, prefix, row_, *loss);
+    report(err_, line_, record_, row_, *loss);
     return false;
 }
 

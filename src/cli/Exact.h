@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/Dispatcher.h"
-#include "cli/KeywordTable.h"
+#include "api/KeywordTable.h"
 #include "cli/Output.h"
-#include "common/Exact.h"
 #include "common/KeptPrefix.h"
 
 namespace stavewise::cli {
 
-// What the loss is, as the message after "KEYWORD: ".
-std::string describeLoss(const exact::Loss& loss);
+using api::KeywordRow;
 
 // A single run: true when the row's symbol carries the data exactly;
 // otherwise reports "stavewise: KEYWORD: ..." and returns false.
@@ -40,6 +37,7 @@ private:
     Output& err_;
     std::size_t record_ = 0;
     bool rejected_ = false;
+    std::string line_;
 };
 
 }  // namespace stavewise::cli

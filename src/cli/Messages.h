@@ -63,37 +63,10 @@ inline constexpr std::string_view WRITE_ERROR_PREFIX = "stavewise: cannot write 
 inline constexpr std::string_view READ_ERROR_PREFIX = "stavewise: cannot read standard input: ";
 
 // --exact: a rejected record gets one line on standard error,
-// "stavewise: " [+ "record " N ": "] + keyword + ": " + what the symbol would
-// lose. Bytes outside printable ASCII are shown as \xHH so the line stays one.
+// "stavewise: " [+ "record " N ": "] + the reason (api/ExactReason.h).
 inline constexpr std::string_view EXACT_FLAG = "--exact";
 inline constexpr std::string_view EXACT_PREFIX = "stavewise: ";
 inline constexpr std::string_view EXACT_RECORD_PREFIX = "record ";
-inline constexpr std::string_view EXACT_SEPARATOR = ": ";
-// "'a' (byte 1) cannot be encoded"
-inline constexpr std::string_view EXACT_DROPPED_BYTE = " (byte ";
-inline constexpr std::string_view EXACT_DROPPED_SUFFIX = ") cannot be encoded";
-// Counts: "1 digit", "300 characters".
-inline constexpr std::string_view EXACT_CHARACTER = " character";
-inline constexpr std::string_view EXACT_DIGIT = " digit";
-inline constexpr std::string_view EXACT_PLURAL = "s";
-// "300 characters given, at most 255 fit"
-inline constexpr std::string_view EXACT_TOO_LONG = " given, at most ";
-inline constexpr std::string_view EXACT_TOO_LONG_SUFFIX = " fit";
-// "14 digits given, 12 or 13 needed" and, without a check digit, "3 digits given, 2 needed"
-inline constexpr std::string_view EXACT_LENGTH_GIVEN = " given, ";
-inline constexpr std::string_view EXACT_LENGTH_OR = " or ";
-inline constexpr std::string_view EXACT_LENGTH_SUFFIX = " needed";
-// "5 digits, an odd count: the symbol would start with an added 0"
-inline constexpr std::string_view EXACT_ODD_COUNT = ", an odd count";
-inline constexpr std::string_view EXACT_ODD_WITH_CHECK = " with the check digit";
-inline constexpr std::string_view EXACT_ODD_SUFFIX = ": the symbol would start with an added 0";
-// "check digit 4 given, 1 computed"
-inline constexpr std::string_view EXACT_CHECK_GIVEN = "check digit ";
-inline constexpr std::string_view EXACT_CHECK_COMPUTED = " given, ";
-inline constexpr std::string_view EXACT_CHECK_SUFFIX = " computed";
-// "not in canonical form: the symbol would carry 120450"
-inline constexpr std::string_view EXACT_NOT_CANONICAL = "not in canonical form: the symbol would carry ";
-inline constexpr std::string_view EXACT_EMPTY_BRACKETS = "empty brackets () leave the symbol without data";
 // --exact anywhere but first, or twice; one line, usage status.
 inline constexpr std::string_view EXACT_MISPLACED =
     "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]";

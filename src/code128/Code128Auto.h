@@ -5,16 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "code128/Code128Common.h"
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
 
 namespace stavewise {
 
 class Code128Auto {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isAscii, code128::MAX_DATA_AB);
     explicit Code128Auto(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -5,16 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "code128/Code128Common.h"
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
 
 namespace stavewise {
 
 class Code128C {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, code128::MAX_DIGITS_C);
     explicit Code128C(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

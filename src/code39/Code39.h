@@ -5,10 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "code39/Code39Common.h"
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
 
 namespace stavewise {
 
@@ -16,7 +13,6 @@ namespace stavewise {
 // built per object.
 class Code39 {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(code39::isSetByte, code39::MAX_DATA);
     Code39(std::string data, int checkDigit);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -6,10 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "code39/Code39Common.h"
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
 
 namespace stavewise {
 
@@ -17,7 +14,6 @@ namespace stavewise {
 // code39::CHARACTERS and code39::FULL_ASCII; nothing is built per object.
 class Code39ASCII {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isAscii, code39::MAX_DATA);
     Code39ASCII(std::string data, int checkDigit);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

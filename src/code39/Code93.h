@@ -6,10 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "code39/Code39Common.h"
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
 
 namespace stavewise {
 
@@ -17,8 +14,6 @@ namespace stavewise {
 // in Code39Common.h; nothing is built per object.
 class Code93 {
 public:
-    // The longer of the two limits, as the check option picks one.
-    static constexpr auto KEPT_PREFIX = keptPrefix(isAscii, code39::CODE93_MAX_DATA);
     Code93(std::string data, int checkDigit);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -12,8 +12,7 @@ namespace stavewise {
 // the bytes its filter `keep` passes, of which the symbol carries at most
 // `limit` as given. Everything after that matters only for the --exact check,
 // which learns enough from the line's length and its first byte the filter
-// drops. Each encoder class names its own (KEPT_PREFIX) from the filter and
-// limit it encodes with.
+// drops.
 template <class Keep>
 struct KeptPrefix {
     Keep keep;
@@ -29,6 +28,13 @@ template <class Keep>
 constexpr KeptPrefix<Keep> keptPrefix(Keep keep, std::size_t limit, std::size_t head = 0) {
     return {keep, limit, head};
 }
+
+// An encoder class's kept prefix, VALUE, read from the filter and the limit
+// it encodes with. Specialised beside each class's exact check, in the
+// family's *Exact.h, which sits outside the installed class headers as the
+// filters and limits do.
+template <class Encoder>
+struct KeptPrefixOf;
 
 inline constexpr std::size_t NO_POSITION = std::string_view::npos;
 

@@ -7,15 +7,11 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "discrete/DiscreteCommon.h"
 
 namespace stavewise {
 
 class Codabar {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(discrete::inCodabarSet, discrete::CODABAR_MAX_CHARACTERS);
     explicit Codabar(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

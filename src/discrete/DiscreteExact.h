@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "common/Exact.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
+#include "discrete/DiscreteCommon.h"
 
 namespace stavewise::discrete {
 
@@ -17,3 +20,25 @@ exact::Verdict lossPlessey(std::string_view data, const int* options);
 exact::Verdict lossPostnet(std::string_view data, const int* options);
 
 }  // namespace stavewise::discrete
+
+namespace stavewise {
+
+class Codabar;
+class ModifiedPlessy;
+class POSTNET;
+
+// What batch mode keeps of a line too long to hold (KeptPrefix.h).
+template <>
+struct KeptPrefixOf<Codabar> {
+    static constexpr auto VALUE = keptPrefix(discrete::inCodabarSet, discrete::CODABAR_MAX_CHARACTERS);
+};
+template <>
+struct KeptPrefixOf<ModifiedPlessy> {
+    static constexpr auto VALUE = keptPrefix(isDigit, discrete::PLESSEY_MAX_DIGITS);
+};
+template <>
+struct KeptPrefixOf<POSTNET> {
+    static constexpr auto VALUE = keptPrefix(isDigit, discrete::POSTNET_MAX_DIGITS);
+};
+
+}  // namespace stavewise

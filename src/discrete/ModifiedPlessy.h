@@ -7,15 +7,11 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "discrete/DiscreteCommon.h"
 
 namespace stavewise {
 
 class ModifiedPlessy {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, discrete::PLESSEY_MAX_DIGITS);
     ModifiedPlessy(std::string data, int checkDigit);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -6,15 +6,11 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "discrete/DiscreteCommon.h"
 
 namespace stavewise {
 
 class POSTNET {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, discrete::POSTNET_MAX_DIGITS);
     explicit POSTNET(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

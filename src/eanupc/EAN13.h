@@ -7,17 +7,13 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "eanupc/EanUpcCommon.h"
+#include "eanupc/EanUpcParity.h"
 
 namespace stavewise {
 
 class EAN13 {
 public:
-    static constexpr std::size_t DIGITS = 12;  // the digits the encoder fits the data to
-    // DIGITS + 1: data may give the check digit too.
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, DIGITS + 1);
+    static constexpr std::size_t DIGITS = 12;  // the digits the data is fitted to
     EAN13(std::string data, int extendedStyle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

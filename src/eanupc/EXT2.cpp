@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "eanupc/EanUpcCommon.h"
+
 namespace stavewise {
 
 EXT2::EXT2(std::string data) : data_(std::move(data)), parity_(eanupc::EXT2_PARITY) {}

@@ -6,16 +6,13 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "eanupc/EanUpcCommon.h"
+#include "eanupc/EanUpcParity.h"
 
 namespace stavewise {
 
 class EXT2 {
 public:
-    static constexpr std::size_t DIGITS = 2;  // the digits the encoder fits the data to
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, DIGITS);
+    static constexpr std::size_t DIGITS = 2;  // the digits the data is fitted to
     explicit EXT2(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "common/UnicodeToUTF8.h"
+#include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
 

@@ -7,6 +7,14 @@
 #include <string_view>
 
 #include "common/Exact.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
+#include "eanupc/EAN13.h"
+#include "eanupc/EAN8.h"
+#include "eanupc/EXT2.h"
+#include "eanupc/EXT5.h"
+#include "eanupc/UPCA.h"
+#include "eanupc/UPCE.h"
 
 namespace stavewise::eanupc {
 
@@ -21,3 +29,34 @@ exact::Verdict lossExt2(std::string_view data, const int* options);
 exact::Verdict lossExt5(std::string_view data, const int* options);
 
 }  // namespace stavewise::eanupc
+
+namespace stavewise {
+
+// What batch mode keeps of a line too long to hold (KeptPrefix.h).
+// The data may give the check digit too.
+template <>
+struct KeptPrefixOf<EAN13> {
+    static constexpr auto VALUE = keptPrefix(isDigit, EAN13::DIGITS + 1);
+};
+template <>
+struct KeptPrefixOf<UPCA> {
+    static constexpr auto VALUE = keptPrefix(isDigit, UPCA::DIGITS + 1);
+};
+template <>
+struct KeptPrefixOf<EAN8> {
+    static constexpr auto VALUE = keptPrefix(isDigit, EAN8::DIGITS + 1);
+};
+template <>
+struct KeptPrefixOf<UPCE> {
+    static constexpr auto VALUE = keptPrefix(isDigit, UPCE::DIGITS + 1);
+};
+template <>
+struct KeptPrefixOf<EXT2> {
+    static constexpr auto VALUE = keptPrefix(isDigit, EXT2::DIGITS);
+};
+template <>
+struct KeptPrefixOf<EXT5> {
+    static constexpr auto VALUE = keptPrefix(isDigit, EXT5::DIGITS);
+};
+
+}  // namespace stavewise

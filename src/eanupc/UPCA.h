@@ -8,17 +8,12 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
 
 class UPCA {
 public:
-    static constexpr std::size_t DIGITS = 11;  // the digits the encoder fits the data to
-    // DIGITS + 1: data may give the check digit too.
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, DIGITS + 1);
+    static constexpr std::size_t DIGITS = 11;  // the digits the data is fitted to
     UPCA(std::string data, int extendedStyle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

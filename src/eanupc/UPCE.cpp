@@ -4,6 +4,7 @@
 
 #include "common/Option.h"
 #include "common/UnicodeToUTF8.h"
+#include "eanupc/EanUpcCommon.h"
 
 namespace stavewise {
 

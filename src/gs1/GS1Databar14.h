@@ -8,9 +8,6 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "gs1/DataBarCommon.h"
 
 namespace stavewise {
 
@@ -20,8 +17,6 @@ struct Tables;
 
 class GS1Databar14 {
 public:
-    // The GTIN and its check digit, after a "(01)" the data may begin with.
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, gs1::databar::GTIN_BODY + 1, gs1::databar::AI_PREFIX.size());
     GS1Databar14(std::string data, std::int32_t linkageFlag);
     std::string encode();  // returns the 46 width letters, stores the text
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

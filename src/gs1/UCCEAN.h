@@ -6,16 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "code128/Code128Common.h"
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
 
 namespace stavewise {
 
 class UCCEAN {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isAscii, code128::MAX_DATA_AB);
     UCCEAN(std::string data, int strict);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

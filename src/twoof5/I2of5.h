@@ -6,15 +6,11 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "twoof5/TwoOfFiveCommon.h"
 
 namespace stavewise {
 
 class I2of5 {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, twoof5::MAX_DIGITS);
     I2of5(std::string data, int checkDigit);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -8,15 +8,11 @@
 #include <string_view>
 
 #include "common/AppendBuffer.h"
-#include "common/Filter.h"
-#include "common/KeptPrefix.h"
-#include "twoof5/TwoOfFiveCommon.h"
 
 namespace stavewise {
 
 class ITF14 {
 public:
-    static constexpr auto KEPT_PREFIX = keptPrefix(isDigit, twoof5::MAX_DIGITS);
     ITF14(std::string data, int checkDigit, int bearerRectangle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

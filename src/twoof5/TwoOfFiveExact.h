@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "common/Exact.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
+#include "twoof5/TwoOfFiveCommon.h"
 
 namespace stavewise::twoof5 {
 
@@ -16,3 +19,25 @@ exact::Verdict lossInterleaved(std::string_view data, const int* options);
 exact::Verdict lossIndustrial(std::string_view data, const int* options);
 
 }  // namespace stavewise::twoof5
+
+namespace stavewise {
+
+class I2of5;
+class ITF14;
+class Industrial2of5;
+
+// What batch mode keeps of a line too long to hold (KeptPrefix.h).
+template <>
+struct KeptPrefixOf<I2of5> {
+    static constexpr auto VALUE = keptPrefix(isDigit, twoof5::MAX_DIGITS);
+};
+template <>
+struct KeptPrefixOf<ITF14> {
+    static constexpr auto VALUE = keptPrefix(isDigit, twoof5::MAX_DIGITS);
+};
+template <>
+struct KeptPrefixOf<Industrial2of5> {
+    static constexpr auto VALUE = keptPrefix(isDigit, twoof5::MAX_DIGITS);
+};
+
+}  // namespace stavewise

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/KeywordTable.h"
+#include "api/KeywordTable.h"
 #include "code128/Code128B.h"
 #include "support/Process.h"
 
@@ -37,13 +37,13 @@ std::string recordFile() {
 class BatchPerKeyword : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(BatchPerKeyword, EqualsOneRunPerRecordInEveryMode) {
-    const cli::KeywordRow& row = cli::KEYWORD_TABLE[GetParam()];
+    const api::KeywordRow& row = api::KEYWORD_TABLE[GetParam()];
     const std::string input = recordFile();
     for (const char* suffix : {"", "_HRT", "_ALL"}) {
         for (const char* option : {"1", "0"}) {
             const std::string keyword = std::string(row.keyword) + suffix;
             SCOPED_TRACE(keyword + " option " + option);
-            std::vector<std::string> options(static_cast<std::size_t>(cli::optionsRead(row)), option);
+            std::vector<std::string> options(static_cast<std::size_t>(api::optionsRead(row)), option);
             std::string expected;
             for (const std::string& record : RECORDS) {
                 std::vector<std::string> args{keyword, record};
@@ -62,16 +62,16 @@ TEST_P(BatchPerKeyword, EqualsOneRunPerRecordInEveryMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchPerKeyword, ::testing::Range<std::size_t>(0, cli::KEYWORD_COUNT),
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchPerKeyword, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
-                             return std::string(cli::KEYWORD_TABLE[param.param].keyword);
+                             return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });
 
 // --exact over the same records: each record prints what one --exact run of
 // it prints, a rejected one as empty lines in its place with its number on
 // standard error; and on records every run accepts, the flag changes nothing.
 TEST_P(BatchPerKeyword, ExactEqualsOneExactRunPerRecord) {
-    const cli::KeywordRow& row = cli::KEYWORD_TABLE[GetParam()];
+    const api::KeywordRow& row = api::KEYWORD_TABLE[GetParam()];
     // Numbers that the fixed-length keywords carry as given, so that every
     // keyword has accepted records.
     std::vector<std::string> records = RECORDS;
@@ -80,7 +80,7 @@ TEST_P(BatchPerKeyword, ExactEqualsOneExactRunPerRecord) {
         for (const char* option : {"1", "0"}) {
             const std::string keyword = std::string(row.keyword) + suffix;
             SCOPED_TRACE(keyword + " option " + option);
-            const std::vector<std::string> options(static_cast<std::size_t>(cli::optionsRead(row)), option);
+            const std::vector<std::string> options(static_cast<std::size_t>(api::optionsRead(row)), option);
             std::string input, expectedOut, expectedErr, acceptedInput, acceptedOut;
             int expectedStatus = 0;
             for (std::size_t i = 0; i < records.size(); ++i) {
@@ -211,9 +211,9 @@ TEST(Batch, KeywordAndOptionsCheckedBeforeReading) {
 }
 
 TEST(Batch, ArgumentCountErrorWithoutWaitingForInput) {
-    for (std::size_t i = 0; i < cli::KEYWORD_COUNT; ++i) {
-        const cli::KeywordRow& row = cli::KEYWORD_TABLE[i];
-        if (cli::optionsRead(row) == 0) continue;
+    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
+        const api::KeywordRow& row = api::KEYWORD_TABLE[i];
+        if (api::optionsRead(row) == 0) continue;
         const std::string keyword(row.keyword);
         std::string expected = "Error in number of " + keyword + " inputs.\n\n";
         Coprocess p({STAVEWISE_BINARY, "--batch", keyword});

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "cli/Dispatcher.h"
-#include "cli/KeywordTable.h"
+#include "api/KeywordTable.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
 namespace {
 
-using cli::KEYWORD_COUNT;
-using cli::KEYWORD_TABLE;
-using cli::KeywordRow;
+using api::KEYWORD_COUNT;
+using api::KEYWORD_TABLE;
+using api::KeywordRow;
 
 // What a run of the row must print, computed in this process.
-std::string inProcess(const KeywordRow& row, cli::OutputMode mode, const std::string& data, const int* options) {
+std::string inProcess(const KeywordRow& row, api::OutputMode mode, const std::string& data, const int* options) {
     cli::Output out;
     cli::printEncoded(out, mode, row.encode(data, options, /*withText=*/true));
     out.flush();
@@ -26,7 +26,7 @@ std::string inProcess(const KeywordRow& row, cli::OutputMode mode, const std::st
 }
 
 std::vector<std::string> optionArgs(const KeywordRow& row, const std::string& text) {
-    return std::vector<std::string>(static_cast<std::size_t>(cli::optionsRead(row)), text);
+    return std::vector<std::string>(static_cast<std::size_t>(api::optionsRead(row)), text);
 }
 
 void expectSingleRun(const KeywordRow& row, const std::string& data, const std::string& optionText = "1",
@@ -35,7 +35,7 @@ void expectSingleRun(const KeywordRow& row, const std::string& data, const std::
     std::vector<std::string> args{std::string(row.keyword) + "_ALL", data};
     for (const std::string& o : optionArgs(row, optionText)) args.push_back(o);
     ProcessResult r = runStavewise(args);
-    EXPECT_EQ(hex(r.out), hex(inProcess(row, cli::OutputMode::Both, data, options)));
+    EXPECT_EQ(hex(r.out), hex(inProcess(row, api::OutputMode::Both, data, options)));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -83,7 +83,7 @@ TEST(HostileInput, EachByteAlone) {
             if (b == '\n' || b == '\r') continue;
             const std::string data(1, static_cast<char>(b));
             input += data + "\n";
-            expected += inProcess(row, cli::OutputMode::Both, data, options);
+            expected += inProcess(row, api::OutputMode::Both, data, options);
         }
         std::vector<std::string> args{"--batch", std::string(row.keyword) + "_ALL"};
         for (const std::string& o : optionArgs(row, "1")) args.push_back(o);
@@ -103,7 +103,7 @@ TEST(HostileInput, OptionTexts) {
     const Row rows[] = {{"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN}, {"+1", 1},
                         {" 1", 1},  {"1x", 1}, {"", 0}, {"-1", -1}, {"2", 2}, {"0x1", 0}};
     for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
-        if (cli::optionsRead(KEYWORD_TABLE[i]) == 0) continue;
+        if (api::optionsRead(KEYWORD_TABLE[i]) == 0) continue;
         SCOPED_TRACE(KEYWORD_TABLE[i].keyword);
         for (const Row& row : rows) {
             SCOPED_TRACE(row.text);
@@ -121,7 +121,7 @@ TEST(HostileInput, HundredsOfSurplusArguments) {
         for (const std::string& o : optionArgs(row, "1")) args.push_back(o);
         for (int extra = 0; extra < 500; ++extra) args.push_back(extra % 2 ? "1" : "surplus");
         ProcessResult r = runStavewise(args);
-        EXPECT_EQ(hex(r.out), hex(inProcess(row, cli::OutputMode::Plain, "12345ABC", options)));
+        EXPECT_EQ(hex(r.out), hex(inProcess(row, api::OutputMode::Plain, "12345ABC", options)));
         EXPECT_EQ(r.status, 0);
     }
 }
@@ -130,7 +130,7 @@ TEST(HostileInput, MillionRecordBatch) {
     const std::vector<std::string> records = {"12345678", "", "A1234567890B", "\t\x7f", "400638133393"};
     for (const char* keyword : {"Code128B", "Code128C"}) {
         SCOPED_TRACE(keyword);
-        auto selection = cli::findKeyword(keyword);
+        auto selection = api::findKeyword(keyword);
         ASSERT_TRUE(selection);
         const int options[2] = {0, 0};
         std::string input, expected;

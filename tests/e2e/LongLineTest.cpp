@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/Dispatcher.h"
-#include "cli/Exact.h"
-#include "cli/KeywordTable.h"
+#include "api/ExactReason.h"
+#include "api/KeywordTable.h"
+#include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
 namespace {
 
-using cli::KeywordRow;
+using api::KeywordRow;
 
 constexpr std::size_t MIB = 1024 * 1024;
 
@@ -128,7 +128,7 @@ Input batchInput(const Line (&kinds)[N], Bytes bytes, std::size_t size, bool las
 
 // What the row, run in-process, makes of each record.
 struct Answer {
-    cli::Encoded encoded;
+    api::Encoded encoded;
     exact::Verdict loss;
 };
 
@@ -141,7 +141,7 @@ std::vector<Answer> answers(const KeywordRow& row, const std::vector<std::string
 
 // What a batch run prints: each record as its own single run would, a
 // rejected one as empty lines with its number on standard error.
-ProcessResult expectedRun(const KeywordRow& row, cli::OutputMode mode, const std::vector<Answer>& records,
+ProcessResult expectedRun(const KeywordRow& row, api::OutputMode mode, const std::vector<Answer>& records,
                           bool exact) {
     ProcessResult expected;
     expected.status = cli::EXIT_OK;
@@ -149,15 +149,15 @@ ProcessResult expectedRun(const KeywordRow& row, cli::OutputMode mode, const std
         const exact::Verdict& loss = records[i].loss;
         if (exact && loss) {
             expected.status = cli::EXIT_REJECTED;
-            expected.out += mode == cli::OutputMode::Both ? "\n\n" : "\n";
+            expected.out += mode == api::OutputMode::Both ? "\n\n" : "\n";
             expected.err += std::string(cli::EXACT_PREFIX) + std::string(cli::EXACT_RECORD_PREFIX) +
-                            std::to_string(i + 1) + std::string(cli::EXACT_SEPARATOR) + std::string(row.keyword) +
-                            std::string(cli::EXACT_SEPARATOR) + cli::describeLoss(*loss) + "\n";
+                            std::to_string(i + 1) + std::string(api::EXACT_SEPARATOR) + api::exactReason(row, *loss) +
+                            "\n";
             continue;
         }
-        const cli::Encoded& encoded = records[i].encoded;
-        if (mode != cli::OutputMode::HumanReadable) expected.out += encoded.font + "\n";
-        if (mode != cli::OutputMode::Plain) expected.out += encoded.humanReadableText + "\n";
+        const api::Encoded& encoded = records[i].encoded;
+        if (mode != api::OutputMode::HumanReadable) expected.out += encoded.font + "\n";
+        if (mode != api::OutputMode::Plain) expected.out += encoded.humanReadableText + "\n";
     }
     return expected;
 }
@@ -176,7 +176,7 @@ void expectRun(const std::vector<std::string>& args, const ProcessResult& expect
 
 struct BatchRun {
     const char* suffix;
-    cli::OutputMode mode;
+    api::OutputMode mode;
     bool exact;
     const char* option;
 };
@@ -193,7 +193,7 @@ void expectBatchRuns(const KeywordRow& row, const std::vector<BatchRun>& runs, c
         if (expectedAnswers.empty()) expectedAnswers = answers(row, input.records, options);
         std::vector<std::string> args{"--batch", keyword};
         if (run.exact) args.insert(args.begin(), "--exact");
-        args.insert(args.end(), static_cast<std::size_t>(cli::optionsRead(row)), run.option);
+        args.insert(args.end(), static_cast<std::size_t>(api::optionsRead(row)), run.option);
         expectRun(args, expectedRun(row, run.mode, expectedAnswers, run.exact), input);
     }
 }
@@ -201,22 +201,22 @@ class LongLines : public ::testing::TestWithParam<std::size_t> {};
 
 // Lines of 1 MiB, 16 read buffers each, in every mode.
 TEST_P(LongLines, PrintWhatASingleRunPrints) {
-    const KeywordRow& row = cli::KEYWORD_TABLE[GetParam()];
+    const KeywordRow& row = api::KEYWORD_TABLE[GetParam()];
     const int on[2] = {1, 1};
     const Input input = batchInput(EVERY_LINE, filterBytes(row, on), MIB, /*lastLong=*/true);
     std::vector<BatchRun> runs;
     for (bool exact : {false, true}) {
-        runs.push_back({"", cli::OutputMode::Plain, exact, "1"});
-        runs.push_back({"_HRT", cli::OutputMode::HumanReadable, exact, "1"});
-        runs.push_back({"_ALL", cli::OutputMode::Both, exact, "1"});
+        runs.push_back({"", api::OutputMode::Plain, exact, "1"});
+        runs.push_back({"_HRT", api::OutputMode::HumanReadable, exact, "1"});
+        runs.push_back({"_ALL", api::OutputMode::Both, exact, "1"});
     }
-    if (cli::optionsRead(row) > 0) runs.push_back({"_ALL", cli::OutputMode::Both, true, "0"});
+    if (api::optionsRead(row) > 0) runs.push_back({"_ALL", api::OutputMode::Both, true, "0"});
     expectBatchRuns(row, runs, input);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, LongLines, ::testing::Range<std::size_t>(0, cli::KEYWORD_COUNT),
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, LongLines, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
-                             return std::string(cli::KEYWORD_TABLE[param.param].keyword);
+                             return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });
 
 // Lines of 64 MiB for one keyword of each family, each of one kind: the
@@ -229,13 +229,13 @@ struct Huge {
 class HugeLines : public ::testing::TestWithParam<Huge> {};
 
 TEST_P(HugeLines, PrintWhatASingleRunPrintsInBoundedMemory) {
-    const std::optional<cli::Selection> selection = cli::findKeyword(GetParam().keyword);
+    const std::optional<api::Selection> selection = api::findKeyword(GetParam().keyword);
     ASSERT_TRUE(selection);
     const KeywordRow& row = *selection->row;
     const int on[2] = {1, 1};
     const Line kinds[] = {GetParam().kind};
     const Input input = batchInput(kinds, filterBytes(row, on), 64 * MIB, /*lastLong=*/false);
-    expectBatchRuns(row, {{"_ALL", cli::OutputMode::Both, false, "1"}, {"_ALL", cli::OutputMode::Both, true, "1"}},
+    expectBatchRuns(row, {{"_ALL", api::OutputMode::Both, false, "1"}, {"_ALL", api::OutputMode::Both, true, "1"}},
                     input);
 }
 

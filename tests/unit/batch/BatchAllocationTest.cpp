@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/Dispatcher.h"
-#include "cli/KeywordTable.h"
+#include "api/KeywordTable.h"
 #include "cli/Output.h"
 #include "CountingAllocator.h"
 #include "support/Process.h"
@@ -61,12 +61,12 @@ std::size_t allocationsOfRun(const std::vector<std::string>& args, int inputFd) 
 class BatchAllocations : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(BatchAllocations, DoNotGrowWithTheRecordCount) {
-    const cli::KeywordRow& row = cli::KEYWORD_TABLE[GetParam()];
+    const api::KeywordRow& row = api::KEYWORD_TABLE[GetParam()];
     const int few = inputFile(100);
     const int many = inputFile(1000);
     for (const char* suffix : {"", "_HRT", "_ALL"}) {
         std::vector<std::string> args{"--batch", std::string(row.keyword) + suffix};
-        for (int i = 0; i < cli::optionsRead(row); ++i) args.emplace_back("1");
+        for (int i = 0; i < api::optionsRead(row); ++i) args.emplace_back("1");
         SCOPED_TRACE(args[1]);
         const std::size_t warmUp = allocationsOfRun(args, few);
         EXPECT_GT(warmUp, 0u) << "the counter must see the run's own buffers";
@@ -76,9 +76,9 @@ TEST_P(BatchAllocations, DoNotGrowWithTheRecordCount) {
     close(many);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchAllocations, ::testing::Range<std::size_t>(0, cli::KEYWORD_COUNT),
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchAllocations, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
-                             return std::string(cli::KEYWORD_TABLE[param.param].keyword);
+                             return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "api/KeywordTable.h"
 #include "cli/Batch.h"
-#include "cli/Dispatcher.h"
-#include "cli/KeywordTable.h"
 #include "cli/Output.h"
 
 namespace stavewise::test {
@@ -50,7 +49,7 @@ struct Printed {
     int status;
 };
 
-Printed runWithChunk(const cli::Selection& selection, const int* options, int fd, bool exact, std::size_t chunk) {
+Printed runWithChunk(const api::Selection& selection, const int* options, int fd, bool exact, std::size_t chunk) {
     EXPECT_EQ(lseek(fd, 0, SEEK_SET), 0);
     cli::Output out;
     cli::Output err;
@@ -61,22 +60,22 @@ Printed runWithChunk(const cli::Selection& selection, const int* options, int fd
 class ReadChunks : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ReadChunks, LinesLongerThanTheBufferPrintWhatTheyPrintHeldWhole) {
-    const cli::KeywordRow& row = cli::KEYWORD_TABLE[GetParam()];
+    const api::KeywordRow& row = api::KEYWORD_TABLE[GetParam()];
     const int fd = memfd_create("batch-records", 0);
     const std::string text = records();
     ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     struct Case {
-        cli::OutputMode mode;
+        api::OutputMode mode;
         bool exact;
         int option;
     };
     std::vector<Case> cases;
     for (bool exact : {false, true})
-        for (cli::OutputMode mode : {cli::OutputMode::Plain, cli::OutputMode::HumanReadable, cli::OutputMode::Both})
+        for (api::OutputMode mode : {api::OutputMode::Plain, api::OutputMode::HumanReadable, api::OutputMode::Both})
             cases.push_back({mode, exact, 1});
-    if (cli::optionsRead(row) > 0) cases.push_back({cli::OutputMode::Both, true, 0});
+    if (api::optionsRead(row) > 0) cases.push_back({api::OutputMode::Both, true, 0});
     for (const Case& c : cases) {
-        const cli::Selection selection{&row, c.mode};
+        const api::Selection selection{&row, c.mode};
         const int options[2] = {c.option, c.option};
         const Printed whole = runWithChunk(selection, options, fd, c.exact, cli::BATCH_READ_CHUNK);
         for (std::size_t chunk : {std::size_t{2}, std::size_t{7}, std::size_t{64}, std::size_t{257}}) {
@@ -92,9 +91,9 @@ TEST_P(ReadChunks, LinesLongerThanTheBufferPrintWhatTheyPrintHeldWhole) {
     close(fd);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, ReadChunks, ::testing::Range<std::size_t>(0, cli::KEYWORD_COUNT),
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, ReadChunks, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
-                             return std::string(cli::KEYWORD_TABLE[param.param].keyword);
+                             return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });
 
 }  // namespace

@@ -9,6 +9,8 @@
 namespace stavewise::cli {
 namespace {
 
+using namespace stavewise::api;
+
 TEST(ParseOption, ReadsLikeAtoiAndSaturates) {
     struct Row {
         const char* text;
@@ -69,7 +71,7 @@ TEST(KeywordTable, UsageTextShowsEveryRowWithItsOptions) {
     for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
         const KeywordRow& row = KEYWORD_TABLE[i];
         std::string line = "\nstavewise " + std::string(row.keyword) + " <BarcodeData>";
-        if (!row.optionUsage.empty()) line += " " + std::string(row.optionUsage);
+        if (!optionUsage(row).empty()) line += " " + optionUsage(row);
         EXPECT_NE(USAGE_GENERAL.find(line), std::string_view::npos) << row.keyword;
     }
 }

@@ -1,19 +1,24 @@
-// KeywordTable.h: the keywords the command understands, in the order they are
-// compared, with the options each encoder reads.
+// KeywordTable.h: the 21 keywords, in the order they are compared, with the
+// options each encoder reads and the font that draws it. The one source of
+// that mapping: the C interface hands these rows out, and the command, the
+// bindings, the font sheet and the tests all read them from here.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
-#include "common/Exact.h"
 #include "common/AppendBuffer.h"
+#include "common/Exact.h"
 #include "common/KeptPrefix.h"
+#include "stavewise/stavewise.h"
 
-namespace stavewise::cli {
+namespace stavewise::api {
 
 // What one encoder run produced.
 struct Encoded {
@@ -50,8 +55,8 @@ struct HasAppendPadded<Encoder, std::void_t<decltype(std::declval<const Encoder&
 // Batch mode's encoder: the row's encoder built once from the options alone,
 // whose append() (or appendPadded()) then encodes each record where it lies,
 // appending the font string to font and the human-readable text to text. A
-// line too long to hold is folded piece by piece into the encoder's
-// KEPT_PREFIX instead, which encodes the same.
+// line too long to hold is folded piece by piece into the encoder's kept
+// prefix (KeptPrefixOf) instead, which encodes the same.
 class RecordEncoder {
 public:
     template <class Encoder>
@@ -64,10 +69,10 @@ public:
                   static_cast<const Encoder*>(e)->append(data, font, text);
           }),
           fold_([](FoldedLine& line, std::string_view piece, bool findDropped) {
-              foldPiece(Encoder::KEPT_PREFIX, line, piece, findDropped);
+              foldPiece(KeptPrefixOf<Encoder>::VALUE, line, piece, findDropped);
           }),
-          keptRoom_(Encoder::KEPT_PREFIX.room()),
-          keptHead_(Encoder::KEPT_PREFIX.head) {}
+          keptRoom_(KeptPrefixOf<Encoder>::VALUE.room()),
+          keptHead_(KeptPrefixOf<Encoder>::VALUE.head) {}
 
     // data must be followed by readable bytes up to RECORD_READ_AHEAD from
     // its start. Unless withText, what text receives is not printed, and an
@@ -94,10 +99,27 @@ private:
 
 using PrepareFunction = RecordEncoder (*)(const int* options);
 
+// An option as the usage text labels it: "<" name ": " help ">".
+struct OptionLabel {
+    const char* name;
+    const char* help;
+};
+
+// A font, as the C interface describes it.
+struct FontInfo {
+    const char* family;
+    const char* file;
+    unsigned unitsPerEm;
+    unsigned moduleUnits;  // the narrowest bar
+};
+
 struct KeywordRow {
     std::string_view keyword;
-    int minimumArguments;         // data included; options read = minimum - 2
-    std::string_view optionUsage;  // the options as the usage text labels them
+    int minimumArguments;  // data included; options read = minimum - 2
+    // The options the usage text lists, which for EXT2 and EXT5 is one they
+    // never read.
+    std::array<const OptionLabel*, 2> listed;
+    stavewise_keyword_info info;  // what the C interface tells of the row
     EncodeFunction encode;
     ExactFunction exact;
     PrepareFunction prepare;
@@ -108,6 +130,30 @@ extern const std::size_t KEYWORD_COUNT;
 
 // How many option arguments the row converts and passes on.
 constexpr int optionsRead(const KeywordRow& row) { return row.minimumArguments - 2; }
+
+// The options the usage text gives the row, as "<CheckDigit: 0 for Off or 1
+// for On>", space-separated; empty for none.
+std::string optionUsage(const KeywordRow& row);
+
+enum class OutputMode { Plain, HumanReadable, Both };
+
+constexpr bool printsText(OutputMode mode) { return mode != OutputMode::Plain; }
+
+struct Selection {
+    const KeywordRow* row;
+    OutputMode mode;
+};
+
+// Finds K, K + "_HRT" or K + "_ALL" by exact, case-sensitive comparison.
+std::optional<Selection> findKeyword(std::string_view argument);
+
+// atoi's reading of an option (leading white space, optional sign, digits up to
+// the first other character, 0 without digits), saturated to the int range
+// instead of being undefined outside it.
+int parseOption(std::string_view text);
+
+// The row's options for its encoder: given ones first, then the defaults.
+std::array<int, 2> fillOptions(const KeywordRow& row, const int* given, std::size_t count);
 
 template <class Encoder>
 Encoded runEncoder(Encoder encoder, bool withText) {
@@ -129,4 +175,4 @@ RecordEncoder prepareRow([[maybe_unused]] const int* options) {
     return RecordEncoder(std::make_shared<const Encoder>(std::string(), options[I]...));
 }
 
-}  // namespace stavewise::cli
+}  // namespace stavewise::api

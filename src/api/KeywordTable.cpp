@@ -1,0 +1,175 @@
+#include "api/KeywordTable.h"
+
+#include <climits>
+
+#include "code128/Code128A.h"
+#include "code128/Code128Auto.h"
+#include "code128/Code128B.h"
+#include "code128/Code128C.h"
+#include "code128/Code128Short.h"
+#include "code39/Code39.h"
+#include "code39/Code39ASCII.h"
+#include "code128/Code128Exact.h"
+#include "code39/Code39Exact.h"
+#include "code39/Code93.h"
+#include "discrete/Codabar.h"
+#include "discrete/ModifiedPlessy.h"
+#include "discrete/DiscreteExact.h"
+#include "discrete/POSTNET.h"
+#include "eanupc/EAN13.h"
+#include "eanupc/EAN8.h"
+#include "eanupc/EXT2.h"
+#include "eanupc/EXT5.h"
+#include "eanupc/EanUpcExact.h"
+#include "eanupc/UPCA.h"
+#include "eanupc/UPCE.h"
+#include "gs1/GS1Databar14.h"
+#include "gs1/GS1Exact.h"
+#include "gs1/UCCEAN.h"
+#include "twoof5/I2of5.h"
+#include "twoof5/ITF14.h"
+#include "twoof5/Industrial2of5.h"
+#include "twoof5/TwoOfFiveExact.h"
+
+namespace stavewise::api {
+
+static_assert(RECORD_READ_AHEAD >= code128::SHORT_READ, "batch records must be readable as far as the short Code 128 walk reads");
+
+namespace {
+
+constexpr OptionLabel CHECK_DIGIT{"CheckDigit", "0 for Off or 1 for On"};
+constexpr OptionLabel EXTENDED_STYLE{"Extended Style", "0 for Off or 1 for On"};
+constexpr OptionLabel STRICT_GS1{"Strict GS1 Compliance", "0 for Off or 1 for On"};
+constexpr OptionLabel ITF_BEARER{"ITF", "0 for TopBottom or 1 for Rectangle"};
+constexpr std::array<const OptionLabel*, 2> NONE{};
+constexpr std::array<const OptionLabel*, 2> ONE(const OptionLabel& option) { return {&option, nullptr}; }
+
+// One module is 1/16 em in the fonts drawn on a module grid; DataBar's one
+// glyph per element wants 14 modules to the em, and POSTNET's bar pitch is
+// 300 units of an 1100-unit em (1/22 in at 12 pt).
+constexpr FontInfo CODE128{"Stavewise Code 128", "StavewiseCode128.ttf", 1024, 64};
+constexpr FontInfo CODE39{"Stavewise Code 39", "StavewiseCode39.ttf", 1024, 64};
+constexpr FontInfo CODE93{"Stavewise Code 93", "StavewiseCode93.ttf", 1024, 64};
+constexpr FontInfo CODABAR{"Stavewise Codabar", "StavewiseCodabar.ttf", 1024, 64};
+constexpr FontInfo PLESSEY{"Stavewise Modified Plessey", "StavewisePlessey.ttf", 1024, 64};
+constexpr FontInfo POSTNET_FONT{"Stavewise POSTNET", "StavewisePOSTNET.ttf", 1100, 300};
+constexpr FontInfo I2OF5{"Stavewise Interleaved 2 of 5", "StavewiseI2of5.ttf", 1024, 64};
+constexpr FontInfo ITF14_FONT{"Stavewise ITF-14", "StavewiseITF14.ttf", 1024, 64};
+constexpr FontInfo INDUSTRIAL{"Stavewise Industrial 2 of 5", "StavewiseIndustrial2of5.ttf", 1024, 64};
+// UPC-A has a font of its own: its check-digit glyphs are EAN-13's G set and
+// UPC-E's start guard.
+constexpr FontInfo EAN{"Stavewise EAN", "StavewiseEAN.ttf", 1024, 64};
+constexpr FontInfo UPCA_FONT{"Stavewise UPC-A", "StavewiseUPCA.ttf", 1024, 64};
+constexpr FontInfo ADDON{"Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", 1024, 64};
+constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72};
+
+// Every option defaults to 0, what an option argument without digits reads as.
+constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
+                         const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare) {
+    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare};
+    r.info.keyword = keyword;
+    r.info.option_count = minimumArguments - 2;
+    for (int i = 0; i < r.info.option_count; ++i) {
+        r.info.option_names[i] = listed[static_cast<std::size_t>(i)]->name;
+        r.info.option_help[i] = listed[static_cast<std::size_t>(i)]->help;
+    }
+    r.info.font_family = font.family;
+    r.info.font_file = font.file;
+    r.info.font_units_per_em = font.unitsPerEm;
+    r.info.font_module_units = font.moduleUnits;
+    return r;
+}
+
+// The linkage flag marks a composite symbol, which stavewise never makes.
+Encoded encodeDataBar(std::string data, const int*, bool withText) {
+    return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0), withText);
+}
+RecordEncoder prepareDataBar(const int*) {
+    return RecordEncoder(std::make_shared<const GS1Databar14>(std::string(), /*linkageFlag=*/0));
+}
+
+}  // namespace
+
+// Row order is the order of comparison; --list prints it too.
+const KeywordRow KEYWORD_TABLE[] = {
+    row("Codabar", 2, NONE, CODABAR, encodeRow<Codabar>, discrete::lossCodabar, prepareRow<Codabar>),
+    row("Code39", 3, ONE(CHECK_DIGIT), CODE39, encodeRow<Code39, 0>, code39::lossCode39, prepareRow<Code39, 0>),
+    row("Code39ASCII", 3, ONE(CHECK_DIGIT), CODE39, encodeRow<Code39ASCII, 0>, code39::lossFullAscii,
+        prepareRow<Code39ASCII, 0>),
+    row("Code93", 3, ONE(CHECK_DIGIT), CODE93, encodeRow<Code93, 0>, code39::lossCode93, prepareRow<Code93, 0>),
+    row("Code128A", 2, NONE, CODE128, encodeRow<Code128A>, code128::lossA, prepareRow<Code128A>),
+    row("Code128B", 2, NONE, CODE128, encodeRow<Code128B>, code128::lossB, prepareRow<Code128B>),
+    row("Code128C", 2, NONE, CODE128, encodeRow<Code128C>, code128::lossC, prepareRow<Code128C>),
+    row("Code128Auto", 2, NONE, CODE128, encodeRow<Code128Auto>, code128::lossAuto, prepareRow<Code128Auto>),
+    row("EXT2", 2, ONE(EXTENDED_STYLE), ADDON, encodeRow<EXT2>, eanupc::lossExt2, prepareRow<EXT2>),
+    row("EXT5", 2, ONE(EXTENDED_STYLE), ADDON, encodeRow<EXT5>, eanupc::lossExt5, prepareRow<EXT5>),
+    row("I2of5", 3, ONE(CHECK_DIGIT), I2OF5, encodeRow<I2of5, 0>, twoof5::lossInterleaved, prepareRow<I2of5, 0>),
+    row("Industrial2of5", 3, ONE(CHECK_DIGIT), INDUSTRIAL, encodeRow<Industrial2of5, 0>, twoof5::lossIndustrial,
+        prepareRow<Industrial2of5, 0>),
+    row("ModifiedPlessy", 3, ONE(CHECK_DIGIT), PLESSEY, encodeRow<ModifiedPlessy, 0>, discrete::lossPlessey,
+        prepareRow<ModifiedPlessy, 0>),
+    row("UPCA", 3, ONE(EXTENDED_STYLE), UPCA_FONT, encodeRow<UPCA, 0>, eanupc::lossUpca, prepareRow<UPCA, 0>),
+    row("UPCE", 3, ONE(EXTENDED_STYLE), EAN, encodeRow<UPCE, 0>, eanupc::lossUpce, prepareRow<UPCE, 0>),
+    row("EAN13", 3, ONE(EXTENDED_STYLE), EAN, encodeRow<EAN13, 0>, eanupc::lossEan13, prepareRow<EAN13, 0>),
+    row("EAN8", 3, ONE(EXTENDED_STYLE), EAN, encodeRow<EAN8, 0>, eanupc::lossEan8, prepareRow<EAN8, 0>),
+    row("POSTNET", 2, NONE, POSTNET_FONT, encodeRow<POSTNET>, discrete::lossPostnet, prepareRow<POSTNET>),
+    row("GS1Databar14", 2, NONE, DATABAR, encodeDataBar, gs1::lossDataBar14, prepareDataBar),
+    row("ITF14", 4, {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, encodeRow<ITF14, 0, 1>, twoof5::lossInterleaved,
+        prepareRow<ITF14, 0, 1>),
+    row("UCCEAN", 3, ONE(STRICT_GS1), CODE128, encodeRow<UCCEAN, 0>, gs1::lossUccean, prepareRow<UCCEAN, 0>),
+};
+
+const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
+
+std::string optionUsage(const KeywordRow& row) {
+    std::string usage;
+    for (const OptionLabel* option : row.listed) {
+        if (option == nullptr) break;
+        if (!usage.empty()) usage.push_back(' ');
+        usage.append("<").append(option->name).append(": ").append(option->help).append(">");
+    }
+    return usage;
+}
+
+namespace {
+constexpr std::string_view SUFFIX_HRT = "_HRT";
+constexpr std::string_view SUFFIX_ALL = "_ALL";
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+}  // namespace
+
+std::optional<Selection> findKeyword(std::string_view argument) {
+    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
+        const KeywordRow& row = KEYWORD_TABLE[i];
+        if (argument.substr(0, row.keyword.size()) != row.keyword) continue;
+        std::string_view suffix = argument.substr(row.keyword.size());
+        if (suffix.empty()) return Selection{&row, OutputMode::Plain};
+        if (suffix == SUFFIX_HRT) return Selection{&row, OutputMode::HumanReadable};
+        if (suffix == SUFFIX_ALL) return Selection{&row, OutputMode::Both};
+    }
+    return std::nullopt;
+}
+
+int parseOption(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = (text[i++] == '-');
+    long long value = 0;  // saturates below, so it never needs more than 64 bits
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::array<int, 2> fillOptions(const KeywordRow& row, const int* given, std::size_t count) {
+    std::array<int, 2> options{row.info.option_defaults[0], row.info.option_defaults[1]};
+    for (std::size_t i = 0; i < options.size() && i < count; ++i) options[i] = given[i];
+    return options;
+}
+
+}  // namespace stavewise::api
