@@ -56,7 +56,7 @@ struct HasAppendPadded<Encoder, std::void_t<decltype(std::declval<const Encoder&
 // whose append() (or appendPadded()) then encodes each record where it lies,
 // appending the font string to font and the human-readable text to text. A
 // line too long to hold is folded piece by piece into the encoder's kept
-// prefix (KeptPrefixOf) instead, which encodes the same.
+// prefix (keptPrefixOf) instead, which encodes the same.
 class RecordEncoder {
 public:
     template <class Encoder>
@@ -69,10 +69,10 @@ public:
                   static_cast<const Encoder*>(e)->append(data, font, text);
           }),
           fold_([](FoldedLine& line, std::string_view piece, bool findDropped) {
-              foldPiece(KeptPrefixOf<Encoder>::VALUE, line, piece, findDropped);
+              foldPiece(keptPrefixOf(static_cast<const Encoder*>(nullptr)), line, piece, findDropped);
           }),
-          keptRoom_(KeptPrefixOf<Encoder>::VALUE.room()),
-          keptHead_(KeptPrefixOf<Encoder>::VALUE.head) {}
+          keptRoom_(keptPrefixOf(static_cast<const Encoder*>(nullptr)).room()),
+          keptHead_(keptPrefixOf(static_cast<const Encoder*>(nullptr)).head) {}
 
     // data must be followed by readable bytes up to RECORD_READ_AHEAD from
     // its start. Unless withText, what text receives is not printed, and an

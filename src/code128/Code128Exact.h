@@ -30,21 +30,9 @@ class Code128C;
 class Code128Auto;
 
 // What batch mode keeps of a line too long to hold (KeptPrefix.h).
-template <>
-struct KeptPrefixOf<Code128A> {
-    static constexpr auto VALUE = keptPrefix(code128::inSetA, code128::MAX_DATA_AB);
-};
-template <>
-struct KeptPrefixOf<Code128B> {
-    static constexpr auto VALUE = keptPrefix(code128::inSetB, code128::MAX_DATA_AB);
-};
-template <>
-struct KeptPrefixOf<Code128C> {
-    static constexpr auto VALUE = keptPrefix(isDigit, code128::MAX_DIGITS_C);
-};
-template <>
-struct KeptPrefixOf<Code128Auto> {
-    static constexpr auto VALUE = keptPrefix(isAscii, code128::MAX_DATA_AB);
-};
+constexpr auto keptPrefixOf(const Code128A*) { return keptPrefix(code128::inSetA, code128::MAX_DATA_AB); }
+constexpr auto keptPrefixOf(const Code128B*) { return keptPrefix(code128::inSetB, code128::MAX_DATA_AB); }
+constexpr auto keptPrefixOf(const Code128C*) { return keptPrefix(isDigit, code128::MAX_DIGITS_C); }
+constexpr auto keptPrefixOf(const Code128Auto*) { return keptPrefix(isAscii, code128::MAX_DATA_AB); }
 
 }  // namespace stavewise

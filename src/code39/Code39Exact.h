@@ -26,18 +26,9 @@ class Code39ASCII;
 class Code93;
 
 // What batch mode keeps of a line too long to hold (KeptPrefix.h).
-template <>
-struct KeptPrefixOf<Code39> {
-    static constexpr auto VALUE = keptPrefix(code39::isSetByte, code39::MAX_DATA);
-};
-template <>
-struct KeptPrefixOf<Code39ASCII> {
-    static constexpr auto VALUE = keptPrefix(isAscii, code39::MAX_DATA);
-};
+constexpr auto keptPrefixOf(const Code39*) { return keptPrefix(code39::isSetByte, code39::MAX_DATA); }
+constexpr auto keptPrefixOf(const Code39ASCII*) { return keptPrefix(isAscii, code39::MAX_DATA); }
 // The longer of its two limits: the check option picks one.
-template <>
-struct KeptPrefixOf<Code93> {
-    static constexpr auto VALUE = keptPrefix(isAscii, code39::CODE93_MAX_DATA);
-};
+constexpr auto keptPrefixOf(const Code93*) { return keptPrefix(isAscii, code39::CODE93_MAX_DATA); }
 
 }  // namespace stavewise

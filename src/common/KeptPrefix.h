@@ -29,12 +29,10 @@ constexpr KeptPrefix<Keep> keptPrefix(Keep keep, std::size_t limit, std::size_t 
     return {keep, limit, head};
 }
 
-// An encoder class's kept prefix, VALUE, read from the filter and the limit
-// it encodes with. Specialised beside each class's exact check, in the
-// family's *Exact.h, which sits outside the installed class headers as the
-// filters and limits do.
-template <class Encoder>
-struct KeptPrefixOf;
+// Each encoder class's kept prefix is keptPrefixOf(const Class*), read from
+// the filter and the limit it encodes with. It is declared beside the class's
+// exact check, in the family's *Exact.h, which sits outside the installed
+// class headers as the filters and limits do.
 
 inline constexpr std::size_t NO_POSITION = std::string_view::npos;
 

@@ -28,17 +28,10 @@ class ModifiedPlessy;
 class POSTNET;
 
 // What batch mode keeps of a line too long to hold (KeptPrefix.h).
-template <>
-struct KeptPrefixOf<Codabar> {
-    static constexpr auto VALUE = keptPrefix(discrete::inCodabarSet, discrete::CODABAR_MAX_CHARACTERS);
-};
-template <>
-struct KeptPrefixOf<ModifiedPlessy> {
-    static constexpr auto VALUE = keptPrefix(isDigit, discrete::PLESSEY_MAX_DIGITS);
-};
-template <>
-struct KeptPrefixOf<POSTNET> {
-    static constexpr auto VALUE = keptPrefix(isDigit, discrete::POSTNET_MAX_DIGITS);
-};
+constexpr auto keptPrefixOf(const Codabar*) {
+    return keptPrefix(discrete::inCodabarSet, discrete::CODABAR_MAX_CHARACTERS);
+}
+constexpr auto keptPrefixOf(const ModifiedPlessy*) { return keptPrefix(isDigit, discrete::PLESSEY_MAX_DIGITS); }
+constexpr auto keptPrefixOf(const POSTNET*) { return keptPrefix(isDigit, discrete::POSTNET_MAX_DIGITS); }
 
 }  // namespace stavewise

@@ -40,7 +40,8 @@ std::string ModifiedPlessy::encode() {
 void ModifiedPlessy::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheckDigit = optionOn(checkDigit_);
     char digits[discrete::PLESSEY_MAX_DIGITS];
-    std::size_t count = keepBytesTo(data, isDigit, withCheckDigit ? discrete::PLESSEY_MAX_DIGITS - 1 : discrete::PLESSEY_MAX_DIGITS, digits);
+    const std::size_t limit = withCheckDigit ? discrete::PLESSEY_MAX_DIGITS - 1 : discrete::PLESSEY_MAX_DIGITS;
+    std::size_t count = keepBytesTo(data, isDigit, limit, digits);
     if (withCheckDigit) {
         digits[count] = plesseyCheckDigit(std::string_view(digits, count));
         ++count;

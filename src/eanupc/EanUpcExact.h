@@ -32,31 +32,13 @@ exact::Verdict lossExt5(std::string_view data, const int* options);
 
 namespace stavewise {
 
-// What batch mode keeps of a line too long to hold (KeptPrefix.h).
-// The data may give the check digit too.
-template <>
-struct KeptPrefixOf<EAN13> {
-    static constexpr auto VALUE = keptPrefix(isDigit, EAN13::DIGITS + 1);
-};
-template <>
-struct KeptPrefixOf<UPCA> {
-    static constexpr auto VALUE = keptPrefix(isDigit, UPCA::DIGITS + 1);
-};
-template <>
-struct KeptPrefixOf<EAN8> {
-    static constexpr auto VALUE = keptPrefix(isDigit, EAN8::DIGITS + 1);
-};
-template <>
-struct KeptPrefixOf<UPCE> {
-    static constexpr auto VALUE = keptPrefix(isDigit, UPCE::DIGITS + 1);
-};
-template <>
-struct KeptPrefixOf<EXT2> {
-    static constexpr auto VALUE = keptPrefix(isDigit, EXT2::DIGITS);
-};
-template <>
-struct KeptPrefixOf<EXT5> {
-    static constexpr auto VALUE = keptPrefix(isDigit, EXT5::DIGITS);
-};
+// What batch mode keeps of a line too long to hold (KeptPrefix.h): the digits
+// the data is fitted to and the check digit it may give (the add-ons have none).
+constexpr auto keptPrefixOf(const EAN13*) { return keptPrefix(isDigit, EAN13::DIGITS + 1); }
+constexpr auto keptPrefixOf(const UPCA*) { return keptPrefix(isDigit, UPCA::DIGITS + 1); }
+constexpr auto keptPrefixOf(const EAN8*) { return keptPrefix(isDigit, EAN8::DIGITS + 1); }
+constexpr auto keptPrefixOf(const UPCE*) { return keptPrefix(isDigit, UPCE::DIGITS + 1); }
+constexpr auto keptPrefixOf(const EXT2*) { return keptPrefix(isDigit, EXT2::DIGITS); }
+constexpr auto keptPrefixOf(const EXT5*) { return keptPrefix(isDigit, EXT5::DIGITS); }
 
 }  // namespace stavewise

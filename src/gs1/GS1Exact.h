@@ -31,14 +31,10 @@ class UCCEAN;
 class GS1Databar14;
 
 // What batch mode keeps of a line too long to hold (KeptPrefix.h).
-template <>
-struct KeptPrefixOf<UCCEAN> {
-    static constexpr auto VALUE = keptPrefix(isAscii, code128::MAX_DATA_AB);
-};
+constexpr auto keptPrefixOf(const UCCEAN*) { return keptPrefix(isAscii, code128::MAX_DATA_AB); }
 // The GTIN and its check digit, after a "(01)" the data may begin with, read as it is.
-template <>
-struct KeptPrefixOf<GS1Databar14> {
-    static constexpr auto VALUE = keptPrefix(isDigit, gs1::databar::GTIN_BODY + 1, gs1::databar::AI_PREFIX.size());
-};
+constexpr auto keptPrefixOf(const GS1Databar14*) {
+    return keptPrefix(isDigit, gs1::databar::GTIN_BODY + 1, gs1::databar::AI_PREFIX.size());
+}
 
 }  // namespace stavewise

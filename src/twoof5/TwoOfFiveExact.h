@@ -27,17 +27,8 @@ class ITF14;
 class Industrial2of5;
 
 // What batch mode keeps of a line too long to hold (KeptPrefix.h).
-template <>
-struct KeptPrefixOf<I2of5> {
-    static constexpr auto VALUE = keptPrefix(isDigit, twoof5::MAX_DIGITS);
-};
-template <>
-struct KeptPrefixOf<ITF14> {
-    static constexpr auto VALUE = keptPrefix(isDigit, twoof5::MAX_DIGITS);
-};
-template <>
-struct KeptPrefixOf<Industrial2of5> {
-    static constexpr auto VALUE = keptPrefix(isDigit, twoof5::MAX_DIGITS);
-};
+constexpr auto keptPrefixOf(const I2of5*) { return keptPrefix(isDigit, twoof5::MAX_DIGITS); }
+constexpr auto keptPrefixOf(const ITF14*) { return keptPrefix(isDigit, twoof5::MAX_DIGITS); }
+constexpr auto keptPrefixOf(const Industrial2of5*) { return keptPrefix(isDigit, twoof5::MAX_DIGITS); }
 
 }  // namespace stavewise
