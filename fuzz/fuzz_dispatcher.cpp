@@ -277,7 +277,9 @@ void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int
     const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, exact, chunk);
     require(smallStatus == status, "a small read buffer changes no status");
     require(smallOut.captured() == out, "a small read buffer changes no output", smallOut.captured());
-    require(smallErr.captured() == err, "a small read buffer changes no message", smallErr.captured());
+    // The hint the command may print before the run is no part of it.
+    require(smallErr.captured() == withoutLeadingHint(err), "a small read buffer changes no message",
+            smallErr.captured());
 }
 
 }  // namespace
