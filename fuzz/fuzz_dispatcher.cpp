@@ -73,7 +73,8 @@ std::string listText() {
     std::string text;
     for (std::size_t r = 0; r < api::KEYWORD_COUNT; ++r) {
         text.append(api::KEYWORD_TABLE[r].keyword);
-        if (!api::KEYWORD_TABLE[r].optionUsage.empty()) text.append(" ").append(api::KEYWORD_TABLE[r].optionUsage);
+        const std::string usage = api::optionUsage(api::KEYWORD_TABLE[r]);
+        if (!usage.empty()) text.append(" ").append(usage);
         text.push_back('\n');
     }
     return text;

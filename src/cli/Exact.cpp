@@ -7,9 +7,16 @@ namespace stavewise::cli {
 
 namespace {
 
-void report(Output& err, std::string_view recordPrefix, const KeywordRow& row, const exact::Loss& loss) {
-    std::string line(EXACT_PREFIX);
-    line.append(recordPrefix).append(api::exactReason(row, loss));
+// line keeps its capacity from one report to the next.
+void report(Output& err, std::string& line, std::size_t record, const KeywordRow& row, const exact::Loss& loss) {
+    line.assign(EXACT_PREFIX);
+    if (record != 0) {
+        line.append(EXACT_RECORD_PREFIX);
+        const std::size_t at = line.size();
+        for (std::size_t n = record; n != 0; n /= 10) line.insert(at, 1, static_cast<char>('0' + n % 10));
+        line.append(api::EXACT_SEPARATOR);
+    }
+    api::appendExactReason(line, row, loss);
     err.item(line);
     err.flush();
 }
@@ -18,7 +25,8 @@ void report(Output& err, std::string_view recordPrefix, const KeywordRow& row, c
 
 bool exactAccepts(const KeywordRow& row, std::string_view data, const int* options, Output& err) {
     const exact::Verdict loss = row.exact(data, options);
-    if (loss) report(err, {}, row, *loss);
+    std::string line;
+    if (loss) report(err, line, 0, row, *loss);
     return !loss;
 }
 
@@ -30,9 +38,7 @@ bool RecordCheck::accepts(std::string_view record) {
     const exact::Verdict loss = row_.exact(record, options_);
     if (!loss) return true;
     rejected_ = true;
-    std::string prefix(EXACT_RECORD_PREFIX);
-    prefix.append(std::to_string(record_)).append(api::EXACT_SEPARATOR);
-    report(err_, prefix, row_, *loss);
+    report(err_, line_, record_, row_, *loss);
     return false;
 }
 

@@ -31,6 +31,7 @@ private:
     Output& err_;
     std::size_t record_ = 0;
     bool rejected_ = false;
+    std::string line_;
 };
 
 }  // namespace stavewise::cli
