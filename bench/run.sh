@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Performance figures of stavewise (README, "Performance"):
+# Performance figures of stavewise (docs/performance.md):
 #   0. encode() microbenchmarks of every class (Google Benchmark);
 #   a. one-shot run against /bin/true, alternating, ratio of medians;
 #   b. one table of batch throughput: every keyword (and two _ALL forms) on
@@ -10,7 +10,7 @@
 #      which repeat on any machine where timings do not;
 #   e. the C interface's stavewise_encode_many over the same records as
 #      `stavewise --batch`, in the same run.
-# Needs hyperfine, GNU time and valgrind (README: benchmark prerequisites).
+# Needs hyperfine, GNU time and valgrind (docs/performance.md: benchmark prerequisites).
 #
 # Environment: STAVEWISE (binary; default: the bench preset's static build),
 # ONESHOT_ROUNDS, ONESHOT_RUNS, BATCH_RECORDS, BATCH_RUNS, CALLGRIND_RECORDS,
@@ -31,7 +31,7 @@ ONLY=${ONLY:-.}
 DATA_DIR=build/bench/data
 
 for tool in hyperfine /usr/bin/time awk valgrind; do
-    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (README: benchmark prerequisites)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (docs/performance.md: benchmark prerequisites)" >&2; exit 1; }
 done
 
 if [[ ${SKIP_BUILD:-0} != 1 ]]; then

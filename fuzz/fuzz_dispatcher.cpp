@@ -7,6 +7,7 @@
 // under --exact must print exactly what the run without it prints, or (status
 // 3) reject: nothing for a single run, empty lines in place of each rejected
 // record in batch mode, with one printable line per rejection on stderr.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -80,6 +81,17 @@ std::string listText() {
     return text;
 }
 
+// --help: the usage text, then each flag's synopsis and its meaning indented.
+std::string helpText() {
+    std::string text = usageText();
+    text.append(cli::HELP_HEADING).push_back('\n');
+    for (const cli::FlagHelp& row : cli::FLAG_HELP) {
+        text.append("stavewise ").append(row.flag).append(row.arguments).push_back('\n');
+        text.append("    ").append(row.meaning).push_back('\n');
+    }
+    return text;
+}
+
 Expected expectedSingle(const std::vector<std::string>& args);
 
 // Each record gives what "KEYWORD RECORD OPTIONS..." gives: the same argument
@@ -110,7 +122,7 @@ bool misplacedExact(const std::vector<std::string>& args) {
 
 Expected expectedRun(const std::vector<std::string>& args) {
     const std::size_t n = args.size();
-    if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, usageText(), ""};
+    if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, helpText(), ""};
     if (n == 1 && args[0] == "--list") return {cli::EXIT_OK, listText(), ""};
     if (n >= 1 && args[0] == "--batch") return expectedBatch(args);
     return expectedSingle(args);
@@ -164,21 +176,44 @@ void requireRejectionLine(std::string_view line, const std::string& prefix) {
         require(c >= 32 && c < 127, "a rejection line is printable", std::string(line));
 }
 
+// A flag that does not count where it stands is hinted at before the run.
+std::string withoutLeadingHint(const std::string& err) {
+    for (std::string_view flag : {cli::BATCH_FLAG, cli::EXACT_FLAG}) {
+        const std::string notFirst = std::string(cli::HINT_PREFIX) + std::string(flag) + std::string(cli::HINT_NOT_FIRST);
+        if (err.rfind(notFirst, 0) == 0) return err.substr(err.find('\n') + 1);
+    }
+    return err;
+}
+
+// Hints are one printable line each on standard error after a usage mistake,
+// and say nothing the oracle has to model: err must be the defined messages
+// with at most one such line before them (see above) or after them.
+void requireMessagesAndHint(const std::string& err, const std::string& expected) {
+    const std::string rest = withoutLeadingHint(err);
+    require(rest.compare(0, expected.size(), expected) == 0, "standard error is the defined message", err);
+    const std::string_view hint = std::string_view(rest).substr(std::min(expected.size(), rest.size()));
+    if (hint.empty()) return;
+    require(rest.size() == err.size(), "at most one hint", err);
+    require(hint.rfind(cli::HINT_PREFIX, 0) == 0 && hint.find('\n') == hint.size() - 1, "a hint is one line", err);
+    for (char c : hint.substr(0, hint.size() - 1)) require(c >= 32 && c < 127, "a hint is printable", err);
+}
+
 // rest is the command line after --exact; status, out and err are the run's.
-void requireExact(const std::vector<std::string>& rest, int status, const std::string& out, const std::string& err) {
+void requireExact(const std::vector<std::string>& rest, int status, const std::string& out, const std::string& runErr) {
     if (misplacedExact(rest)) {
         require(status == cli::EXIT_USAGE && out.empty() &&
-                    err == "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n",
-                "a second --exact is an error", err);
+                    runErr == "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n",
+                "a second --exact is an error", runErr);
         return;
     }
     const Expected plain = expectedRun(rest);
     if (status != cli::EXIT_REJECTED) {
         require(status == plain.status, "an accepted --exact run has the status of the run without it");
         require(out == plain.out, "an accepted --exact run prints what the run without it prints", out);
-        require(err == plain.err, "an accepted --exact run reports what the run without it reports", err);
+        requireMessagesAndHint(runErr, plain.err);
         return;
     }
+    const std::string err = withoutLeadingHint(runErr);
     require(plain.status == cli::EXIT_OK, "only data that would be encoded is rejected");
     const bool batch = rest[0] == "--batch";
     const std::optional<std::string> base = baseKeyword(rest[batch ? 1 : 0]);
@@ -272,6 +307,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Expected expected = fuzz::expectedRun(args);
     fuzz::require(status == expected.status, "exit status");
     fuzz::require(out.captured() == expected.out, "standard output is the defined output", out.captured());
-    fuzz::require(err.captured() == expected.err, "standard error is the defined message", err.captured());
+    fuzz::requireMessagesAndHint(err.captured(), expected.err);
     return 0;
 }

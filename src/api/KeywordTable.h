@@ -119,6 +119,10 @@ std::string optionUsage(const KeywordRow& row);
 
 enum class OutputMode { Plain, HumanReadable, Both };
 
+// The suffixes of the human-readable and both modes, joined to the keyword.
+inline constexpr std::string_view SUFFIX_HRT = "_HRT";
+inline constexpr std::string_view SUFFIX_ALL = "_ALL";
+
 constexpr bool printsText(OutputMode mode) { return mode != OutputMode::Plain; }
 
 struct Selection {

@@ -89,8 +89,14 @@ completion)
   [ "$(complete_at --exact --b)" = "--batch" ] || { echo "the completion does not offer --batch after --exact"; exit 1; }
   ;;
 man)
-  warnings=$(groff -man -ww -z "$build/stavewise.1" 2>&1)
-  [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
+  # The kept page is read as it is (man -l docs/stavewise.1), the built one installed.
+  for page in "$source/docs/stavewise.1" "$build/stavewise.1"; do
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || { echo "$page: $warnings"; exit 1; }
+  done
+  if grep -n '@[A-Za-z_]*@' "$source/docs/stavewise.1"; then
+    echo "docs/stavewise.1 shows placeholders when read as it is"; exit 1
+  fi
   for k in $("$build/stavewise" --list | cut -d' ' -f1); do
     grep -Eq "^\.BI? $k( |$)" "$source/docs/stavewise.1" || { echo "the man page has no entry for $k"; exit 1; }
   done

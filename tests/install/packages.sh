@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from the tracked files (as they are in the work
 # tree) in a scratch folder, holds them and the .changes file to lintian's bar
-# (no error, no warning, only the info tags the README lists), then unpacks
+# (no error, no warning, only the info tags docs/packaging.md lists), then unpacks
 # them with dpkg -x into a scratch root, runs the unpacked stavewise there,
-# checks libstavewise1's edge against its symbols file, and builds the README's
-# C program (through pkg-config) and tests/install/consumer (through CMake)
+# checks libstavewise1's edge against its symbols file, and builds
+# examples/encode.c (through pkg-config) and tests/install/consumer (through CMake)
 # against the unpacked libstavewise-dev, to print what the unpacked command
 # prints.
 # Usage: packages.sh [SCRATCH_DIR]   (default: build/packages; emptied first)
-# Needs build-essential, dpkg-dev, debhelper, lintian, cmake and ninja-build (README).
+# Needs build-essential, dpkg-dev, debhelper, lintian, cmake and ninja-build (docs/packaging.md).
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=${1:-$source/build/packages}
@@ -17,8 +17,8 @@ scratch=$(cd "$scratch" && pwd)
 expected=$(printf '\xc3\xab\x41\x42\x43\x20\xc3\xae\nABC')
 fail() { echo "packages: $*" >&2; exit 1; }
 
-# Info tags kept (extended regular expressions), each with its reason in the
-# README ("Install and packages").
+# Info tags kept (extended regular expressions), each with its reason in
+# docs/packaging.md ("lintian").
 allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 (stavewise|libstavewise1)-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
 fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]'
@@ -45,8 +45,8 @@ if grep -E '^[EWPX]: ' "$tags"; then
     fail "lintian reports errors or warnings"
 fi
 unexpected=$(grep '^I: ' "$tags" | sed 's/^I: //' | sort -u | grep -vxE "$allowed_info" || true)
-[ -z "$unexpected" ] || fail "info tags the README does not list: $unexpected"
-echo "lintian: 0 errors, 0 warnings, info tags only of the $(grep '^I: ' "$tags" | awk '{print $3}' | sort -u | wc -l) kinds the README lists"
+[ -z "$unexpected" ] || fail "info tags docs/packaging.md does not list: $unexpected"
+echo "lintian: 0 errors, 0 warnings, info tags only of the $(grep '^I: ' "$tags" | awk '{print $3}' | sort -u | wc -l) kinds docs/packaging.md lists"
 
 echo "== unpacked packages"
 root=$scratch/root
