@@ -23,11 +23,13 @@ allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 (stavewise|libstavewise1)-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
 fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]'
 
-echo "== dpkg-buildpackage -us -uc -b (in $scratch/src)"
+# As many jobs as the build presets at most: the machine may be building others.
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+echo "== dpkg-buildpackage -us -uc -b -J$jobs (in $scratch/src)"
 # git stash create records tracked changes without touching the work tree.
 tree=$(git -C "$source" stash create)
 git -C "$source" archive "${tree:-HEAD}" | tar -x -C "$scratch/src"
-(cd "$scratch/src" && dpkg-buildpackage -us -uc -b) >"$scratch/build.log" 2>&1 ||
+(cd "$scratch/src" && dpkg-buildpackage -us -uc -b -J"$jobs") >"$scratch/build.log" 2>&1 ||
     { tail -40 "$scratch/build.log"; fail "dpkg-buildpackage failed (log: $scratch/build.log)"; }
 changes=$(ls "$scratch"/*.changes)
 debs=("$scratch"/*.deb)
