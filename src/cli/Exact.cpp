@@ -50,8 +50,17 @@ bool exactAccepts(const KeywordRow& row, std::string_view data, const int* optio
     return !loss;
 }
 
+// A report is one line of bounded length: the record number, the keyword and
+// a loss that names at most a byte, a few counts or a number of 14 digits. Room
+// for the longest from the start keeps record numbers that gain a digit from
+// growing the line or the error output.
+constexpr std::size_t REPORT_ROOM = 256;
+
 RecordCheck::RecordCheck(const KeywordRow& row, const int* options, Output& err)
-    : row_(row), options_(options), err_(err) {}
+    : row_(row), options_(options), err_(err) {
+    line_.reserve(REPORT_ROOM);
+    err_.buffer().reserve(REPORT_ROOM + 1);
+}
 
 bool RecordCheck::accepts(std::string_view record) { return judge(row_.exact(record, options_)); }
 

@@ -32,6 +32,9 @@ inline constexpr std::size_t CODABAR_MAX_CHARACTERS = 255;
 // Sixteen digits fit between the Modified Plessey frame glyphs; with the check
 // digit on, the data gives up the last place to it.
 inline constexpr std::size_t PLESSEY_MAX_DIGITS = 16;
+constexpr std::size_t plesseyDataLimit(bool withCheckDigit) {
+    return withCheckDigit ? PLESSEY_MAX_DIGITS - 1 : PLESSEY_MAX_DIGITS;
+}
 // ZIP+4 plus the two delivery-point digits: the longest POSTNET data.
 inline constexpr std::size_t POSTNET_MAX_DIGITS = 11;
 

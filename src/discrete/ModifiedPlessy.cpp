@@ -40,8 +40,7 @@ std::string ModifiedPlessy::encode() {
 void ModifiedPlessy::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheckDigit = optionOn(checkDigit_);
     char digits[discrete::PLESSEY_MAX_DIGITS];
-    const std::size_t limit = withCheckDigit ? discrete::PLESSEY_MAX_DIGITS - 1 : discrete::PLESSEY_MAX_DIGITS;
-    std::size_t count = keepBytesTo(data, isDigit, limit, digits);
+    std::size_t count = keepBytesTo(data, isDigit, discrete::plesseyDataLimit(withCheckDigit), digits);
     if (withCheckDigit) {
         digits[count] = plesseyCheckDigit(std::string_view(digits, count));
         ++count;
