@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "EncoderProperties.h"
+#include "cli/Batch.h"
 #include "cli/Dispatcher.h"
 #include "api/KeywordTable.h"
 #include "cli/Messages.h"
@@ -51,9 +52,16 @@ int atoiClamped(const std::string& text) {
     return static_cast<int>(value);
 }
 
-// What --batch reads: records with CRLF, an empty one, bytes above 127, and a
-// last line without its line feed.
-constexpr std::string_view BATCH_INPUT = "ABC 123\n12345678901231\r\n\n(01)12345678901231(10)AB\n\xC3\xA9" "a\tb\r\nlast";
+// What --batch reads: records with CRLF, an empty one, bytes above 127, one
+// past every length limit, and a last line without its line feed.
+const std::string BATCH_INPUT = std::string("ABC 123\n12345678901231\r\n\n(01)12345678901231(10)AB\n\xC3\xA9"
+                                            "a\tb\r\n") +
+                                [] {
+                                    std::string line;
+                                    while (line.size() < 600) line += "(01)0123456789 ab\xC3\xA9\x01(10)";
+                                    return line;
+                                }() +
+                                "\nlast";
 
 std::vector<std::string> batchRecords() {
     std::vector<std::string> records;
@@ -252,6 +260,28 @@ void requireExact(const std::vector<std::string>& rest, int status, const std::s
             out);
 }
 
+// A batch run again with a read buffer of only a few bytes, so that every
+// line is longer than it and is carried over from read to read and folded
+// (args: the command line after a leading --exact): it prints the same.
+void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int batchInput, std::size_t chunk,
+                           int status, const std::string& out, const std::string& err) {
+    if (args.size() < 2 || args[0] != "--batch" || (status != cli::EXIT_OK && status != cli::EXIT_REJECTED)) return;
+    const std::optional<api::Selection> selection = api::findKeyword(args[1]);
+    if (!selection) return;
+    int options[2] = {0, 0};
+    for (int i = 0; i < api::optionsRead(*selection->row); ++i)
+        options[i] = api::parseOption(args[2 + static_cast<std::size_t>(i)]);
+    require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
+    cli::Output smallOut;
+    cli::Output smallErr;
+    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, exact, chunk);
+    require(smallStatus == status, "a small read buffer changes no status");
+    require(smallOut.captured() == out, "a small read buffer changes no output", smallOut.captured());
+    // The hint the command may print before the run is no part of it.
+    require(smallErr.captured() == withoutLeadingHint(err), "a small read buffer changes no message",
+            smallErr.captured());
+}
+
 }  // namespace
 }  // namespace stavewise::fuzz
 
@@ -281,6 +311,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return fd;
     }();
     fuzz::require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
+    // The small buffer of the second batch run, from 2 bytes up.
+    const std::size_t chunk = cli::MIN_READ_CHUNK + size % 15;
     cli::Output out;
     cli::Output err;
     const int status = cli::run(static_cast<int>(args.size() + 1), argv.data(), out, err, batchInput);
@@ -293,6 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // --exact --version: the version, as without the flag.
         if (!(rest.size() == 1 && rest[0] == "--version"))
             fuzz::requireExact(rest, status, out.captured(), err.captured());
+        fuzz::requireSmallChunkSame(rest, /*exact=*/true, batchInput, chunk, status, out.captured(), err.captured());
         return 0;
     }
     fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
@@ -308,5 +341,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(status == expected.status, "exit status");
     fuzz::require(out.captured() == expected.out, "standard output is the defined output", out.captured());
     fuzz::requireMessagesAndHint(err.captured(), expected.err);
+    fuzz::requireSmallChunkSame(args, /*exact=*/false, batchInput, chunk, status, out.captured(), err.captured());
     return 0;
 }
