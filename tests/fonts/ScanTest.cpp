@@ -55,8 +55,7 @@ std::string readmePhrase(Exemption e) {
 
 struct ScanCase {
     std::string name;
-    std::vector<std::string> args;  // plain mode: the font string only
-    const char* font;
+    std::vector<std::string> args;  // plain mode: the font string only; set in args[0]'s font
     std::optional<Symbology> symbology;  // none: no decoder reads it
     std::vector<std::string> zxing;      // every text the decoder must return
     std::vector<std::string> zbar;
@@ -77,96 +76,96 @@ const std::string GS = "\x1D";
 // clang-format off
 const std::vector<ScanCase> CASES = {
     // Code 128: each start, Shift, Code C and Code B, the two-byte glyphs, FNC1.
-    {"Code128A_controls", {"Code128A", "CODE\tA\x1F"}, CODE128_FONT, Symbology::Code128,
+    {"Code128A_controls", {"Code128A", "CODE\tA\x1F"}, Symbology::Code128,
      {"CODE\tA\x1F"}, {"CODE\tA\x1F"}},
-    {"Code128B_all_of_set_B", {"Code128B", "Code 128 {|}~\x7F"}, CODE128_FONT, Symbology::Code128,
+    {"Code128B_all_of_set_B", {"Code128B", "Code 128 {|}~\x7F"}, Symbology::Code128,
      {"Code 128 {|}~\x7F"}, {"Code 128 {|}~\x7F"}},
-    {"Code128C_pairs_95_to_99", {"Code128C", "9596979899000112"}, CODE128_FONT, Symbology::Code128,
+    {"Code128C_pairs_95_to_99", {"Code128C", "9596979899000112"}, Symbology::Code128,
      {"9596979899000112"}, {"9596979899000112"}},
-    {"Code128C_odd_count", {"Code128C", "12345"}, CODE128_FONT, Symbology::Code128, {"012345"}, {"012345"}},
-    {"Code128Auto_start_C", {"Code128Auto", "1234"}, CODE128_FONT, Symbology::Code128, {"1234"}, {"1234"}},
-    {"Code128Auto_shift", {"Code128Auto", "A\tB\x1F"}, CODE128_FONT, Symbology::Code128, {"A\tB\x1F"}, {"A\tB\x1F"}},
-    {"Code128Auto_code_C_and_B", {"Code128Auto", "A12345678B"}, CODE128_FONT, Symbology::Code128,
+    {"Code128C_odd_count", {"Code128C", "12345"}, Symbology::Code128, {"012345"}, {"012345"}},
+    {"Code128Auto_start_C", {"Code128Auto", "1234"}, Symbology::Code128, {"1234"}, {"1234"}},
+    {"Code128Auto_shift", {"Code128Auto", "A\tB\x1F"}, Symbology::Code128, {"A\tB\x1F"}, {"A\tB\x1F"}},
+    {"Code128Auto_code_C_and_B", {"Code128Auto", "A12345678B"}, Symbology::Code128,
      {"A12345678B"}, {"A12345678B"}},
     // GS1-128 element strings: FNC1 after a variable-length field only (strict),
     // or after every field but the last.
-    {"UCCEAN_strict", {"UCCEAN", "(01)12345678901231(10)ABC(21)XYZ", "1"}, CODE128_FONT, Symbology::Code128,
+    {"UCCEAN_strict", {"UCCEAN", "(01)12345678901231(10)ABC(21)XYZ", "1"}, Symbology::Code128,
      {"011234567890123110ABC" + GS + "21XYZ"}, {"011234567890123110ABC" + GS + "21XYZ"}},
-    {"UCCEAN_not_strict", {"UCCEAN", "(01)12345678901231(10)ABC(21)XYZ", "0"}, CODE128_FONT, Symbology::Code128,
+    {"UCCEAN_not_strict", {"UCCEAN", "(01)12345678901231(10)ABC(21)XYZ", "0"}, Symbology::Code128,
      {"0112345678901231" + GS + "10ABC" + GS + "21XYZ"}, {"0112345678901231" + GS + "10ABC" + GS + "21XYZ"}},
-    {"UCCEAN_code_C", {"UCCEAN", "(00)123456789012345675", "1"}, CODE128_FONT, Symbology::Code128,
+    {"UCCEAN_code_C", {"UCCEAN", "(00)123456789012345675", "1"}, Symbology::Code128,
      {"00123456789012345675"}, {"00123456789012345675"}},
-    {"UCCEAN_code_B_escape", {"UCCEAN", "(10)123(21)45", "1"}, CODE128_FONT, Symbology::Code128,
+    {"UCCEAN_code_B_escape", {"UCCEAN", "(10)123(21)45", "1"}, Symbology::Code128,
      {"10123" + GS + "2145"}, {"10123" + GS + "2145"}},
 
     // Code 39: every character; the check character is data to both readers.
-    {"Code39_check", {"Code39", "CODE 39", "1"}, CODE39_FONT, Symbology::Code39, {"CODE 39R"}, {"CODE 39R"}},
-    {"Code39_every_character", {"Code39", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", "0"}, CODE39_FONT,
+    {"Code39_check", {"Code39", "CODE 39", "1"}, Symbology::Code39, {"CODE 39R"}, {"CODE 39R"}},
+    {"Code39_every_character", {"Code39", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", "0"},
      Symbology::Code39,
      {"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"}, {"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"}},
-    {"Code39ASCII_check", {"Code39ASCII", "Code39", "1"}, CODE39_FONT, Symbology::Code39FullAscii,
+    {"Code39ASCII_check", {"Code39ASCII", "Code39", "1"}, Symbology::Code39FullAscii,
      {"Code39Q"}, {"C+O+D+E39Q"}},
     // One character of every full-ASCII row: + $ % / pairs, and the four
     // symbols the pairs use, as data.
-    {"Code39ASCII_pairs", {"Code39ASCII", "a$%/+!:;@[`{\x01\x1B\x7F", "0"}, CODE39_FONT,
+    {"Code39ASCII_pairs", {"Code39ASCII", "a$%/+!:;@[`{\x01\x1B\x7F", "0"},
      Symbology::Code39FullAscii,
      {"a$%/+!:;@[`{\x01\x1B\x7F"}, {"+A/D/E/O/K/A/Z%F%V%K%W%P$A%A%T"}},
 
     // Code 93: the four shifts; check characters stripped by both.
-    {"Code93_check", {"Code93", "TEST93", "1"}, CODE93_FONT, Symbology::Code93, {"TEST93"}, {"TEST93"}},
-    {"Code93_shifts", {"Code93", "Code 93!\x01~", "1"}, CODE93_FONT, Symbology::Code93,
+    {"Code93_check", {"Code93", "TEST93", "1"}, Symbology::Code93, {"TEST93"}, {"TEST93"}},
+    {"Code93_shifts", {"Code93", "Code 93!\x01~", "1"}, Symbology::Code93,
      {"Code 93!\x01~"}, {"Code 93!\x01~"}},
-    {"Code93_no_check", {"Code93", "TEST93", "0"}, CODE93_FONT, std::nullopt, {}, {},
+    {"Code93_no_check", {"Code93", "TEST93", "0"}, std::nullopt, {}, {},
      Exemption::Code93WithoutCheck},
 
     // Codabar: the data brings its start/stop letters.
-    {"Codabar_A_B", {"Codabar", "A40156B"}, CODABAR_FONT, Symbology::Codabar, {"A40156B"}, {"A40156B"}},
-    {"Codabar_narrow_bar_characters", {"Codabar", "C0123456789-$D"}, CODABAR_FONT, Symbology::Codabar,
+    {"Codabar_A_B", {"Codabar", "A40156B"}, Symbology::Codabar, {"A40156B"}, {"A40156B"}},
+    {"Codabar_narrow_bar_characters", {"Codabar", "C0123456789-$D"}, Symbology::Codabar,
      {"C0123456789-$D"}, {"C0123456789-$D"}},
     // ':', '/', '.' and '+' have three wide bars and only narrow spaces.
-    {"Codabar_wide_bar_characters", {"Codabar", "A:/.+B"}, CODABAR_FONT, Symbology::Codabar,
+    {"Codabar_wide_bar_characters", {"Codabar", "A:/.+B"}, Symbology::Codabar,
      {"A:/.+B"}, {"A:/.+B"}, Exemption::None, {}, "300dpi_12pt"},
-    {"Codabar_no_start_stop", {"Codabar", "40156"}, CODABAR_FONT, std::nullopt, {}, {},
+    {"Codabar_no_start_stop", {"Codabar", "40156"}, std::nullopt, {}, {},
      Exemption::CodabarWithoutStartStop},
 
     // Interleaved 2 of 5, the check digit returned as data; ITF-14 in both
     // bearer styles.
-    {"I2of5_check", {"I2of5", "1234567", "1"}, I2OF5_FONT, Symbology::Interleaved, {"12345670"}, {"12345670"}},
-    {"I2of5_two_byte_pairs", {"I2of5", "91929394959697989900", "0"}, I2OF5_FONT, Symbology::Interleaved,
+    {"I2of5_check", {"I2of5", "1234567", "1"}, Symbology::Interleaved, {"12345670"}, {"12345670"}},
+    {"I2of5_two_byte_pairs", {"I2of5", "91929394959697989900", "0"}, Symbology::Interleaved,
      {"91929394959697989900"}, {"91929394959697989900"}},
-    {"ITF14_top_bottom", {"ITF14", "1540014128876", "1", "0"}, ITF14_FONT, Symbology::Interleaved,
+    {"ITF14_top_bottom", {"ITF14", "1540014128876", "1", "0"}, Symbology::Interleaved,
      {"15400141288763"}, {"15400141288763"}},
-    {"ITF14_rectangle", {"ITF14", "1540014128876", "1", "1"}, ITF14_FONT, Symbology::Interleaved,
+    {"ITF14_rectangle", {"ITF14", "1540014128876", "1", "1"}, Symbology::Interleaved,
      {"15400141288763"}, {"15400141288763"}},
-    {"ITF14_six_digits", {"ITF14", "123456", "0", "0"}, ITF14_FONT, std::nullopt, {}, {},
+    {"ITF14_six_digits", {"ITF14", "123456", "0", "0"}, std::nullopt, {}, {},
      Exemption::Itf14NotFourteenDigits},
 
     // EAN/UPC: every glyph set and guard, both styles, the add-ons.
-    {"EAN13", {"EAN13", "400638133393", "0"}, EAN_FONT, Symbology::EAN13, {"4006381333931"}, {"4006381333931"}},
-    {"EAN13_extended", {"EAN13", "590123412345", "1"}, EAN_FONT, Symbology::EAN13,
+    {"EAN13", {"EAN13", "400638133393", "0"}, Symbology::EAN13, {"4006381333931"}, {"4006381333931"}},
+    {"EAN13_extended", {"EAN13", "590123412345", "1"}, Symbology::EAN13,
      {"5901234123457"}, {"5901234123457"}},
-    {"EAN8", {"EAN8", "9638507", "0"}, EAN_FONT, Symbology::EAN8, {"96385074"}, {"96385074"}},
-    {"UPCE", {"UPCE", "654321", "0"}, EAN_FONT, Symbology::UPCE, {"06543217"}, {"06543217"}},
-    {"UPCE_extended", {"UPCE", "123456", "1"}, EAN_FONT, Symbology::UPCE, {"01234565"}, {"01234565"}},
-    {"UPCA", {"UPCA", "03600029145", "0"}, UPCA_FONT, Symbology::UPCA, {"036000291452"}, {"036000291452"}},
-    {"UPCA_extended", {"UPCA", "01234567890", "1"}, UPCA_FONT, Symbology::UPCA,
+    {"EAN8", {"EAN8", "9638507", "0"}, Symbology::EAN8, {"96385074"}, {"96385074"}},
+    {"UPCE", {"UPCE", "654321", "0"}, Symbology::UPCE, {"06543217"}, {"06543217"}},
+    {"UPCE_extended", {"UPCE", "123456", "1"}, Symbology::UPCE, {"01234565"}, {"01234565"}},
+    {"UPCA", {"UPCA", "03600029145", "0"}, Symbology::UPCA, {"036000291452"}, {"036000291452"}},
+    {"UPCA_extended", {"UPCA", "01234567890", "1"}, Symbology::UPCA,
      {"012345678905"}, {"012345678905"}},
-    {"EAN13_EXT5", {"EAN13", "400638133393", "0"}, EAN_FONT, Symbology::EAN13,
+    {"EAN13_EXT5", {"EAN13", "400638133393", "0"}, Symbology::EAN13,
      {"4006381333931 52495"}, {"4006381333931", "52495"}, Exemption::None, {"EXT5", "52495"}},
-    {"EAN13_extended_EXT2", {"EAN13", "400638133393", "1"}, EAN_FONT, Symbology::EAN13,
+    {"EAN13_extended_EXT2", {"EAN13", "400638133393", "1"}, Symbology::EAN13,
      {"4006381333931 34"}, {"4006381333931", "34"}, Exemption::None, {"EXT2", "34"}},
-    {"UPCA_EXT2", {"UPCA", "03600029145", "0"}, UPCA_FONT, Symbology::UPCA,
+    {"UPCA_EXT2", {"UPCA", "03600029145", "0"}, Symbology::UPCA,
      {"036000291452 07"}, {"036000291452", "07"}, Exemption::None, {"EXT2", "07"}},
-    {"UPCE_EXT5", {"UPCE", "654321", "0"}, EAN_FONT, Symbology::UPCE,
+    {"UPCE_EXT5", {"UPCE", "654321", "0"}, Symbology::UPCE,
      {"06543217 00001"}, {"06543217", "00001"}, Exemption::None, {"EXT5", "1"}},
 
     // DataBar-14.
-    {"GS1Databar14", {"GS1Databar14", "2001234567890"}, DATABAR_FONT, Symbology::DataBar,
+    {"GS1Databar14", {"GS1Databar14", "2001234567890"}, Symbology::DataBar,
      {"20012345678909"}, {"0120012345678909"}},
-    {"GS1Databar14_zero", {"GS1Databar14", ""}, DATABAR_FONT, Symbology::DataBar,
+    {"GS1Databar14_zero", {"GS1Databar14", ""}, Symbology::DataBar,
      {"00000000000000"}, {"0100000000000000"}, Exemption::None, {}, {}, "300dpi_12pt"},
 
-    {"POSTNET_four_digits", {"POSTNET", "1234"}, POSTNET_FONT, std::nullopt, {}, {}, Exemption::PostnetLength},
+    {"POSTNET_four_digits", {"POSTNET", "1234"}, std::nullopt, {}, {}, Exemption::PostnetLength},
 };
 // clang-format on
 
@@ -210,8 +209,11 @@ const std::vector<Size> SIZES = {
 struct Margins {
     double left = 0, right = 0;  // modules
 };
+// The font the keyword table gives the case's keyword.
+std::string fontOf(const ScanCase& c) { return fontFileOf(c.args.at(0)); }
+
 Margins marginsFor(const ScanCase& c) {
-    const std::string_view font = c.font;
+    const std::string font = fontOf(c);
     if (font == CODE39_FONT || font == CODABAR_FONT) return {10, 10};
     if (!c.addOnArgs.empty()) return {0, 5};
     return {};
@@ -234,8 +236,8 @@ std::string variantOf(const std::string& file, int reduction) {
 }
 
 std::vector<FontChoice> fontsFor(const ScanCase& c, int reduction) {
-    std::vector<FontChoice> fonts = {{variantOf(c.font, reduction), variantOf(ADDON_FONT, reduction)}};
-    const std::string_view font = c.font;
+    const std::string font = fontOf(c);
+    std::vector<FontChoice> fonts = {{variantOf(font, reduction), variantOf(fontFileOf("EXT2"), reduction)}};
     const char* bars = font == EAN_FONT ? EAN_BARS_FONT : font == UPCA_FONT ? UPCA_BARS_FONT : nullptr;
     if (bars) fonts.push_back({variantOf(bars, reduction), fonts[0].addOn});
     return fonts;
@@ -320,7 +322,7 @@ TEST_P(ScanAtSize, EveryCaseDecodesWithBothReaders) {
             const Layout& layout = rendered.layout;
             // A code point the font lacks would draw nothing, or the wrong bars.
             EXPECT_EQ(layout.missingGlyphs, 0) << fonts.main << " lacks glyphs for " << test::describe(c.args);
-            if (std::string_view(c.font) == ITF14_FONT) {
+            if (fontOf(c) == ITF14_FONT) {
                 // The bearers must run unbroken across glyph joins once advances
                 // are rounded to whole pixels.
                 for (double at : {2.0, 38.0}) {
