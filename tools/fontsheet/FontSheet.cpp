@@ -7,7 +7,7 @@
 // the sheet's legend says: the fonts' own side bearings, plus the space the
 // README asks users to leave for Code 39 and Codabar.
 //
-// stavewise_font_sheet STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png
+// stavewise_font_sheet FONT_DIR TEXT_FONT OUTPUT.png
 #include <png.h>
 
 #include <algorithm>
@@ -22,7 +22,7 @@
 #include "FontFiles.h"
 #include "api/KeywordTable.h"
 #include "render/FontRender.h"
-#include "support/Process.h"
+#include "stavewise/stavewise.h"
 
 namespace stavewise::fonttest {
 namespace {
@@ -102,17 +102,18 @@ struct Printed {
     std::string fontString, text;
 };
 
-// What `stavewise ARGS` prints: the font string, and with _ALL the text.
-std::optional<Printed> print(const std::string& stavewise, const std::vector<std::string>& args, bool withText) {
-    std::vector<std::string> argv = {stavewise};
-    argv.insert(argv.end(), args.begin(), args.end());
-    if (withText) argv[1] += "_ALL";
-    const test::ProcessResult result = test::runProcess(argv);
-    const std::size_t newline = result.out.find('\n');
-    if (result.status != 0 || newline == std::string::npos) return std::nullopt;
-    Printed printed{result.out.substr(0, newline), result.out.substr(newline + 1)};
-    if (!printed.text.empty() && printed.text.back() == '\n') printed.text.pop_back();
-    return printed;
+// What `stavewise ARGS` prints, through the C interface: the font string,
+// and with _ALL the text.
+std::optional<Printed> print(const std::vector<std::string>& args, bool withText) {
+    std::vector<int> options;
+    for (std::size_t i = 2; i < args.size(); ++i) options.push_back(stavewise_parse_option(args[i].data(), args[i].size()));
+    std::string font(4096, '\0'), text(4096, '\0');
+    std::size_t fontLength = 0, textLength = 0;
+    if (stavewise_encode_parts(args.at(0).c_str(), args.at(1).data(), args.at(1).size(), options.data(),
+                               options.size(), 0, font.data(), font.size(), &fontLength, text.data(), text.size(),
+                               &textLength) != STAVEWISE_OK)
+        return std::nullopt;
+    return Printed{font.substr(0, fontLength), withText ? text.substr(0, textLength) : std::string()};
 }
 
 // The file of the keyword's font, as the keyword table names it.
@@ -151,7 +152,7 @@ void writePng(const GreyImage& image, const std::string& path) {
     png_destroy_write_struct(&png, &info);
 }
 
-int run(const std::string& stavewise, const std::string& fontDir, const std::string& textFont,
+int run(const std::string& fontDir, const std::string& textFont,
         const std::string& output) {
     FreeType freeType;
     Face text(freeType, textFont);
@@ -163,9 +164,9 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
 
     std::vector<Cell> cells;
     for (const Sample& sample : SAMPLES) {
-        const std::optional<Printed> main = print(stavewise, sample.args, sample.textLine);
+        const std::optional<Printed> main = print(sample.args, sample.textLine);
         const std::optional<Printed> addOn =
-            sample.addOn.empty() ? Printed{} : print(stavewise, sample.addOn, /*withText=*/false);
+            sample.addOn.empty() ? Printed{} : print(sample.addOn, /*withText=*/false);
         if (!main || !addOn) {
             std::cerr << "font sheet: stavewise " << sample.args[0] << " failed\n";
             return 1;
@@ -247,12 +248,12 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
 }  // namespace stavewise::fonttest
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: stavewise_font_sheet STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png\n";
+    if (argc != 4) {
+        std::cerr << "usage: stavewise_font_sheet FONT_DIR TEXT_FONT OUTPUT.png\n";
         return 2;
     }
     try {
-        return stavewise::fonttest::run(argv[1], argv[2], argv[3], argv[4]);
+        return stavewise::fonttest::run(argv[1], argv[2], argv[3]);
     } catch (const std::exception& e) {
         std::cerr << "font sheet: " << e.what() << "\n";
         return 1;
