@@ -12,9 +12,9 @@
 
 A cell holds Unicode text, and the add-in passes the cell's UTF-8 to the
 encoder, so records whose data is not valid UTF-8 cannot be typed into a cell
-and are left out (the command takes them as bytes). In the saved .ods, text
-travels as XML 1.0, which has no control characters but tab, line feed and
-carriage return; the sheet test leaves out the records that hold others.
+and are left out (the command takes them as bytes). A saved .ods keeps no
+control character but the line feed; the sheet test leaves out the records
+that hold others.
 Exit status 77 means LibreOffice or python3-uno is missing.
 """
 import argparse
@@ -211,8 +211,10 @@ def command_reason(stavewise):
     return run.stderr.decode().rstrip("\n").removeprefix("stavewise: ")
 
 
-def xml_text(text):
-    return all(c in "\t\n\r" or ord(c) >= 0x20 for c in text) and "\r" not in text
+def ods_text(text):
+    """Text a saved .ods gives back: it drops control characters but the
+    line feed, tab included, and turns a carriage return into a line feed."""
+    return all(c == "\n" or ord(c) >= 0x20 for c in text)
 
 
 def fill_sheet(sheet, rows):
@@ -240,9 +242,9 @@ def compare_sheet(f, sheet, rows, when):
 
 def test_sheet(office_, records, arguments):
     f = Failures()
-    rows = [r for r in records if r.data is not None and xml_text(r.data)]
+    rows = [r for r in records if r.data is not None and ods_text(r.data)]
     print(f"sheet: {len(rows)} of {len(records)} records ({len(records) - len(rows)} are not UTF-8 or hold "
-          "control characters that XML cannot carry)")
+          "control characters an .ods drops)")
     document = office_.new_sheet()
     sheet = document.Sheets.getByIndex(0)
     fill_sheet(sheet, rows)
