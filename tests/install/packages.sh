@@ -22,8 +22,7 @@ fail() { echo "packages: $*" >&2; exit 1; }
 allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 (stavewise|libstavewise1)-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
 fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]
-libreoffice-stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
-libreoffice-stavewise: hardening-no-fortify-functions \[usr/lib/libreoffice/share/extensions/stavewise/stavewise-calc.uno.so\]'
+libreoffice-stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package'
 
 # As many jobs as the build presets at most: the machine may be building others.
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
