@@ -167,10 +167,10 @@ std::vector<Function> functions() {
          encodeArguments},
         {"stavewiseFont",
          "STAVEWISE.FONT",
-         {"The name of the font that draws the keyword's barcode. The cell style \"Barcode\" and the name without "
-          "\"Stavewise\" applies it.",
-          "Der Name der Schrift, die den Barcode des Schlüsselworts zeichnet. Die Zellvorlage \"Barcode\" und der "
-          "Name ohne \"Stavewise\" wendet sie an."},
+         {"The name of the font that draws the keyword's barcode. The cell style of the same name with "
+          "\"Barcode\" for \"Stavewise\" (for example \"Barcode EAN\") applies it.",
+          "Der Name der Schrift, die den Barcode des Schlüsselworts zeichnet. Die Zellvorlage gleichen Namens mit "
+          "\"Barcode\" statt \"Stavewise\" (zum Beispiel \"Barcode EAN\") wendet sie an."},
          {keyword}},
     };
 }

@@ -60,7 +60,6 @@ bool numberOf(const uno::Any& value, double& number) {
     case uno::TypeClass_UNSIGNED_SHORT:
     case uno::TypeClass_LONG:
     case uno::TypeClass_UNSIGNED_LONG:
-    case uno::TypeClass_HYPER:
         return value >>= number;
     case uno::TypeClass_BOOLEAN: {
         bool on = false;
@@ -73,10 +72,9 @@ bool numberOf(const uno::Any& value, double& number) {
     }
 }
 
-double wholeNumber(double number, const char* what) {
+void requireWhole(double number, const char* what) {
     if (!std::isfinite(number) || number != std::trunc(number))
-        reject(std::string(what) + " is a number with a fractional part; give a whole number or text");
-    return number;
+        reject(std::string(what) + " is not a whole number; give a whole number or text");
 }
 
 // The data argument as the bytes the command line would receive. A number is
@@ -86,7 +84,7 @@ double wholeNumber(double number, const char* what) {
 std::string dataBytes(const uno::Any& data) {
     double number = 0;
     if (numberOf(data, number)) {
-        wholeNumber(number, "The data");
+        requireWhole(number, "The data");
         if (std::fabs(number) > LARGEST_EXACT_INTEGER)
             reject("The data has more digits than a number cell holds exactly; type it as text");
         if (number == 0) return std::string();
@@ -107,7 +105,7 @@ bool optionValue(const uno::Any& option, int& value) {
     if (!option.hasValue()) return false;
     double number = 0;
     if (numberOf(option, number)) {
-        wholeNumber(number, "An option");
+        requireWhole(number, "An option");
         value = number <= INT_MIN ? INT_MIN : number >= INT_MAX ? INT_MAX : static_cast<int>(number);
         return true;
     }
