@@ -240,6 +240,34 @@ def compare_sheet(f, sheet, rows, when):
         f.check(cell.getError() == 0 and hexed(got) == r.hex, f"{when}: row {i + 1} {r}: {hexed(got)} != {r.hex}")
 
 
+def check_cell_values(f, sheet, row, stavewise):
+    """What only a sheet can pass: an empty cell, an error in an argument, a
+    boolean cell, a number cell formatted as a date."""
+    G, H = f"G{row + 1}", f"H{row + 1}"
+    sheet.getCellRangeByName(H).setFormula("=1/0")
+    sheet.getCellRangeByName(f"I{row + 1}").setFormula("=NA()")
+    sheet.getCellRangeByName(f"J{row + 1}").setFormula("=TRUE()")
+    sheet.getCellRangeByName(f"K{row + 1}").setFormula("=DATE(2026;12;21)")
+    cases = [  # formula, the command line it equals, or the Calc error it gives
+        (f'=STAVEWISE("Code128B";{G})', ("Code128B", "")),
+        (f'=STAVEWISE("Code39_ALL";"ABC";{G})', ("Code39_ALL", "ABC", "0")),
+        (f'=STAVEWISE("Code39_ALL";"ABC";J{row + 1})', ("Code39_ALL", "ABC", "1")),
+        (f'=STAVEWISE("Code128C";K{row + 1})', ("Code128C", "46377")),
+        (f'=STAVEWISE("Code128B";{H})', 532),
+        (f'=STAVEWISE("Code128B";"x";I{row + 1})', 32767),
+        (f'=STAVEWISE({H};"x")', 532),
+        (f'=STAVEWISE("Code128B";"x";1.5)', 502),
+    ]
+    for i, (formula, want) in enumerate(cases):
+        cell = sheet.getCellByPosition(12, row + i)  # column M
+        cell.setFormula(formula)
+        got = cell.getError() or cell.getString()
+        if isinstance(want, int):
+            f.check(got == want, f"{formula}: {got!r} instead of error {want}")
+        else:
+            f.check(got == command(stavewise, *want), f"{formula}: {got!r} != stavewise {want}")
+
+
 def test_sheet(office_, records, arguments):
     f = Failures()
     rows = [r for r in records if r.data is not None and ods_text(r.data)]
@@ -250,6 +278,7 @@ def test_sheet(office_, records, arguments):
     fill_sheet(sheet, rows)
     document.calculateAll()
     compare_sheet(f, sheet, rows, "first calculation")
+    check_cell_values(f, sheet, len(rows) + 1, arguments.stavewise)
     saved = pathlib.Path(arguments.work).resolve() / "corpus.ods"
     document.storeToURL(saved.as_uri(), (prop("FilterName", "calc8"),))
     document.close(True)
