@@ -366,8 +366,10 @@ def test_scan(office_, records, arguments):
     # images that hold several.
     sheet.getRows().removeByIndex(0, 10)
     for i, (keyword, data, options, *_) in enumerate(SCANNED):
-        style = "Barcode " + access.callFunction("STAVEWISE.FONT", (keyword,)).removeprefix("Stavewise ")
-        f.check(families.hasByName(style), f"the template has no cell style {style}")
+        font = access.callFunction("STAVEWISE.FONT", (keyword,))
+        style = "Barcode " + font.removeprefix("Stavewise ")
+        f.check(families.hasByName(style) and families.getByName(style).CharFontName == font,
+                f"the template has no cell style {style} in {font}")
         cell = sheet.getCellByPosition(2, i)
         cell.setFormula("=STAVEWISE(\"%s\";\"%s\"%s)" % (keyword, data, "".join(";" + o for o in options)))
         cell.CellStyle = style
