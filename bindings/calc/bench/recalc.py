@@ -3,8 +3,11 @@
 on the same data, in one headless LibreOffice: the cost of the add-in call
 against Calc's cheapest text function.
 
-Usage: recalc.py STAVEWISE.OXT [ROWS] (after a build: build/release/stavewise.oxt)
-Prints the best of five full recalculations of each column, and the ratio.
+Usage: recalc.py STAVEWISE.OXT [ROWS] [--one-thread]
+(after a build: build/release/stavewise.oxt). Prints the best of five full
+recalculations of each column, and the ratio. Calc may calculate a column of
+UPPER on several threads but calls an add-in on one; --one-thread turns
+Calc's threaded calculation off, to compare the two on one thread.
 """
 import pathlib
 import sys
@@ -27,12 +30,24 @@ def best_recalculation(document):
     return min(times)
 
 
+def set_threaded(lo, on):
+    provider = lo.create("com.sun.star.configuration.ConfigurationProvider")
+    node = office.prop("nodepath", "/org.openoffice.Office.Calc/Formula/Calculation")
+    access = provider.createInstanceWithArguments("com.sun.star.configuration.ConfigurationUpdateAccess", (node,))
+    access.setPropertyValue("UseThreadedCalculationForFormulaGroups", on)
+    access.commitChanges()
+
+
 def main():
-    oxt = sys.argv[1]
-    rows = int(sys.argv[2]) if len(sys.argv) > 2 else 100_000
+    one_thread = "--one-thread" in sys.argv
+    args = [a for a in sys.argv[1:] if a != "--one-thread"]
+    oxt = args[0]
+    rows = int(args[1]) if len(args) > 1 else 100_000
     with tempfile.TemporaryDirectory() as work:
         lo = office.Office(office.unpack(oxt, work), FONTS)
         down = office.uno.Enum("com.sun.star.sheet.FillDirection", "TO_BOTTOM")
+        if one_thread:
+            set_threaded(lo, False)
         try:
             # Twelve-digit product numbers as text, all different.
             data = tuple((f"{400638133393 + i:012d}",) for i in range(rows))
