@@ -350,6 +350,10 @@ def test_scan(office_, records, arguments):
     f = Failures()
     work = pathlib.Path(arguments.work).resolve()
     template = office_.extension / "template" / "Barcodes" / "labels.ots"
+    # Paths.xcu puts the template folder where File > New > Templates looks.
+    internal = office_.create("com.sun.star.util.PathSettings").getPropertyValue("Template_internal")
+    f.check(any(p.endswith(f"/{office.EXTENSION}/template") for p in internal),
+            f"the extension's template folder is not a template path: {internal}")
     document = office_.load(template, template=True)
     families = document.StyleFamilies.getByName("CellStyles")
     sheet = document.Sheets.getByIndex(0)
