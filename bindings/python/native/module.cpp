@@ -1,0 +1,319 @@
+// stavewise._native: the C interface as Python sees it. The package around it
+// (src/stavewise) adds the argument forms of pandas and NumPy and the errors;
+// what counts as a record's bytes and how options are read is decided here
+// once, for encode and encode_many alike.
+#include <stavewise/stavewise.h>
+
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace {
+
+std::string typeName(PyObject* object) { return Py_TYPE(object)->tp_name; }
+
+// Where a record's bytes are: a str's cached UTF-8 form, a bytes object's
+// buffer, or the decimal digits of an int written into scratch. Null means a
+// missing value (None, NaN or one of the caller's null markers).
+struct RecordBytes {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    bool null = false;
+};
+
+// What str(value) gives an int, without building the str for the usual sizes.
+std::string_view intDigits(PyObject* value, std::string& scratch) {
+    int overflow = 0;
+    const long long number = PyLong_AsLongLongAndOverflow(value, &overflow);
+    if (overflow == 0) {
+        if (number == -1 && PyErr_Occurred()) throw py::error_already_set();
+        scratch.resize(24);
+        const auto written = std::to_chars(scratch.data(), scratch.data() + scratch.size(), number);
+        scratch.resize(static_cast<std::size_t>(written.ptr - scratch.data()));
+        return scratch;
+    }
+    const py::str text = py::reinterpret_steal<py::str>(PyObject_Str(value));
+    if (!text) throw py::error_already_set();
+    scratch = std::string(text);
+    return scratch;
+}
+
+// The one reading of a data value. where names it in messages ("data",
+// "record 7"); nulls says whether None, NaN and the markers are allowed.
+RecordBytes recordBytes(PyObject* value, std::string& scratch, const char* where, bool nulls,
+                        const std::vector<PyObject*>& markers) {
+    RecordBytes bytes;
+    if (PyUnicode_Check(value)) {
+        Py_ssize_t size = 0;
+        bytes.data = PyUnicode_AsUTF8AndSize(value, &size);
+        if (bytes.data == nullptr) throw py::error_already_set();
+        bytes.size = static_cast<std::size_t>(size);
+    } else if (PyBytes_Check(value)) {
+        bytes.data = PyBytes_AS_STRING(value);
+        bytes.size = static_cast<std::size_t>(PyBytes_GET_SIZE(value));
+    } else if (PyByteArray_Check(value)) {
+        bytes.data = PyByteArray_AS_STRING(value);
+        bytes.size = static_cast<std::size_t>(PyByteArray_GET_SIZE(value));
+    } else if (PyLong_Check(value) && !PyBool_Check(value)) {
+        const std::string_view digits = intDigits(value, scratch);
+        bytes.data = digits.data();
+        bytes.size = digits.size();
+    } else if (nulls && (value == Py_None || (PyFloat_Check(value) && std::isnan(PyFloat_AS_DOUBLE(value))) ||
+                         std::find(markers.begin(), markers.end(), value) != markers.end())) {
+        bytes.null = true;
+    } else {
+        throw py::type_error(std::string(where) + " must be str, bytes or int" + (nulls ? " (or None)" : "") +
+                             ", not " + typeName(value));
+    }
+    return bytes;
+}
+
+// Options as the command line reads its arguments: text through atoi, and an
+// int as atoi would read its decimal form, saturated to the int range.
+std::vector<int> readOptions(const py::tuple& options) {
+    std::vector<int> values;
+    values.reserve(options.size());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        PyObject* option = options[i].ptr();
+        if (PyUnicode_Check(option)) {
+            Py_ssize_t size = 0;
+            const char* text = PyUnicode_AsUTF8AndSize(option, &size);
+            if (text == nullptr) throw py::error_already_set();
+            values.push_back(stavewise_parse_option(text, static_cast<std::size_t>(size)));
+        } else if (PyLong_Check(option)) {
+            int overflow = 0;
+            const long long number = PyLong_AsLongLongAndOverflow(option, &overflow);
+            if (number == -1 && PyErr_Occurred()) throw py::error_already_set();
+            if (overflow != 0 || number > INT_MAX || number < INT_MIN)
+                values.push_back(overflow < 0 || number < 0 ? INT_MIN : INT_MAX);
+            else
+                values.push_back(static_cast<int>(number));
+        } else {
+            throw py::type_error("option " + std::to_string(i + 1) + " must be int or str, not " + typeName(option));
+        }
+    }
+    return values;
+}
+
+std::string keywordText(PyObject* keyword) {
+    if (!PyUnicode_Check(keyword)) throw py::type_error("keyword must be str, not " + typeName(keyword));
+    Py_ssize_t size = 0;
+    const char* text = PyUnicode_AsUTF8AndSize(keyword, &size);
+    if (text == nullptr) throw py::error_already_set();
+    const std::string name(text, static_cast<std::size_t>(size));
+    // A NUL inside would cut the name short where the C interface reads it.
+    if (name.find('\0') != std::string::npos || stavewise_keyword_find(name.c_str(), nullptr) == nullptr)
+        throw py::value_error("unknown keyword " + py::repr(keyword).cast<std::string>() +
+                              ": see stavewise.keywords(); _HRT and _ALL may follow");
+    return name;
+}
+
+[[noreturn]] void fail(stavewise_status status) {
+    if (status == STAVEWISE_OUT_OF_MEMORY) throw std::bad_alloc();
+    throw std::runtime_error(stavewise_status_message(status));
+}
+
+// The output is UTF-8 by construction; strict decoding keeps it honest.
+PyObject* decoded(const char* bytes, std::size_t size) {
+    return PyUnicode_DecodeUTF8(bytes, static_cast<Py_ssize_t>(size), "strict");
+}
+
+// The output, or None when exact is set and the data would not be carried.
+py::object encode(const py::object& keyword, const py::object& data, const py::tuple& options, bool exact) {
+    const std::string name = keywordText(keyword.ptr());
+    std::string scratch;
+    const RecordBytes bytes = recordBytes(data.ptr(), scratch, "data", /*nulls=*/false, {});
+    const std::vector<int> values = readOptions(options);
+    const unsigned flags = exact ? STAVEWISE_EXACT : 0u;
+    std::string out(64, '\0');
+    std::size_t length = 0;
+    for (;;) {
+        const stavewise_status status = stavewise_encode(name.c_str(), bytes.data, bytes.size, values.data(),
+                                                         values.size(), flags, out.data(), out.size(), &length);
+        if (status == STAVEWISE_REJECTED) return py::none();
+        if (status == STAVEWISE_OK) break;
+        if (status != STAVEWISE_BUFFER_TOO_SMALL) fail(status);
+        out.resize(length);
+    }
+    return py::reinterpret_steal<py::object>(decoded(out.data(), length));
+}
+
+py::str exactReason(const py::object& keyword, const py::object& data, const py::tuple& options) {
+    const std::string name = keywordText(keyword.ptr());
+    std::string scratch;
+    const RecordBytes bytes = recordBytes(data.ptr(), scratch, "data", /*nulls=*/false, {});
+    const std::vector<int> values = readOptions(options);
+    std::string out(256, '\0');
+    std::size_t length = 0;
+    for (;;) {
+        const stavewise_status status = stavewise_exact_reason(name.c_str(), bytes.data, bytes.size, values.data(),
+                                                               values.size(), out.data(), out.size(), &length);
+        if (status == STAVEWISE_OK || status == STAVEWISE_REJECTED) break;
+        if (status != STAVEWISE_BUFFER_TOO_SMALL) fail(status);
+        out.resize(length);
+    }
+    return py::str(out.data(), length);
+}
+
+// A column in the C interface's layout, gathered while the GIL is held.
+struct Column {
+    std::string data;
+    std::vector<int64_t> offsets{0};
+    std::vector<unsigned char> null;
+};
+
+Column gather(PyObject* sequence, const std::vector<PyObject*>& markers) {
+    const Py_ssize_t count = PySequence_Fast_GET_SIZE(sequence);
+    PyObject** items = PySequence_Fast_ITEMS(sequence);
+    Column column;
+    column.offsets.reserve(static_cast<std::size_t>(count) + 1);
+    column.null.assign(static_cast<std::size_t>(count), 0);
+    std::string scratch;
+    std::string where;
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject* item = items[i];
+        RecordBytes bytes;
+        if (PyUnicode_Check(item) || PyBytes_Check(item)) {
+            // The common case, without building the position's name.
+            bytes = recordBytes(item, scratch, "", /*nulls=*/true, markers);
+        } else {
+            where = "record " + std::to_string(i);
+            bytes = recordBytes(item, scratch, where.c_str(), /*nulls=*/true, markers);
+        }
+        column.null[static_cast<std::size_t>(i)] = bytes.null ? 1 : 0;
+        column.data.append(bytes.data == nullptr ? "" : bytes.data, bytes.size);
+        column.offsets.push_back(static_cast<int64_t>(column.data.size()));
+    }
+    return column;
+}
+
+// The C interface fills the output buffer in order and says how far it got;
+// each time it stops short the buffer doubles and it goes on from there.
+struct Encoded {
+    // Not zero-filled: the C interface writes every byte that is read back.
+    std::unique_ptr<char[]> out;
+    std::size_t size = 0;
+    std::vector<int64_t> offsets;
+    std::vector<unsigned char> status;
+
+    void grow(std::size_t used, std::size_t wanted) {
+        std::unique_ptr<char[]> larger(new char[wanted]);
+        std::copy(out.get(), out.get() + used, larger.get());
+        out = std::move(larger);
+        size = wanted;
+    }
+};
+
+stavewise_status encodeColumn(const std::string& keyword, const std::vector<int>& options, unsigned flags,
+                              const Column& column, Encoded& encoded) {
+    const std::size_t count = column.null.size();
+    encoded.offsets.assign(count + 1, 0);
+    encoded.status.assign(count, STAVEWISE_OK);
+    // Most font strings are a little longer than their data; this fits them
+    // in one pass more often than not.
+    encoded.grow(0, std::max<std::size_t>(4096, column.data.size() * 2 + count * 16));
+    std::size_t start = 0;
+    std::size_t used = 0;
+    while (start < count) {
+        std::size_t done = 0;
+        const stavewise_status status = stavewise_encode_many(
+            keyword.c_str(), options.data(), options.size(), flags, column.data.data(), column.offsets.data() + start,
+            count - start, encoded.out.get() + used, encoded.size - used, encoded.offsets.data() + start,
+            encoded.status.data() + start, &done);
+        if (status != STAVEWISE_OK && status != STAVEWISE_BUFFER_TOO_SMALL) return status;
+        // A continued call counts its offsets from where it began writing.
+        for (std::size_t i = start + 1; i <= start + done; ++i) encoded.offsets[i] += static_cast<int64_t>(used);
+        encoded.offsets[start] = static_cast<int64_t>(used);
+        start += done;
+        used = static_cast<std::size_t>(encoded.offsets[start]);
+        if (status == STAVEWISE_BUFFER_TOO_SMALL) encoded.grow(used, encoded.size * 2);
+    }
+    return STAVEWISE_OK;
+}
+
+// (list of str or None, position of the first rejected record or -1).
+py::tuple encodeMany(const py::object& keyword, const py::object& values, const py::tuple& options, bool exact,
+                     const py::tuple& nullMarkers) {
+    const std::string name = keywordText(keyword.ptr());
+    if (!PyList_Check(values.ptr()) && !PyTuple_Check(values.ptr()))
+        throw py::type_error("values must be a list or tuple here, not " + typeName(values.ptr()));
+    const std::vector<int> optionValues = readOptions(options);
+    std::vector<PyObject*> markers;
+    for (const py::handle marker : nullMarkers) markers.push_back(marker.ptr());
+
+    const Column column = gather(values.ptr(), markers);
+    Encoded encoded;
+    stavewise_status status = STAVEWISE_OK;
+    {
+        py::gil_scoped_release released;
+        status = encodeColumn(name, optionValues, exact ? STAVEWISE_EXACT : 0u, column, encoded);
+    }
+    if (status != STAVEWISE_OK) fail(status);
+
+    const std::size_t count = column.null.size();
+    py::list results(count);
+    Py_ssize_t firstRejected = -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        PyObject* item = nullptr;
+        if (column.null[i] != 0) {
+            item = Py_NewRef(Py_None);
+        } else if (encoded.status[i] == STAVEWISE_REJECTED) {
+            if (firstRejected < 0) firstRejected = static_cast<Py_ssize_t>(i);
+            item = Py_NewRef(Py_None);
+        } else {
+            const auto begin = static_cast<std::size_t>(encoded.offsets[i]);
+            item = decoded(encoded.out.get() + begin, static_cast<std::size_t>(encoded.offsets[i + 1]) - begin);
+            if (item == nullptr) throw py::error_already_set();
+        }
+        PyList_SET_ITEM(results.ptr(), static_cast<Py_ssize_t>(i), item);
+    }
+    return py::make_tuple(std::move(results), firstRejected);
+}
+
+py::object optionalText(const char* text) { return text == nullptr ? py::none() : py::object(py::str(text)); }
+
+// Each keyword's row, as plain tuples; the package makes them dataclasses.
+py::list keywords() {
+    py::list rows;
+    for (std::size_t i = 0; i < stavewise_keyword_count(); ++i) {
+        const stavewise_keyword_info* info = stavewise_keyword_at(i);
+        py::list options;
+        for (int k = 0; k < info->option_count; ++k)
+            options.append(py::make_tuple(optionalText(info->option_names[k]), optionalText(info->option_help[k]),
+                                          info->option_defaults[k]));
+        rows.append(py::make_tuple(info->keyword, py::tuple(options), info->font_family, info->font_file,
+                                   info->font_units_per_em, info->font_module_units));
+    }
+    return rows;
+}
+
+// The keyword a name is, without its suffix.
+py::str baseKeyword(const py::object& keyword) {
+    const std::string name = keywordText(keyword.ptr());
+    return stavewise_keyword_find(name.c_str(), nullptr)->keyword;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_native, module) {
+    module.doc() = "The stavewise C interface; use the stavewise package rather than this module.";
+    module.def("encode", &encode, py::arg("keyword"), py::arg("data"), py::arg("options"), py::arg("exact"));
+    module.def("exact_reason", &exactReason, py::arg("keyword"), py::arg("data"), py::arg("options"));
+    module.def("encode_many", &encodeMany, py::arg("keyword"), py::arg("values"), py::arg("options"),
+               py::arg("exact"), py::arg("null_markers"));
+    module.def("keywords", &keywords);
+    module.def("base_keyword", &baseKeyword, py::arg("keyword"));
+    module.def("version", [] { return std::string(stavewise_version()); });
+}

@@ -1,0 +1,30 @@
+# The package's tests, run by Debian's python3 with pytest against the package
+# staged in the build tree. Without pybind11 or pytest they are reported as
+# skipped, saying why.
+execute_process(COMMAND ${STAVEWISE_TEST_PYTHON} -c "import pytest" RESULT_VARIABLE no_pytest OUTPUT_QUIET ERROR_QUIET)
+if(no_pytest)
+  set(STAVEWISE_PYTHON_MISSING "no pytest for ${STAVEWISE_TEST_PYTHON} (apt-get install python3-pytest)")
+endif()
+
+set(tests ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+# name, then the test file; each runs on its own so that ctest spreads them.
+set(STAVEWISE_PYTHON_TESTS
+  api test_api.py
+  corpus test_corpus.py
+  threads test_threads.py
+  examples test_examples.py
+  dask test_dask.py
+  venv test_venv.py)
+while(STAVEWISE_PYTHON_TESTS)
+  list(POP_FRONT STAVEWISE_PYTHON_TESTS name file)
+  if(STAVEWISE_PYTHON_MISSING)
+    add_test(NAME python.${name} COMMAND sh -c "echo \"SKIP: $1\"; exit 77" _ "${STAVEWISE_PYTHON_MISSING}")
+  else()
+    add_test(NAME python.${name}
+      COMMAND ${STAVEWISE_TEST_PYTHON} -m pytest -q -p no:cacheprovider --rootdir ${tests} ${tests}/${file}
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(python.${name} PROPERTIES FIXTURES_REQUIRED corpus
+      ENVIRONMENT "PYTHONPATH=${PROJECT_BINARY_DIR}/python;STAVEWISE=$<TARGET_FILE:stavewise>;STAVEWISE_SOURCE_DIR=${PROJECT_SOURCE_DIR};STAVEWISE_BUILD_DIR=${PROJECT_BINARY_DIR};PYTHONDONTWRITEBYTECODE=1")
+  endif()
+  set_tests_properties(python.${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS python)
+endwhile()
