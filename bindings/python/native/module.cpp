@@ -50,6 +50,12 @@ std::string_view intDigits(PyObject* value, std::string& scratch) {
     return scratch;
 }
 
+// Not bool, not float: an int of another type, such as numpy.int64.
+bool isIntegerScalar(PyObject* value) {
+    return !PyBool_Check(value) && !PyFloat_Check(value) && Py_TYPE(value)->tp_as_number != nullptr &&
+           Py_TYPE(value)->tp_as_number->nb_index != nullptr && !PySequence_Check(value);
+}
+
 // The one reading of a data value. where names it in messages ("data",
 // "record 7"); nulls says whether None, NaN and the markers are allowed.
 RecordBytes recordBytes(PyObject* value, std::string& scratch, const char* where, bool nulls,
@@ -68,6 +74,13 @@ RecordBytes recordBytes(PyObject* value, std::string& scratch, const char* where
         bytes.size = static_cast<std::size_t>(PyByteArray_GET_SIZE(value));
     } else if (PyLong_Check(value) && !PyBool_Check(value)) {
         const std::string_view digits = intDigits(value, scratch);
+        bytes.data = digits.data();
+        bytes.size = digits.size();
+    } else if (isIntegerScalar(value)) {
+        // NumPy's integers, and what pandas' nullable integer columns hold.
+        const py::object number = py::reinterpret_steal<py::object>(PyNumber_Index(value));
+        if (!number) throw py::error_already_set();
+        const std::string_view digits = intDigits(number.ptr(), scratch);
         bytes.data = digits.data();
         bytes.size = digits.size();
     } else if (nulls && (value == Py_None || (PyFloat_Check(value) && std::isnan(PyFloat_AS_DOUBLE(value))) ||
@@ -92,9 +105,11 @@ std::vector<int> readOptions(const py::tuple& options) {
             const char* text = PyUnicode_AsUTF8AndSize(option, &size);
             if (text == nullptr) throw py::error_already_set();
             values.push_back(stavewise_parse_option(text, static_cast<std::size_t>(size)));
-        } else if (PyLong_Check(option)) {
+        } else if (PyLong_Check(option) || isIntegerScalar(option)) {
+            const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(option));
+            if (!integer) throw py::error_already_set();
             int overflow = 0;
-            const long long number = PyLong_AsLongLongAndOverflow(option, &overflow);
+            const long long number = PyLong_AsLongLongAndOverflow(integer.ptr(), &overflow);
             if (number == -1 && PyErr_Occurred()) throw py::error_already_set();
             if (overflow != 0 || number > INT_MAX || number < INT_MIN)
                 values.push_back(overflow < 0 || number < 0 ? INT_MIN : INT_MAX);

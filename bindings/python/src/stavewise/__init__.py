@@ -43,15 +43,23 @@ class DataLossError(ValueError):
     """The symbol would not carry the data exactly as given (``exact=True``).
 
     ``reason`` is the line ``stavewise --exact`` prints, without
-    "stavewise: ", e.g. "EAN13: 14 digits given, 12 or 13 needed";
-    ``position`` is the record's place in the values of ``encode_many``
-    (None for ``encode``).
+    "stavewise: ", e.g. "EAN13: 14 digits given, 12 or 13 needed". For
+    ``encode_many``, ``position`` is the record's place in the values and,
+    for a Series, ``label`` its index label; both are None for ``encode``.
     """
 
-    def __init__(self, reason: str, position: Optional[int] = None) -> None:
-        super().__init__(reason if position is None else f"record {position}: {reason}")
+    def __init__(self, reason: str, position: Optional[int] = None, label: Any = None) -> None:
+        where = "" if position is None else f"record {position}"
+        if label is not None:
+            where += f" (index {label!r})"
+        super().__init__(f"{where}: {reason}" if where else reason)
         self.reason = reason
         self.position = position
+        self.label = label
+
+    # Raised on a Dask worker, it crosses to the client pickled.
+    def __reduce__(self) -> Any:
+        return (type(self), (self.reason, self.position, self.label))
 
 
 @dataclasses.dataclass(frozen=True)
@@ -130,7 +138,8 @@ def encode_many(
             "values must be a list, tuple, NumPy array or pandas Series, not " + type(values).__name__)
     results, rejected = _native.encode_many(keyword, items, options, bool(exact), _null_markers())
     if rejected >= 0 and errors == "raise":
-        raise DataLossError(_native.exact_reason(keyword, items[rejected], options), rejected)
+        label = series.index[rejected] if series is not None else None
+        raise DataLossError(_native.exact_reason(keyword, items[rejected], options), rejected, label)
     if series is not None:
         return pandas.Series(results, index=series.index, name=series.name, dtype=object)
     return results
