@@ -7,24 +7,27 @@ if(no_pytest)
 endif()
 
 set(tests ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-# name, then the test file; each runs on its own so that ctest spreads them.
+# name, test file, processors it keeps busy, time limit in seconds; each
+# runs on its own so that ctest spreads them.
 set(STAVEWISE_PYTHON_TESTS
-  api test_api.py
-  corpus test_corpus.py
-  threads test_threads.py
-  examples test_examples.py
-  dask test_dask.py
-  venv test_venv.py)
+  api test_api.py 1 300
+  corpus test_corpus.py 1 300
+  threads test_threads.py 8 300
+  examples test_examples.py 1 300
+  dask test_dask.py 3 300
+  venv test_venv.py 4 1200)
 while(STAVEWISE_PYTHON_TESTS)
-  list(POP_FRONT STAVEWISE_PYTHON_TESTS name file)
+  list(POP_FRONT STAVEWISE_PYTHON_TESTS name file processors timeout)
   if(STAVEWISE_PYTHON_MISSING)
     add_test(NAME python.${name} COMMAND sh -c "echo \"SKIP: $1\"; exit 77" _ "${STAVEWISE_PYTHON_MISSING}")
   else()
     add_test(NAME python.${name}
       COMMAND ${STAVEWISE_TEST_PYTHON} -m pytest -q -p no:cacheprovider --rootdir ${tests} ${tests}/${file}
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(python.${name} PROPERTIES FIXTURES_REQUIRED corpus
-      ENVIRONMENT "PYTHONPATH=${PROJECT_BINARY_DIR}/python;STAVEWISE=$<TARGET_FILE:stavewise>;STAVEWISE_SOURCE_DIR=${PROJECT_SOURCE_DIR};STAVEWISE_BUILD_DIR=${PROJECT_BINARY_DIR};PYTHONDONTWRITEBYTECODE=1")
+    set_tests_properties(python.${name} PROPERTIES PROCESSORS ${processors} TIMEOUT ${timeout}
+      ENVIRONMENT "PYTHONPATH=${PROJECT_BINARY_DIR}/python;STAVEWISE=$<TARGET_FILE:stavewise>;STAVEWISE_SOURCE_DIR=${PROJECT_SOURCE_DIR};STAVEWISE_BUILD_DIR=${PROJECT_BINARY_DIR};PYTHONDONTWRITEBYTECODE=1;CMAKE_BUILD_PARALLEL_LEVEL=${processors}")
   endif()
   set_tests_properties(python.${name} PROPERTIES SKIP_RETURN_CODE 77 LABELS python)
 endwhile()
+# The corpus test compares with what the command printed for it.
+set_tests_properties(python.corpus PROPERTIES FIXTURES_REQUIRED corpus)
