@@ -18,7 +18,9 @@ fail() { echo "packages: $*" >&2; exit 1; }
 # README ("Install and packages").
 allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
-fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]'
+fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]
+python3-stavewise: hardening-no-fortify-functions \[usr/lib/python3/dist-packages/stavewise/_native\.[a-z0-9_-]+\.so\]
+python3-stavewise-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package'
 
 echo "== dpkg-buildpackage -us -uc -b (in $scratch/src)"
 # git stash create records tracked changes without touching the work tree.

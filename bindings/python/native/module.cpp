@@ -4,6 +4,7 @@
 // once, for encode and encode_many alike.
 #include <stavewise/stavewise.h>
 
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
 #include <algorithm>
@@ -140,9 +141,37 @@ std::string keywordText(PyObject* keyword) {
     throw std::runtime_error(stavewise_status_message(status));
 }
 
-// The output is UTF-8 by construction; strict decoding keeps it honest.
+// The output is UTF-8 by construction; strict decoding keeps it honest. Most
+// font strings are ASCII, or Latin-1 in two-byte form (Code 128's start,
+// stop and code set characters); those are built directly, which costs less
+// than the decoder's checks on millions of short strings.
 PyObject* decoded(const char* bytes, std::size_t size) {
-    return PyUnicode_DecodeUTF8(bytes, static_cast<Py_ssize_t>(size), "strict");
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes);
+    std::size_t characters = 0;
+    bool latin1 = true;
+    for (std::size_t i = 0; i < size && latin1; ++i, ++characters) {
+        if (begin[i] < 0x80) continue;
+        latin1 = (begin[i] == 0xC2 || begin[i] == 0xC3) && i + 1 < size && (begin[i + 1] & 0xC0) == 0x80;
+        ++i;
+    }
+    if (!latin1) return PyUnicode_DecodeUTF8(bytes, static_cast<Py_ssize_t>(size), "strict");
+    const bool ascii = characters == size;
+    PyObject* text = PyUnicode_New(static_cast<Py_ssize_t>(characters), ascii ? 0x7F : 0xFF);
+    if (text == nullptr) return nullptr;
+    auto* out = static_cast<unsigned char*>(PyUnicode_DATA(text));
+    if (ascii) {
+        std::copy(begin, begin + size, out);
+        return text;
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (begin[i] < 0x80) {
+            *out++ = begin[i];
+        } else {
+            *out++ = static_cast<unsigned char>(((begin[i] & 0x03) << 6) | (begin[i + 1] & 0x3F));
+            ++i;
+        }
+    }
+    return text;
 }
 
 // The output, or None when exact is set and the data would not be carried.
@@ -189,16 +218,16 @@ struct Column {
     std::vector<unsigned char> null;
 };
 
-Column gather(PyObject* sequence, const std::vector<PyObject*>& markers) {
-    const Py_ssize_t count = PySequence_Fast_GET_SIZE(sequence);
-    PyObject** items = PySequence_Fast_ITEMS(sequence);
-    Column column;
+void gather(PyObject* const* items, Py_ssize_t count, const std::vector<PyObject*>& markers, Column& column) {
+    column.data.clear();
+    column.offsets.assign(1, 0);
     column.offsets.reserve(static_cast<std::size_t>(count) + 1);
     column.null.assign(static_cast<std::size_t>(count), 0);
     std::string scratch;
     std::string where;
     for (Py_ssize_t i = 0; i < count; ++i) {
-        PyObject* item = items[i];
+        // An object array NumPy has not filled holds null pointers.
+        PyObject* item = items[i] == nullptr ? Py_None : items[i];
         RecordBytes bytes;
         if (PyUnicode_Check(item) || PyBytes_Check(item)) {
             // The common case, without building the position's name.
@@ -211,7 +240,6 @@ Column gather(PyObject* sequence, const std::vector<PyObject*>& markers) {
         column.data.append(bytes.data == nullptr ? "" : bytes.data, bytes.size);
         column.offsets.push_back(static_cast<int64_t>(column.data.size()));
     }
-    return column;
 }
 
 // The C interface fills the output buffer in order and says how far it got;
@@ -238,7 +266,8 @@ stavewise_status encodeColumn(const std::string& keyword, const std::vector<int>
     encoded.status.assign(count, STAVEWISE_OK);
     // Most font strings are a little longer than their data; this fits them
     // in one pass more often than not.
-    encoded.grow(0, std::max<std::size_t>(4096, column.data.size() * 2 + count * 16));
+    const std::size_t guess = std::max<std::size_t>(4096, column.data.size() * 2 + count * 16);
+    if (encoded.size < guess) encoded.grow(0, guess);
     std::size_t start = 0;
     std::size_t used = 0;
     while (start < count) {
@@ -258,18 +287,73 @@ stavewise_status encodeColumn(const std::string& keyword, const std::vector<int>
     return STAVEWISE_OK;
 }
 
+// A column's buffers run to tens of megabytes, and fresh ones cost a page
+// fault every 4 KiB on every call; each thread keeps its own between calls,
+// unless they grew past what is worth holding. A call made while the
+// thread's are in use (an int subclass whose __str__ encodes) gets fresh ones.
+struct Scratch {
+    Column column;
+    Encoded encoded;
+    bool busy = false;
+};
+constexpr std::size_t KEPT_BYTES = std::size_t{64} << 20;
+
+class ScratchLease {
+public:
+    ScratchLease() : kept_(threadScratch()), scratch_(kept_.busy ? own_ : kept_) { scratch_.busy = true; }
+    ~ScratchLease() {
+        scratch_.busy = false;
+        if (&scratch_ == &kept_ && kept_.column.data.capacity() + kept_.encoded.size > KEPT_BYTES) kept_ = Scratch{};
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() const { return scratch_; }
+
+private:
+    static Scratch& threadScratch() {
+        thread_local Scratch scratch;
+        return scratch;
+    }
+    Scratch own_;
+    Scratch& kept_;
+    Scratch& scratch_;
+};
+
 // (list of str or None, position of the first rejected record or -1).
+// The items of a list, a tuple or a one-dimensional NumPy array of objects
+// (what a pandas column gives without a copy), as a C array.
+struct Items {
+    PyObject* const* items = nullptr;
+    Py_ssize_t count = 0;
+};
+
+Items itemsOf(const py::object& values) {
+    if (PyList_Check(values.ptr()) || PyTuple_Check(values.ptr()))
+        return {PySequence_Fast_ITEMS(values.ptr()), PySequence_Fast_GET_SIZE(values.ptr())};
+    if (py::isinstance<py::array>(values)) {
+        const auto array = py::reinterpret_borrow<py::array>(values);
+        if (array.dtype().kind() == 'O' && array.ndim() == 1 &&
+            (array.shape(0) < 2 || array.strides(0) == static_cast<py::ssize_t>(sizeof(PyObject*))))
+            return {static_cast<PyObject* const*>(array.data()), array.shape(0)};
+    }
+    throw py::type_error("values must be a list, a tuple or a one-dimensional object array here, not " +
+                         typeName(values.ptr()));
+}
+
+// (list, or object array when asArray, of str or None; position of the first
+// rejected record or -1).
 py::tuple encodeMany(const py::object& keyword, const py::object& values, const py::tuple& options, bool exact,
-                     const py::tuple& nullMarkers) {
+                     const py::tuple& nullMarkers, bool asArray) {
     const std::string name = keywordText(keyword.ptr());
-    if (!PyList_Check(values.ptr()) && !PyTuple_Check(values.ptr()))
-        throw py::type_error("values must be a list or tuple here, not " + typeName(values.ptr()));
+    const Items given = itemsOf(values);
     const std::vector<int> optionValues = readOptions(options);
     std::vector<PyObject*> markers;
     for (const py::handle marker : nullMarkers) markers.push_back(marker.ptr());
 
-    const Column column = gather(values.ptr(), markers);
-    Encoded encoded;
+    const ScratchLease lease;
+    const Column& column = (*lease).column;
+    Encoded& encoded = (*lease).encoded;
+    gather(given.items, given.count, markers, (*lease).column);
     stavewise_status status = STAVEWISE_OK;
     {
         py::gil_scoped_release released;
@@ -277,8 +361,12 @@ py::tuple encodeMany(const py::object& keyword, const py::object& values, const 
     }
     if (status != STAVEWISE_OK) fail(status);
 
+    // Both start with every slot null, and take the references put in them.
     const std::size_t count = column.null.size();
-    py::list results(count);
+    py::object results = asArray ? py::object(py::array(py::dtype("O"), py::array::ShapeContainer{static_cast<py::ssize_t>(count)}))
+                                 : py::object(py::list(count));
+    PyObject** slots = asArray ? static_cast<PyObject**>(py::reinterpret_borrow<py::array>(results).mutable_data())
+                               : PySequence_Fast_ITEMS(results.ptr());
     Py_ssize_t firstRejected = -1;
     for (std::size_t i = 0; i < count; ++i) {
         PyObject* item = nullptr;
@@ -292,7 +380,7 @@ py::tuple encodeMany(const py::object& keyword, const py::object& values, const 
             item = decoded(encoded.out.get() + begin, static_cast<std::size_t>(encoded.offsets[i + 1]) - begin);
             if (item == nullptr) throw py::error_already_set();
         }
-        PyList_SET_ITEM(results.ptr(), static_cast<Py_ssize_t>(i), item);
+        slots[i] = item;
     }
     return py::make_tuple(std::move(results), firstRejected);
 }
@@ -327,7 +415,7 @@ PYBIND11_MODULE(_native, module) {
     module.def("encode", &encode, py::arg("keyword"), py::arg("data"), py::arg("options"), py::arg("exact"));
     module.def("exact_reason", &exactReason, py::arg("keyword"), py::arg("data"), py::arg("options"));
     module.def("encode_many", &encodeMany, py::arg("keyword"), py::arg("values"), py::arg("options"),
-               py::arg("exact"), py::arg("null_markers"));
+               py::arg("exact"), py::arg("null_markers"), py::arg("as_array"));
     module.def("keywords", &keywords);
     module.def("base_keyword", &baseKeyword, py::arg("keyword"));
     module.def("version", [] { return std::string(stavewise_version()); });

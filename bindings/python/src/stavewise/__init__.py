@@ -128,20 +128,22 @@ def encode_many(
         items = values
     elif pandas is not None and isinstance(values, pandas.Series):
         series = values
-        items = values.tolist()
+        # An object column as it is, without a copy; others as objects.
+        items = values.to_numpy(dtype=object)
     elif numpy is not None and isinstance(values, numpy.ndarray):
         if values.ndim != 1:
             raise TypeError(f"values must be one-dimensional, not a {values.ndim}-dimensional array")
-        items = values.tolist()
+        items = numpy.ascontiguousarray(values) if values.dtype == object else values.tolist()
     else:
         raise TypeError(
             "values must be a list, tuple, NumPy array or pandas Series, not " + type(values).__name__)
-    results, rejected = _native.encode_many(keyword, items, options, bool(exact), _null_markers())
+    results, rejected = _native.encode_many(keyword, items, options, bool(exact), _null_markers(),
+                                            series is not None)
     if rejected >= 0 and errors == "raise":
         label = series.index[rejected] if series is not None else None
         raise DataLossError(_native.exact_reason(keyword, items[rejected], options), rejected, label)
     if series is not None:
-        return pandas.Series(results, index=series.index, name=series.name, dtype=object)
+        return pandas.Series(results, index=series.index, name=series.name, dtype=object, copy=False)
     return results
 
 
