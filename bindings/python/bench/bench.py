@@ -3,7 +3,7 @@
 records in the same run (a benchmark, not a test: it asserts nothing).
 
 Usage: bench.py [--stavewise PATH] [--records N] [--runs N]
-                [--dask-records N] [--dask-workers 1,4] [--skip-dask]
+                [--dask-records N] [--dask-workers 1,4] [--skip-dask | --skip-single]
 
 For Code128Auto and EAN13 0, over --records generated records (1,000,000):
 - `stavewise --batch` reading them from a file, output to /dev/null;
@@ -98,7 +98,8 @@ def make_partition(index, size):
 
 
 def encoded_length(partition):
-    return sum(map(len, partition))
+    import pandas
+    return pandas.Series([sum(map(len, partition))])
 
 
 def dask_cluster(args):
@@ -119,12 +120,19 @@ def dask_cluster(args):
             column = dask.dataframe.from_map(make_partition, range(partitions), size=size)
             column = client.persist(column)
             distributed.wait(column)
-            barcodes = stavewise.dask.encode_column(column, "EAN13", 0)
-            lengths = barcodes.map_partitions(encoded_length, meta=(None, int))
-
-            def run():
-                return lengths.sum().compute()
-            seconds = median_time(run, 3)
+            lengths = stavewise.dask.encode_column(column, "EAN13", 0).map_partitions(encoded_length,
+                                                                                     meta=(None, int))
+            times = []
+            for _ in range(3):
+                # Results of the last run still held would be taken, not
+                # computed again: start once only the input is in memory.
+                deadline = time.monotonic() + 30
+                while len(client.who_has()) > partitions and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                start = time.perf_counter()
+                lengths.sum().compute()
+                times.append(time.perf_counter() - start)
+            seconds = statistics.median(times)
         first = first or seconds
         print(f"| {workers} | {seconds:.2f} | {size * partitions / seconds / 1e6:.1f} | {first / seconds:.2f} |")
 
@@ -138,9 +146,11 @@ def main():
     parser.add_argument("--dask-partitions", type=int, default=40)
     parser.add_argument("--dask-workers", type=lambda text: [int(n) for n in text.split(",")], default=[1, 4])
     parser.add_argument("--skip-dask", action="store_true")
+    parser.add_argument("--skip-single", action="store_true", help="only the Dask part")
     args = parser.parse_args()
     print(f"stavewise {stavewise.__version__}, Python {sys.version.split()[0]}, {os.cpu_count()} cores")
-    single_machine(args)
+    if not args.skip_single:
+        single_machine(args)
     if not args.skip_dask:
         dask_cluster(args)
 

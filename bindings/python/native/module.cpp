@@ -45,16 +45,21 @@ std::string_view intDigits(PyObject* value, std::string& scratch) {
         scratch.resize(static_cast<std::size_t>(written.ptr - scratch.data()));
         return scratch;
     }
-    const py::str text = py::reinterpret_steal<py::str>(PyObject_Str(value));
+    // Not str(): an int subclass's __str__ could run code that changes the
+    // list being read.
+    const py::str text = py::reinterpret_steal<py::str>(PyNumber_ToBase(value, 10));
     if (!text) throw py::error_already_set();
     scratch = std::string(text);
     return scratch;
 }
 
-// Not bool, not float: an int of another type, such as numpy.int64.
+// An integer of a type defined in C other than int, bool and float, such as
+// numpy.int64. Classes defined in Python are left out: their __index__ could
+// change the list being read.
 bool isIntegerScalar(PyObject* value) {
-    return !PyBool_Check(value) && !PyFloat_Check(value) && Py_TYPE(value)->tp_as_number != nullptr &&
-           Py_TYPE(value)->tp_as_number->nb_index != nullptr && !PySequence_Check(value);
+    const PyTypeObject* type = Py_TYPE(value);
+    return !PyBool_Check(value) && !PyFloat_Check(value) && (type->tp_flags & Py_TPFLAGS_HEAPTYPE) == 0 &&
+           type->tp_as_number != nullptr && type->tp_as_number->nb_index != nullptr && !PySequence_Check(value);
 }
 
 // The one reading of a data value. where names it in messages ("data",

@@ -104,6 +104,29 @@ def test_exact_errors():
     assert None not in stavewise.encode_many("EAN13", [v for v in values if v], 0, errors="null")
 
 
+class Shrinking:
+    """An __index__ that empties the list being encoded."""
+
+    def __index__(self):
+        SHRINKING.clear()
+        return 1
+
+
+class HugeInt(int):
+    def __str__(self):
+        SHRINKING.clear()
+        return "1"
+
+
+SHRINKING = ["1", Shrinking(), "2"]
+
+
+def test_int_subclasses_are_their_digits_and_run_no_code():
+    values = ["1", HugeInt(10**40), True and 5]
+    assert stavewise.encode_many("Code128C", values) == \
+        [stavewise.encode("Code128C", v) for v in ["1", "1" + "0" * 40, "5"]]
+
+
 NOT_TAKEN = [
     (TypeError, "keyword must be str, not int", lambda: stavewise.encode(13, "1")),
     (TypeError, "keyword must be str, not bytes", lambda: stavewise.encode_many(b"EAN13", ["1"])),
@@ -122,6 +145,8 @@ NOT_TAKEN = [
      lambda: stavewise.encode_many("EAN13", ["1", 2.5])),
     (TypeError, "record 0 must be str, bytes or int \\(or None\\), not dict",
      lambda: stavewise.encode_many("EAN13", [{}])),
+    (TypeError, "record 1 must be str, bytes or int \\(or None\\), not Shrinking",
+     lambda: stavewise.encode_many("EAN13", SHRINKING)),
     (TypeError, "values must be a list, tuple, NumPy array or pandas Series, not generator",
      lambda: stavewise.encode_many("EAN13", (v for v in "12"))),
     (TypeError, "values must be a list, tuple, NumPy array or pandas Series, not str",
