@@ -8,7 +8,9 @@ Usage: bench.py [--stavewise PATH] [--records N] [--runs N]
 For Code128Auto and EAN13 0, over --records generated records (1,000,000):
 - `stavewise --batch` reading them from a file, output to /dev/null;
 - encode_many over a list of str and over a pandas Series of them;
-- a Python loop calling encode on each.
+- a Python loop calling encode on each;
+- the floor under any list of str: list(map(bytes.decode, ...)) over the
+  same outputs as bytes, which makes the str objects and nothing else.
 Each timing is the median of --runs (3). Then Dask: encode_column over
 --dask-records (20,000,000) records held by the workers, on a LocalCluster
 of 1 and of 4 worker processes (one thread each), each the median of 3.
@@ -73,8 +75,8 @@ def batch(stavewise_path, keyword, options, values, runs):
 def single_machine(args):
     import pandas
     print(f"| keyword | records | `stavewise --batch` M/s | `encode_many` list M/s | x batch | "
-          f"`encode_many` Series M/s | x batch | loop of `encode` M/s | list x loop |")
-    print("|---|---|---|---|---|---|---|---|---|")
+          f"`encode_many` Series M/s | x batch | loop of `encode` M/s | list x loop | str floor M/s |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for keyword, options, kind in KEYWORDS:
         values = records(kind, args.records)
         series = pandas.Series(values)
@@ -85,10 +87,12 @@ def single_machine(args):
         column = median_time(lambda: stavewise.encode_many(keyword, series, *options), args.runs)
         encode = stavewise.encode
         loop = median_time(lambda: [encode(keyword, value, *options) for value in values], args.runs)
-        rate = [args.records / seconds / 1e6 for seconds in (command, listed, column, loop)]
+        outputs = [text.encode() for text in stavewise.encode_many(keyword, values, *options)]
+        floor = median_time(lambda: list(map(bytes.decode, outputs)), args.runs)
+        rate = [args.records / seconds / 1e6 for seconds in (command, listed, column, loop, floor)]
         name = " ".join([keyword, *map(str, options)])
         print(f"| `{name}` | {args.records:,} | {rate[0]:.1f} | {rate[1]:.1f} | {rate[1] / rate[0]:.2f} | "
-              f"{rate[2]:.1f} | {rate[2] / rate[0]:.2f} | {rate[3]:.2f} | {rate[1] / rate[3]:.1f} |")
+              f"{rate[2]:.1f} | {rate[2] / rate[0]:.2f} | {rate[3]:.2f} | {rate[1] / rate[3]:.1f} | {rate[4]:.1f} |")
 
 
 def make_partition(index, size):
