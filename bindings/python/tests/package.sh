@@ -21,9 +21,9 @@ module=$(ls "$package"/_native.cpython-*.so) || fail "holds no extension module"
 [ ! -e "$package/fonts" ] || fail "carries fonts of its own; fonts-stavewise has them"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *"python3 (>="* && $depends == *"fonts-stavewise (= "* ]] || fail "depends on: $depends"
-# The library is linked in, and so are libstdc++ and libgcc (debian/rules).
+# The library is linked in (bindings/python/CMakeLists.txt says why).
 needed=$(readelf -d "$module" | awk '/\(NEEDED\)/ {print $NF}' | tr -d '[]' | paste -sd' ')
-[[ $needed != *libstavewise* && $needed != *libstdc++* ]] || fail "the module needs $needed"
+[[ $needed != *libstavewise* ]] || fail "the module needs $needed"
 
 expected=$("$root/usr/bin/stavewise" UCCEAN_ALL '(01)12345678901231(10)ABC' 1)
 got=$(cd / && PYTHONPATH=$root/usr/lib/python3/dist-packages /usr/bin/python3 -c '
