@@ -5,14 +5,18 @@ ZXing-C++ read, at a size a 300 dpi printer draws well."""
 # specified at 0.33 mm (15 pt), and DataBar-14 draws 14 modules to the em.
 # Three step aside from a 300 dpi printer's pixel rounding: at 15 pt it takes
 # UPC-A and UPC-E past ZXing-C++ 1.4's tolerance in one layout or the other,
-# and at 12 pt Codabar past its wide-to-narrow limit (README, Fonts).
+# and at 12 pt Codabar past its wide-to-narrow limit (docs/testing.md).
 POINT_SIZES = {"EAN13": 15, "EAN8": 15, "UPCA": 14, "UPCE": 14, "GS1Databar14": 14, "Codabar": 10}
 
+# The EAN and UPC-A fonts draw each digit under its bars, as on a product,
+# with extended style 1; those labels get no text line of their own.
+DIGITS_IN_FONT = {"EAN13", "EAN8", "UPCA", "UPCE"}
+
 LABELS = [
-    ("EAN13", "400638133393", [0]),
-    ("EAN8", "9638507", [0]),
-    ("UPCA", "03600029145", [0]),
-    ("UPCE", "0123456", [0]),
+    ("EAN13", "400638133393", [1]),
+    ("EAN8", "9638507", [1]),
+    ("UPCA", "03600029145", [1]),
+    ("UPCE", "0123456", [1]),
     ("Code128Auto", "Hello 12345678", []),
     ("Code128A", "STAVEWISE-1", []),
     ("Code128B", "Label 42", []),

@@ -14,7 +14,7 @@ import sys
 import weasyprint
 
 import stavewise
-from samples import LABEL_MM, LABELS, PAGE_MM, POINT_SIZES, label_box_mm
+from samples import DIGITS_IN_FONT, LABEL_MM, LABELS, PAGE_MM, POINT_SIZES, label_box_mm
 
 # Barcode text must be laid out glyph by glyph: no kerning, no ligatures, no
 # collapsed spaces (Code 128 and the two-of-five pairs draw bars with them).
@@ -43,9 +43,10 @@ def label_html(index, keyword, data, options):
     _, left, top = label_box_mm(index)
     family = stavewise.keywords()[keyword].font_family
     size = POINT_SIZES.get(keyword, 12)
+    text = "" if keyword in DIGITS_IN_FONT else f'<div class="text">{html.escape(text)}</div>'
     return (f'<div class="label" style="left: {left}mm; top: {top}mm">'
             f'<div class="bars" style="font-family: \'{family}\'; font-size: {size}pt">{html.escape(bars)}</div>'
-            f'<div class="text">{html.escape(text)}</div></div>')
+            f'{text}</div>')
 
 
 def page_html(labels):
