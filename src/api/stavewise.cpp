@@ -25,15 +25,29 @@ stavewise_status guarded(Call call) noexcept {
     }
 }
 
-const Selection* select(const char* keyword, Selection& found) {
-    if (keyword == nullptr) return nullptr;
-    const std::optional<Selection> selection = findKeyword(keyword);
-    if (!selection) return nullptr;
-    found = *selection;
-    return &found;
+bool validBytes(const void* bytes, std::size_t length) { return bytes != nullptr || length == 0; }
+
+// One record's arguments, checked and looked up.
+struct Record {
+    const KeywordRow* row;
+    OutputMode mode;
+    std::array<int, 2> options;
+    std::string_view data;
+};
+
+stavewise_status resolve(const char* keyword, const char* data, std::size_t length, const int* options,
+                         std::size_t optionCount, Record& record) {
+    if (!validBytes(data, length) || !validBytes(options, optionCount)) return STAVEWISE_INVALID_ARGUMENT;
+    const std::optional<Selection> selection = keyword != nullptr ? findKeyword(keyword) : std::nullopt;
+    if (!selection) return STAVEWISE_UNKNOWN_KEYWORD;
+    record = {selection->row, selection->mode, fillOptions(*selection->row, options, optionCount),
+              std::string_view(length == 0 ? "" : data, length)};
+    return STAVEWISE_OK;
 }
 
-bool validBytes(const char* bytes, std::size_t length) { return bytes != nullptr || length == 0; }
+bool rejected(const Record& record, unsigned flags) {
+    return (flags & STAVEWISE_EXACT) != 0 && record.row->exact(record.data, record.options.data());
+}
 
 // out may be null when nothing is to be written.
 char* copyTo(char* out, std::string_view bytes) {
@@ -196,19 +210,14 @@ const char* stavewise_status_message(stavewise_status status) {
 stavewise_status stavewise_encode(const char* keyword, const char* data, size_t data_len, const int* options,
                                   size_t option_count, unsigned flags, char* out, size_t out_size, size_t* out_len) {
     return guarded([&]() -> stavewise_status {
-        if (out_len == nullptr || !validBytes(data, data_len) || !validBytes(out, out_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
-            return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const std::string_view bytes(data_len == 0 ? "" : data, data_len);
-        if ((flags & STAVEWISE_EXACT) != 0 && row.exact(bytes, given.data())) return STAVEWISE_REJECTED;
-        const Encoded encoded = row.encode(std::string(bytes), given.data(), printsText(selection.mode));
-        *out_len = printedSize(selection.mode, encoded.font.size(), encoded.humanReadableText.size());
+        if (out_len == nullptr || !validBytes(out, out_size)) return STAVEWISE_INVALID_ARGUMENT;
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
+        if (rejected(r, flags)) return STAVEWISE_REJECTED;
+        const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), printsText(r.mode));
+        *out_len = printedSize(r.mode, encoded.font.size(), encoded.humanReadableText.size());
         if (out_size < *out_len) return STAVEWISE_BUFFER_TOO_SMALL;
-        char* end = printTo(out, selection.mode, encoded.font, encoded.humanReadableText);
+        char* end = printTo(out, r.mode, encoded.font, encoded.humanReadableText);
         if (out_size > *out_len) *end = '\0';
         return STAVEWISE_OK;
     });
@@ -218,17 +227,12 @@ stavewise_status stavewise_encode_parts(const char* keyword, const char* data, s
                                         size_t option_count, unsigned flags, char* font, size_t font_size,
                                         size_t* font_len, char* text, size_t text_size, size_t* text_len) {
     return guarded([&]() -> stavewise_status {
-        if (font_len == nullptr || text_len == nullptr || !validBytes(data, data_len) ||
-            !validBytes(font, font_size) || !validBytes(text, text_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
+        if (font_len == nullptr || text_len == nullptr || !validBytes(font, font_size) || !validBytes(text, text_size))
             return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const std::string_view bytes(data_len == 0 ? "" : data, data_len);
-        if ((flags & STAVEWISE_EXACT) != 0 && row.exact(bytes, given.data())) return STAVEWISE_REJECTED;
-        const Encoded encoded = row.encode(std::string(bytes), given.data(), /*withText=*/true);
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
+        if (rejected(r, flags)) return STAVEWISE_REJECTED;
+        const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), /*withText=*/true);
         *font_len = encoded.font.size();
         *text_len = encoded.humanReadableText.size();
         if (font_size < *font_len || text_size < *text_len) return STAVEWISE_BUFFER_TOO_SMALL;
@@ -240,16 +244,12 @@ stavewise_status stavewise_encode_parts(const char* keyword, const char* data, s
 stavewise_status stavewise_exact_reason(const char* keyword, const char* data, size_t data_len, const int* options,
                                         size_t option_count, char* out, size_t out_size, size_t* out_len) {
     return guarded([&]() -> stavewise_status {
-        if (out_len == nullptr || !validBytes(data, data_len) || !validBytes(out, out_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
-            return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const stavewise::exact::Verdict loss = row.exact(std::string_view(data_len == 0 ? "" : data, data_len), given.data());
+        if (out_len == nullptr || !validBytes(out, out_size)) return STAVEWISE_INVALID_ARGUMENT;
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
+        const stavewise::exact::Verdict loss = r.row->exact(r.data, r.options.data());
         if (!loss) return deliver({}, out, out_size, out_len);
-        const stavewise_status status = deliver(exactReason(row, *loss), out, out_size, out_len);
+        const stavewise_status status = deliver(exactReason(*r.row, *loss), out, out_size, out_len);
         return status == STAVEWISE_OK ? STAVEWISE_REJECTED : status;
     });
 }
@@ -261,19 +261,18 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
     return guarded([&]() -> stavewise_status {
         if (done == nullptr) return STAVEWISE_INVALID_ARGUMENT;
         *done = 0;
-        if (data_offsets == nullptr || out_offsets == nullptr || !validBytes(out, out_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
+        if (data_offsets == nullptr || out_offsets == nullptr || !validBytes(out, out_size))
             return STAVEWISE_INVALID_ARGUMENT;
         for (size_t i = 0; i < count; ++i)
             if (data_offsets[i] < 0 || data_offsets[i + 1] < data_offsets[i]) return STAVEWISE_INVALID_ARGUMENT;
-        if (data == nullptr && count > 0 && data_offsets[count] > data_offsets[0]) return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const ManyRecords many{row.prepare(given.data()), data, data_offsets, count, out, out_size, out_offsets,
-                               record_status, row.exact, given.data()};
-        return encodeRecordsIn(selection.mode, (flags & STAVEWISE_EXACT) != 0)(many, *done);
+        const std::size_t columnLength = count > 0 ? static_cast<std::size_t>(data_offsets[count] - data_offsets[0]) : 0;
+        // The column as one record, to look the call up and check it.
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, columnLength, options, option_count, r))
+            return status;
+        const ManyRecords many{r.row->prepare(r.options.data()), data, data_offsets, count, out, out_size,
+                               out_offsets, record_status, r.row->exact, r.options.data()};
+        return encodeRecordsIn(r.mode, (flags & STAVEWISE_EXACT) != 0)(many, *done);
     });
 }
 
