@@ -30,10 +30,11 @@ set(STAVEWISE_PYTHON_TESTS
   threads test_threads.py 8 300
   examples test_examples.py 1 300
   dask test_dask.py 3 300
+  types test_types.py 1 300
   venv test_venv.py 4 1200)
 while(STAVEWISE_PYTHON_TESTS)
   list(POP_FRONT STAVEWISE_PYTHON_TESTS name file processors timeout)
-  if(preload AND name MATCHES "^(examples|dask|venv)$")
+  if(preload AND name MATCHES "^(examples|dask|types|venv)$")
     continue()
   elseif(STAVEWISE_PYTHON_MISSING)
     add_test(NAME python.${name} COMMAND sh -c "echo \"SKIP: $1\"; exit 77" _ "${STAVEWISE_PYTHON_MISSING}")

@@ -20,7 +20,7 @@ from . import _native
 
 if TYPE_CHECKING:  # pragma: no cover
     import numpy
-    import pandas
+    import pandas  # type: ignore[import]  # Debian 12 has no pandas-stubs
 
 __all__ = [
     "DataLossError",
@@ -105,7 +105,7 @@ def _null_markers() -> Tuple[Any, ...]:
 
 def encode_many(
     keyword: str,
-    values: Union[Sequence[Optional[Data]], "numpy.ndarray", "pandas.Series"],
+    values: Union[Sequence[Optional[Data]], "numpy.ndarray[Any, Any]", "pandas.Series"],
     *options: OptionValue,
     exact: bool = False,
     errors: str = "raise",
@@ -142,7 +142,7 @@ def encode_many(
     if rejected >= 0 and errors == "raise":
         label = series.index[rejected] if series is not None else None
         raise DataLossError(_native.exact_reason(keyword, items[rejected], options), rejected, label)
-    if series is not None:
+    if series is not None and pandas is not None:
         return pandas.Series(results, index=series.index, name=series.name, dtype=object, copy=False)
     return results
 

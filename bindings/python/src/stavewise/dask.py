@@ -9,12 +9,12 @@ Every worker needs the stavewise package installed; nothing else is shipped.
 """
 from __future__ import annotations
 
-from typing import Any
+from typing import Any, Tuple
 
 import stavewise
 
 
-def _encode_partition(partition: Any, keyword: str, options: tuple, exact: bool, errors: str) -> Any:
+def _encode_partition(partition: Any, keyword: str, options: Tuple[Any, ...], exact: bool, errors: str) -> Any:
     return stavewise.encode_many(keyword, partition, *options, exact=exact, errors=errors)
 
 
