@@ -13,9 +13,9 @@ import stavewise
 
 @pytest.fixture(scope="module")
 def corpus(source_dir):
-    spec = importlib.util.spec_from_file_location("expected", os.path.join(source_dir, "tests", "corpus", "expected.py"))
-    expected = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(expected)
+    found = importlib.util.spec_from_file_location("expected", os.path.join(source_dir, "tests", "corpus", "expected.py"))
+    expected = importlib.util.module_from_spec(found)
+    found.loader.exec_module(expected)
     return list(expected.records(os.path.join(source_dir, "tests", "corpus", "records.tsv")))
 
 
