@@ -96,6 +96,13 @@ for f in description.xml META-INF/manifest.xml CalcAddIns.xcu stavewise.componen
 done
 ! readelf -d "$extension/stavewise-calc.uno.so" | grep -Eq 'RPATH|RUNPATH|libstavewise' ||
     fail "the packaged add-in has a search path or needs libstavewise"
+# LibreOffice finds it where the package puts it, and it gives the command's bytes.
+python3 "$source/tests/corpus/expected.py" "$stavewise" > "$scratch/corpus-expected.txt"
+calc=0
+/usr/bin/python3 "$source/bindings/calc/tests/calc_test.py" functions --extension "${extension%/*}" \
+    --stavewise "$stavewise" --corpus "$source/tests/corpus/records.tsv" --expected "$scratch/corpus-expected.txt" \
+    --fonts "$root/usr/share/fonts/truetype/stavewise" --work "$scratch/calc" || calc=$?
+[ "$calc" = 0 ] || [ "$calc" = 77 ] || fail "the packaged Calc add-in differs from the command"
 echo "libreoffice-stavewise: the extension in /usr/lib/libreoffice/share/extensions/stavewise"
 
 echo "== libstavewise1 and libstavewise-dev"

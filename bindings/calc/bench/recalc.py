@@ -44,7 +44,7 @@ def main():
     oxt = args[0]
     rows = int(args[1]) if len(args) > 1 else 100_000
     with tempfile.TemporaryDirectory() as work:
-        lo = office.Office(office.unpack(oxt, work), FONTS)
+        lo = office.Office(office.unpack(oxt, work), FONTS, work)
         down = office.uno.Enum("com.sun.star.sheet.FillDirection", "TO_BOTTOM")
         if one_thread:
             set_threaded(lo, False)

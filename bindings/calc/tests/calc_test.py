@@ -402,12 +402,13 @@ def test_scan(office_, records, arguments):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("test", choices=["functions", "sheet", "scan"])
-    for option in ("oxt", "stavewise", "corpus", "expected", "fonts", "work"):
+    # --extension: the built .oxt, or a folder of unpacked extensions.
+    for option in ("extension", "stavewise", "corpus", "expected", "fonts", "work"):
         parser.add_argument("--" + option, required=True)
     arguments = parser.parse_args()
     records = corpus(arguments)
     office.watchdog(500)
-    office_ = office.Office(office.unpack(arguments.oxt, arguments.work), arguments.fonts)
+    office_ = office.Office(office.unpack(arguments.extension, arguments.work), arguments.fonts, arguments.work)
     try:
         test = {"functions": test_functions, "sheet": test_sheet, "scan": test_scan}[arguments.test]
         status = test(office_, records, arguments)

@@ -27,13 +27,20 @@ def skip(why):
     sys.exit(SKIP)
 
 
-def unpack(oxt, work):
-    """Unpacks the extension into WORK/extensions and returns the folder."""
+def unpack(extension, work):
+    """The folder of bundled extensions LibreOffice is to find: the .oxt
+    unpacked into WORK/extensions, or a folder that holds the extension
+    unpacked already, as the Debian package installs it."""
     work = pathlib.Path(work).resolve()
     shutil.rmtree(work, ignore_errors=True)
-    bundled = work / "extensions"
-    with zipfile.ZipFile(oxt) as extension:
-        extension.extractall(bundled / EXTENSION)
+    work.mkdir(parents=True)
+    extension = pathlib.Path(extension).resolve()
+    if extension.is_dir():
+        bundled = extension
+    else:
+        bundled = work / "extensions"
+        with zipfile.ZipFile(extension) as oxt:
+            oxt.extractall(bundled / EXTENSION)
     # LibreOffice's own types, as its fundamentalrc names them, and ours.
     os.environ["URE_MORE_TYPES"] = f"<{PROGRAM.as_uri()}/types>* {(bundled / EXTENSION / 'stavewise.rdb').as_uri()}"
     global uno, PropertyValue, IllegalArgumentException
@@ -53,11 +60,11 @@ def prop(name, value):
 
 
 class Office:
-    def __init__(self, bundled, fonts):
+    def __init__(self, bundled, fonts, work):
         self.soffice = shutil.which("soffice")
         if not self.soffice or not (PROGRAM / "libsclo.so").exists():
             skip("LibreOffice Calc is not installed (Debian: libreoffice-calc-nogui)")
-        self.work = bundled.parent
+        self.work = pathlib.Path(work).resolve()
         self.extension = bundled / EXTENSION
         profile = (self.work / "profile").as_uri()
         self.log = open(self.work / "soffice.log", "wb")
