@@ -403,7 +403,9 @@ inline std::array<std::size_t, 4> characterValues(const BodyWords& digits, bool 
     const std::uint64_t right = v % PAIR_MODULUS;
     const std::uint64_t leftOuter = byInnerValues(left);
     const std::uint64_t rightOuter = byInnerValues(right);
-    return {leftOuter, left - leftOuter * INNER_VALUES, rightOuter, right - rightOuter * INNER_VALUES};
+    // Each value is below 2^23, so it fits a 32-bit size_t too.
+    return {static_cast<std::size_t>(leftOuter), static_cast<std::size_t>(left - leftOuter * INNER_VALUES),
+            static_cast<std::size_t>(rightOuter), static_cast<std::size_t>(right - rightOuter * INNER_VALUES)};
 }
 std::array<int, 4> characterValues(std::string_view body, bool linked);  // body: 13 digits
 
