@@ -321,6 +321,7 @@ function splitOutput(memory, start, end, count, results) {
 
 function encodeColumn(keyword, values, options, flags) {
   if (!Array.isArray(values)) {
+    // A string is iterable too, but by characters: surely not what was meant.
     if (values === null || typeof values !== 'object' || typeof values[Symbol.iterator] !== 'function')
       throw new TypeError('stavewise: values must be an array or an iterable of strings and Uint8Arrays');
     values = Array.from(values);
