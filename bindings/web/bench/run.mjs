@@ -1,0 +1,143 @@
+// encodeMany over 1,000,000 records in Node and in headless Chromium, against
+// `stavewise --batch` on the same records in the same run (docs/web.md).
+//
+// Usage: node bindings/web/bench/run.mjs   (after the test and release workflows)
+// Environment: STAVEWISE (native binary; default build/release/stavewise),
+// STAVEWISE_PACKAGE (default build/default/web/stavewise), STAVEWISE_CHROMIUM
+// (default /usr/bin/chromium), RECORDS (default 1000000), RUNS (default 5).
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, openSync, readFileSync, rmSync, statSync, writeFileSync, closeSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { records } from './records.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repository = resolve(here, '..', '..', '..');
+const native = resolve(process.env.STAVEWISE ?? join(repository, 'build', 'release', 'stavewise'));
+const packageDir = resolve(process.env.STAVEWISE_PACKAGE ?? join(repository, 'build', 'default', 'web', 'stavewise'));
+const chromium = process.env.STAVEWISE_CHROMIUM ?? '/usr/bin/chromium';
+const COUNT = Number(process.env.RECORDS ?? 1_000_000);
+const RUNS = Number(process.env.RUNS ?? 5);
+const CASES = [
+  ['Code128Auto', [], 'mixed'],
+  ['EAN13', ['0'], 'digits12'],
+  ['Code39', ['1'], 'upper'],
+  ['UCCEAN', ['1'], 'gs1'],
+  ['EAN13_ALL', ['0'], 'digits12'],
+];
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function nativeSeconds(file, keyword, options) {
+  const times = [];
+  for (let run = 0; run < RUNS; run++) {
+    const input = openSync(file, 'r');
+    const output = openSync('/dev/null', 'w');
+    const start = process.hrtime.bigint();
+    const done = spawnSync(native, ['--batch', keyword, ...options], { stdio: [input, output, 'inherit'] });
+    times.push(Number(process.hrtime.bigint() - start) / 1e9);
+    closeSync(input);
+    closeSync(output);
+    if (done.status !== 0) throw new Error(`${native} --batch ${keyword}: status ${done.status}`);
+  }
+  return median(times);
+}
+
+async function nodeSeconds(keyword, options, values) {
+  const { encodeMany } = await import(pathToFileURL(join(packageDir, 'stavewise.js')).href);
+  encodeMany(keyword, values.slice(0, 10000), ...options);
+  const times = [];
+  for (let run = 0; run < RUNS; run++) {
+    const start = performance.now();
+    const out = encodeMany(keyword, values, ...options);
+    times.push((performance.now() - start) / 1000);
+    if (out.length !== values.length) throw new Error('short result');
+  }
+  return median(times);
+}
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm' };
+function serve() {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
+    const file = path.startsWith('/bench/') ? join(here, path.slice('/bench/'.length)) : join(packageDir, path);
+    try {
+      const body = path === '/' ? '<!doctype html><title>bench</title>' : readFileSync(file);
+      response.writeHead(200, { 'content-type': path === '/' ? 'text/html' : TYPES[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function chromiumSeconds() {
+  let puppeteer;
+  try {
+    puppeteer = (await import('puppeteer-core')).default;
+  } catch {
+    return null;
+  }
+  const work = mkdtempSync(join(tmpdir(), 'stavewise-bench-'));
+  const server = await serve();
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: join(work, 'profile'),
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--headless', '--disable-gpu', '--disable-quic',
+           '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    const seconds = {};
+    for (const [keyword, options, kind] of CASES) {
+      seconds[keyword] = await page.evaluate(async (keyword, options, kind, count, runs) => {
+        const { encodeMany } = await import('/stavewise.js');
+        const { records } = await import('/bench/records.mjs');
+        const values = records(kind, count);
+        encodeMany(keyword, values.slice(0, 10000), ...options);
+        const times = [];
+        for (let run = 0; run < runs; run++) {
+          const start = performance.now();
+          encodeMany(keyword, values, ...options);
+          times.push((performance.now() - start) / 1000);
+        }
+        return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
+      }, keyword, options, kind, COUNT, RUNS);
+    }
+    return { seconds, version: await browser.version() };
+  } finally {
+    await browser.close();
+    await new Promise((resolve) => server.close(resolve));
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+const work = mkdtempSync(join(tmpdir(), 'stavewise-bench-'));
+try {
+  const wasm = statSync(join(packageDir, 'stavewise.wasm')).size;
+  console.log(`module: ${wasm} bytes (${(wasm / 1024).toFixed(1)} KiB); native: ${native}; Node ${process.version}`);
+  const browser = await chromiumSeconds();
+  if (browser) console.log(`browser: ${browser.version}`);
+  console.log(`${COUNT} records, median of ${RUNS} runs; M records/s and the ratio to native (target >= 0.3)`);
+  console.log('| keyword and options | native | Node | Node / native | Chromium | Chromium / native |');
+  console.log('|---|---|---|---|---|---|');
+  for (const [keyword, options, kind] of CASES) {
+    const values = records(kind, COUNT);
+    const file = join(work, `${kind}.txt`);
+    writeFileSync(file, values.join('\n') + '\n');
+    const rate = (seconds) => COUNT / seconds / 1e6;
+    const n = rate(nativeSeconds(file, keyword, options));
+    const node = rate(await nodeSeconds(keyword, options, values));
+    const chrome = browser ? rate(browser.seconds[keyword]) : NaN;
+    const cells = [n, node, node / n, chrome, chrome / n].map((v) => (Number.isNaN(v) ? '-' : v.toFixed(2)));
+    console.log(`| \`${[keyword, ...options].join(' ')}\` | ${cells.join(' | ')} |`);
+  }
+} finally {
+  rmSync(work, { recursive: true, force: true });
+}
