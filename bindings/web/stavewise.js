@@ -28,8 +28,8 @@ const INFO = {
 
 // Records go to the module in columns of at most this many, so a call over
 // millions of them needs no more memory than one over a few thousand.
-const CHUNK_RECORDS = 8192;
-const INITIAL_BYTES = 1 << 16;
+const CHUNK_RECORDS = 16384;
+const INITIAL_BYTES = 1 << 18;
 
 /** The error the exact variants throw: the symbol would not carry the data as given. */
 export class ExactError extends Error {
@@ -319,6 +319,37 @@ function splitOutput(memory, start, end, count, results) {
   }
 }
 
+// The records next..end as one column in the input region, with their
+// offsets. ASCII, the usual case, is copied unit by unit without an encoder
+// call per string.
+function fillColumn(values, next, end) {
+  heap();
+  const memory = bytes;
+  const offsets = words;
+  const base = (dataOffsets >> 2) - 2 * next;
+  const at = input.pointer;
+  let used = 0;
+  for (let i = next; i < end; i++) {
+    offsets[base + 2 * i] = used;
+    offsets[base + 2 * i + 1] = 0;
+    const value = values[i];
+    if (typeof value !== 'string') {
+      used += putData(value, at + used, i);
+      continue;
+    }
+    const n = value.length;
+    let j = 0;
+    for (; j < n; j++) {
+      const c = value.charCodeAt(j);
+      if (c >= 0x80) break;
+      memory[at + used + j] = c;
+    }
+    used += j === n ? n : j + utf8.encodeInto(value.slice(j), memory.subarray(at + used + j)).written;
+  }
+  offsets[base + 2 * end] = used;
+  offsets[base + 2 * end + 1] = 0;
+}
+
 function encodeColumn(keyword, values, options, flags) {
   if (!Array.isArray(values)) {
     // A string is iterable too, but by characters: surely not what was meant.
@@ -341,16 +372,7 @@ function encodeColumn(keyword, values, options, flags) {
       end++;
     }
     input.reserve(room);
-    heap();
-    const base = dataOffsets >> 2;
-    let used = 0;
-    for (let i = next; i < end; i++) {
-      words[base + 2 * (i - next)] = used;
-      words[base + 2 * (i - next) + 1] = 0;
-      used += putData(values[i], input.pointer + used, i);
-    }
-    words[base + 2 * (end - next)] = used;
-    words[base + 2 * (end - next) + 1] = 0;
+    fillColumn(values, next, end);
     let first = next;
     while (first < end) {
       const from = dataOffsets + 8 * (first - next);

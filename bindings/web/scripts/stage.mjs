@@ -47,7 +47,23 @@ function familyOf(font) {
   throw new Error('no family name in the font');
 }
 
-function styleSheet(fontsOut) {
+// Each font's sources: its WOFF2 where there is one, then its TrueType file.
+function fontSources(fontsOut, stem) {
+  const sources = [];
+  if (existsSync(join(fontsOut, `${stem}.woff2`))) sources.push(`url("fonts/${stem}.woff2") format("woff2")`);
+  sources.push(`url("fonts/${stem}.ttf") format("truetype")`);
+  return sources;
+}
+
+// The same, in one file: the WOFF2 fonts as data URLs.
+function inlineSources(fontsOut, stem) {
+  const woff2 = join(fontsOut, `${stem}.woff2`);
+  const [file, type] = existsSync(woff2) ? [woff2, 'woff2'] : [join(fontsOut, `${stem}.ttf`), 'truetype'];
+  const mime = type === 'woff2' ? 'font/woff2' : 'font/ttf';
+  return [`url("data:${mime};base64,${readFileSync(file).toString('base64')}") format("${type}")`];
+}
+
+function styleSheet(fontsOut, sourcesOf = fontSources) {
   const rules = [
     '/* stavewise: the barcode fonts, one class per font. A font string must be',
     '   set exactly as it is: no wrapping or collapsing of its spaces (Code 128 and',
@@ -57,9 +73,7 @@ function styleSheet(fontsOut) {
   for (const ttf of readdirSync(fontsOut).filter((f) => f.endsWith('.ttf')).sort()) {
     const stem = basename(ttf, '.ttf');
     const family = familyOf(readFileSync(join(fontsOut, ttf)));
-    const sources = [];
-    if (existsSync(join(fontsOut, `${stem}.woff2`))) sources.push(`url("fonts/${stem}.woff2") format("woff2")`);
-    sources.push(`url("fonts/${ttf}") format("truetype")`);
+    const sources = sourcesOf(fontsOut, stem);
     rules.push(
       '',
       `@font-face {`,
@@ -81,6 +95,26 @@ function styleSheet(fontsOut) {
     );
   }
   return rules.join('\n') + '\n';
+}
+
+// demo/standalone.html: the demo page as one file, for opening from a local
+// folder, where browsers load no module script and fetch no file: URL. Its
+// modules are joined into one inline module, less their imports (which are of
+// each other) and export keywords; the module and the fonts are data URLs.
+function standalonePage(out) {
+  const read = (file) => readFileSync(join(out, file), 'utf8');
+  const wasm = `data:application/wasm;base64,${readFileSync(join(out, 'stavewise.wasm')).toString('base64')}`;
+  const script = ['fonts.js', 'stavewise.js', 'demo/demo.js']
+    .map((file) => read(file).replace(/^import [^;]*;\n/gm, '').replace(/^export \{[^}]*\};\n/gm, '').replace(/^export /gm, ''))
+    .join('\n')
+    .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`);
+  if (script.includes('</script') || !script.includes(wasm)) throw new Error('cannot inline the demo script');
+  const style = (css) => `<style>\n${css}</style>`;
+  const page = read('demo/index.html')
+    .replace('<link rel="stylesheet" href="../stavewise.css">', () => style(styleSheet(join(out, 'fonts'), inlineSources)))
+    .replace('<link rel="stylesheet" href="demo.css">', () => style(read('demo/demo.css')))
+    .replace('<script type="module" src="demo.js"></script>', () => `<script type="module">\n${script}</script>`);
+  writeFileSync(join(out, 'demo', 'standalone.html'), page);
 }
 
 function copyTree(from, to) {
@@ -115,6 +149,7 @@ function main() {
       copyFileSync(join(repository, 'fonts', kind, file), join(fontsOut, file));
   writeFileSync(join(out, 'stavewise.css'), styleSheet(fontsOut));
   for (const licence of ['LICENSE', 'OFL.txt']) copyFileSync(join(repository, licence), join(out, licence));
+  standalonePage(out);
 }
 
 main();

@@ -2,14 +2,16 @@
 // static server on 127.0.0.1 with every other address refused: for each keyword
 // the decoders read, type the data, wait for the fonts, screenshot the symbol
 // and decode it with zbar and ZXing-C++; then lay out a label sheet, print it to
-// PDF, rasterize the PDF and decode every label.
+// PDF, rasterize the PDF and decode every label. Last, the one-file page from
+// the folder itself.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import puppeteer from 'puppeteer-core';
 
@@ -165,7 +167,26 @@ test('the demo page draws scannable symbols and prints a scannable label sheet, 
                               '-W', String(px(95)), '-H', String(px(40)), pdf, label]);
     assertScans(`${label}.png`, value, `label ${i}`);
   }
-  writeFileSync(join(work, 'done'), '');
   assert.deepEqual(refused, [], 'the page asked for nothing beyond its own folder');
+
+  // The one-file page, opened from the folder, as a user without a server does.
+  const local = await browser.newPage();
+  await local.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
+  local.on('pageerror', (error) => failures.push(error.message));
+  await local.setRequestInterception(true);
+  local.on('request', (request) => {
+    if (/^(file|data):/.test(request.url())) request.continue();
+    else refused.push(request.url()), request.abort();
+  });
+  await local.goto(pathToFileURL(join(packageDir, 'demo', 'standalone.html')).href, { waitUntil: 'load' });
+  await local.waitForSelector('html[data-ready="true"]', { timeout: 30_000 });
+  await local.select('#keyword', 'Code128B');
+  await local.$eval('#data', (input) => { input.value = ''; });
+  await local.type('#data', 'Offline 42');
+  await local.evaluate(() => document.fonts.ready);
+  const image = join(work, 'standalone.png');
+  await (await local.$('#symbol-figure')).screenshot({ path: image });
+  assertScans(image, 'Offline 42', 'demo/standalone.html from file:');
+  assert.deepEqual(refused, [], 'the one-file page asked for nothing beyond itself');
   assert.deepEqual(failures, []);
 });
