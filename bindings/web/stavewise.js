@@ -284,11 +284,13 @@ export function exactReasonOf(keyword, data, ...options) {
   return exactReason(selected, putData(data, input.pointer), count);
 }
 
-// Output offsets as UTF-16 offsets into the decoded string. Byte offsets are
-// the same when every byte is ASCII; otherwise each byte that starts a
-// character counts, twice for a four-byte one.
-function splitOutput(memory, start, end, count, results) {
+// Output records 0..count as strings, into results from index at. Their
+// UTF-16 offsets in the decoded output are the byte offsets when every byte is
+// ASCII; otherwise each byte that starts a character counts, twice for a
+// four-byte one.
+function splitOutput(memory, start, end, count, results, at) {
   heap();
+  const offsets = words;
   const base = outOffsets >> 2;
   let decoded;
   try {
@@ -297,24 +299,24 @@ function splitOutput(memory, start, end, count, results) {
     decoded = null;
   }
   if (decoded !== null && decoded.length === end - start) {
-    for (let i = 0; i < count; i++) results.push(decoded.substring(words[base + 2 * i], words[base + 2 * i + 2]));
+    for (let i = 0; i < count; i++) results[at + i] = decoded.slice(offsets[base + 2 * i], offsets[base + 2 * i + 2]);
     return;
   }
   if (decoded === null) {
     for (let i = 0; i < count; i++)
-      results.push(text.decode(memory.subarray(start + words[base + 2 * i], start + words[base + 2 * i + 2])));
+      results[at + i] = text.decode(memory.subarray(start + offsets[base + 2 * i], start + offsets[base + 2 * i + 2]));
     return;
   }
   let unit = 0;
   let from = 0;
-  let at = start;
+  let byte = start;
   for (let i = 0; i < count; i++) {
-    const stop = start + words[base + 2 * i + 2];
-    for (; at < stop; at++) {
-      const b = memory[at];
+    const stop = start + offsets[base + 2 * i + 2];
+    for (; byte < stop; byte++) {
+      const b = memory[byte];
       if ((b & 0xc0) !== 0x80) unit += b >= 0xf0 ? 2 : 1;
     }
-    results.push(decoded.substring(from, unit));
+    results[at + i] = decoded.slice(from, unit);
     from = unit;
   }
 }
@@ -359,7 +361,7 @@ function encodeColumn(keyword, values, options, flags) {
   }
   const selected = selectKeyword(keyword);
   const count = putOptions(selected.info, options);
-  const results = [];
+  const results = new Array(values.length);
   let next = 0;
   while (next < values.length) {
     // One column: as many records as fit the input region, at least one.
@@ -389,7 +391,7 @@ function encodeColumn(keyword, values, options, flags) {
           throw new ExactError(exactReasonOf(keyword, record, ...options), first + i);
         }
       }
-      splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results);
+      splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
       first += done;
       // Not even one record fitted: room for the next one, at least twice the old.
       if (status === STATUS_BUFFER_TOO_SMALL && done === 0) output.reserve(2 * output.size);
