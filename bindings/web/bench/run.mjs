@@ -6,10 +6,9 @@
 // STAVEWISE_PACKAGE (default build/default/web/stavewise), STAVEWISE_CHROMIUM
 // (default /usr/bin/chromium), RECORDS (default 1000000), RUNS (default 5).
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, openSync, readFileSync, rmSync, statSync, writeFileSync, closeSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { closeSync, mkdtempSync, openSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { records } from './records.mjs';
@@ -18,7 +17,6 @@ const here = dirname(fileURLToPath(import.meta.url));
 const repository = resolve(here, '..', '..', '..');
 const native = resolve(process.env.STAVEWISE ?? join(repository, 'build', 'release', 'stavewise'));
 const packageDir = resolve(process.env.STAVEWISE_PACKAGE ?? join(repository, 'build', 'default', 'web', 'stavewise'));
-const chromium = process.env.STAVEWISE_CHROMIUM ?? '/usr/bin/chromium';
 const COUNT = Number(process.env.RECORDS ?? 1_000_000);
 const RUNS = Number(process.env.RUNS ?? 5);
 const CASES = [
@@ -59,41 +57,19 @@ async function nodeSeconds(keyword, options, values) {
   return median(times);
 }
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.wasm': 'application/wasm' };
-function serve() {
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
-    const file = path.startsWith('/bench/') ? join(here, path.slice('/bench/'.length)) : join(packageDir, path);
-    try {
-      const body = path === '/' ? '<!doctype html><title>bench</title>' : readFileSync(file);
-      response.writeHead(200, { 'content-type': path === '/' ? 'text/html' : TYPES[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 async function chromiumSeconds() {
-  let puppeteer;
+  let chromium;
   try {
-    puppeteer = (await import('puppeteer-core')).default;
+    chromium = await import('../test/chromium.mjs');
   } catch {
-    return null;
+    return null; // no puppeteer-core: npm ci first
   }
   const work = mkdtempSync(join(tmpdir(), 'stavewise-bench-'));
-  const server = await serve();
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: join(work, 'profile'),
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--headless', '--disable-gpu', '--disable-quic',
-           '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const server = await chromium.serve(packageDir, { '/bench/': here });
+  const browser = await chromium.launchChromium(join(work, 'profile'));
   try {
     const page = await browser.newPage();
-    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.goto(`http://127.0.0.1:${server.address().port}/demo/index.html`);
     const seconds = {};
     for (const [keyword, options, kind] of CASES) {
       seconds[keyword] = await page.evaluate(async (keyword, options, kind, count, runs) => {

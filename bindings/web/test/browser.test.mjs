@@ -6,21 +6,14 @@
 // the folder itself.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import puppeteer from 'puppeteer-core';
-
+import { launchChromium, serve } from './chromium.mjs';
 import { packageDir } from './package.mjs';
-
-const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.woff2': 'font/woff2', '.ttf': 'font/ttf', '.json': 'application/json',
-};
 
 // [keyword, data, options, what the decoders read, or what zbar and what
 // ZXing-C++ read]. The decoders give GS1 data without brackets and may add or
@@ -62,34 +55,11 @@ function assertScans(image, expected, what) {
   assert.equal(decoded(zxing), forZxing, `ZXing-C++: ${what}`);
 }
 
-function serve(root) {
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
-    try {
-      const body = readFileSync(join(root, path));
-      response.writeHead(200, { 'content-type': TYPES[extname(path)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 test('the demo page draws scannable symbols and prints a scannable label sheet, offline', { timeout: 300_000 }, async (t) => {
   const work = mkdtempSync(join(tmpdir(), 'stavewise-browser-'));
   const server = await serve(packageDir);
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const browser = await puppeteer.launch({
-    executablePath: process.env.STAVEWISE_CHROMIUM,
-    headless: true,
-    userDataDir: join(work, 'profile'),
-    args: [
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-      '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--font-render-hinting=none',
-    ],
-  });
+  const browser = await launchChromium(join(work, 'profile'));
   t.after(async () => {
     await browser.close();
     await new Promise((resolve) => server.close(resolve));
