@@ -65,6 +65,20 @@ export function encodeMany(keyword: string, values: Iterable<Data>, ...options: 
 /** encodeExact for each value; the ExactError carries the index of the first value rejected. */
 export function encodeManyExact(keyword: string, values: Iterable<Data>, ...options: Option[]): string[];
 
+/** Records in the Arrow layout: record i is data[offsets[i] .. offsets[i + 1]). */
+export interface Column {
+  readonly data: Uint8Array;
+  /** count + 1 non-decreasing offsets into data (Arrow's binary or large_binary). */
+  readonly offsets: ArrayLike<number> | BigInt64Array | BigUint64Array;
+}
+
+/**
+ * encode for each record of a column, the outputs returned the same way as
+ * bytes (the UTF-8 of each result), with no string made per record.
+ * @throws RangeError for offsets that are not count + 1 non-decreasing offsets into the data.
+ */
+export function encodeColumn(keyword: string, column: Column, ...options: Option[]): { data: Uint8Array; offsets: Int32Array };
+
 /** The 21 keywords in the order the command compares them. */
 export function keywords(): readonly KeywordInfo[];
 

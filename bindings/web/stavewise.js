@@ -352,7 +352,29 @@ function fillColumn(values, next, end) {
   offsets[base + 2 * end + 1] = 0;
 }
 
-function encodeColumn(keyword, values, options, flags) {
+// Runs stavewise_encode_many over records 0..total, a column at a time:
+// fill(next) lays records next.. out in the input region with their offsets
+// and returns where the column ends; take(first, done) collects the output of
+// records first..first + done, which starts the output region.
+function runColumns(selected, count, flags, total, fill, take) {
+  for (let next = 0; next < total; ) {
+    const end = fill(next);
+    for (let first = next; first < end; ) {
+      const status = wasm.stavewise_encode_many(
+        selected.name, OPTIONS, count, flags, input.pointer, dataOffsets + 8 * (first - next), end - first,
+        output.pointer, output.size, outOffsets, statuses, RESULT);
+      const done = resultSize();
+      if (status !== STATUS_OK && status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
+      take(first, done);
+      first += done;
+      // Not even one record fitted: room for the next one, at least twice the old.
+      if (status === STATUS_BUFFER_TOO_SMALL && done === 0) output.reserve(2 * output.size);
+    }
+    next = end;
+  }
+}
+
+function encodeValues(keyword, values, options, flags) {
   if (!Array.isArray(values)) {
     // A string is iterable too, but by characters: surely not what was meant.
     if (values === null || typeof values !== 'object' || typeof values[Symbol.iterator] !== 'function')
@@ -362,9 +384,8 @@ function encodeColumn(keyword, values, options, flags) {
   const selected = selectKeyword(keyword);
   const count = putOptions(selected.info, options);
   const results = new Array(values.length);
-  let next = 0;
-  while (next < values.length) {
-    // One column: as many records as fit the input region, at least one.
+  const fill = (next) => {
+    // As many records as fit the input region, at least one.
     let room = 0;
     let end = next;
     while (end < values.length && end - next < CHUNK_RECORDS) {
@@ -375,40 +396,88 @@ function encodeColumn(keyword, values, options, flags) {
     }
     input.reserve(room);
     fillColumn(values, next, end);
-    let first = next;
-    while (first < end) {
-      const from = dataOffsets + 8 * (first - next);
-      const status = wasm.stavewise_encode_many(
-        selected.name, OPTIONS, count, flags, input.pointer, from, end - first,
-        output.pointer, output.size, outOffsets, statuses, RESULT);
-      const done = resultSize();
-      if (status !== STATUS_OK && status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
-      if (flags & FLAG_EXACT) {
-        const memory = heap();
-        for (let i = 0; i < done; i++) {
-          if (memory[statuses + i] !== STATUS_REJECTED) continue;
-          const record = values[first + i];
-          throw new ExactError(exactReasonOf(keyword, record, ...options), first + i);
-        }
-      }
-      splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
-      first += done;
-      // Not even one record fitted: room for the next one, at least twice the old.
-      if (status === STATUS_BUFFER_TOO_SMALL && done === 0) output.reserve(2 * output.size);
+    return end;
+  };
+  const take = (first, done) => {
+    if (flags & FLAG_EXACT) {
+      const memory = heap();
+      for (let i = 0; i < done; i++)
+        if (memory[statuses + i] === STATUS_REJECTED)
+          throw new ExactError(exactReasonOf(keyword, values[first + i], ...options), first + i);
     }
-    next = end;
-  }
+    splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
+  };
+  runColumns(selected, count, flags, values.length, fill, take);
   return results;
+}
+
+// A column's offsets as numbers, checked: count + 1 of them, non-decreasing,
+// within the data.
+function columnOffsets(column) {
+  const { data, offsets } = column ?? {};
+  if (!(data instanceof Uint8Array)) throw new TypeError('stavewise: column.data must be a Uint8Array');
+  if (offsets === null || typeof offsets !== 'object' || typeof offsets.length !== 'number' || offsets.length < 1)
+    throw new TypeError('stavewise: column.offsets must be an array of at least one offset');
+  const at = new Float64Array(offsets.length);
+  for (let i = 0; i < offsets.length; i++) {
+    const offset = Number(offsets[i]);
+    if (!Number.isInteger(offset) || offset < (i === 0 ? 0 : at[i - 1]) || offset > data.length)
+      throw new RangeError(`stavewise: column.offsets[${i}] is not an offset into the data at or after the one before`);
+    at[i] = offset;
+  }
+  return at;
+}
+
+/**
+ * Many records in the Arrow layout: record i is column.data from
+ * column.offsets[i] to column.offsets[i + 1]. Returns the outputs the same way,
+ * as bytes, with no string made per record.
+ */
+export function encodeColumn(keyword, column, ...options) {
+  const at = columnOffsets(column);
+  const selected = selectKeyword(keyword);
+  const count = putOptions(selected.info, options);
+  const total = at.length - 1;
+  const offsets = new Int32Array(total + 1);
+  let data = new Uint8Array(Math.max(16, 2 * (at[total] - at[0])));
+  let used = 0;
+  const fill = (next) => {
+    let end = next + 1;
+    while (end < total && end - next < CHUNK_RECORDS && at[end + 1] - at[next] <= input.size) end++;
+    input.reserve(at[end] - at[next]);
+    heap().set(column.data.subarray(at[next], at[end]), input.pointer);
+    const base = dataOffsets >> 2;
+    for (let i = next; i <= end; i++) {
+      words[base + 2 * (i - next)] = at[i] - at[next];
+      words[base + 2 * (i - next) + 1] = 0;
+    }
+    return end;
+  };
+  const take = (first, done) => {
+    const memory = heap();
+    const base = outOffsets >> 2;
+    const size = words[base + 2 * done];
+    if (used + size > data.length) {
+      const grown = new Uint8Array(Math.max(2 * data.length, used + size));
+      grown.set(data.subarray(0, used));
+      data = grown;
+    }
+    data.set(memory.subarray(output.pointer, output.pointer + size), used);
+    for (let i = 1; i <= done; i++) offsets[first + i] = used + words[base + 2 * i];
+    used += size;
+  };
+  runColumns(selected, count, 0, total, fill, take);
+  return { data: data.slice(0, used), offsets };
 }
 
 /** encode for each of the values, with the same options. */
 export function encodeMany(keyword, values, ...options) {
-  return encodeColumn(keyword, values, options, 0);
+  return encodeValues(keyword, values, options, 0);
 }
 
 /** encodeExact for each of the values; the ExactError names the index of the first value rejected. */
 export function encodeManyExact(keyword, values, ...options) {
-  return encodeColumn(keyword, values, options, FLAG_EXACT);
+  return encodeValues(keyword, values, options, FLAG_EXACT);
 }
 
 /** The 21 keywords in the order the command compares them, with their options and fonts. */

@@ -9,7 +9,7 @@ import { test } from 'node:test';
 
 import { packageDir, stavewise } from './package.mjs';
 
-const { encode, encodeExact, encodeMany, encodeManyExact, exactReasonOf, keywords, ExactError } = stavewise;
+const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactReasonOf, keywords, ExactError } = stavewise;
 const command = process.env.STAVEWISE_COMMAND;
 
 function native(keyword, data, ...options) {
@@ -88,6 +88,17 @@ test('data of every size goes through, as the command encodes it', () => {
   values.forEach((value, i) => { if (i % 97 === 0) assert.equal(many[i], encode('Code128Auto_ALL', value), `record ${i}`); });
   assert.deepEqual(encodeMany('EAN13', new Set(['1', '2'])), encodeMany('EAN13', ['1', '2']));
   assert.deepEqual(encodeMany('EAN13', []), []);
+  // The same columns as bytes: one data buffer, many calls into the module.
+  const utf8 = new TextEncoder();
+  const bytes = values.map((v) => utf8.encode(v));
+  const offsets = [0];
+  bytes.forEach((b) => offsets.push(offsets[offsets.length - 1] + b.length));
+  const data = new Uint8Array(offsets[offsets.length - 1]);
+  bytes.forEach((b, i) => data.set(b, offsets[i]));
+  const column = encodeColumn('Code128Auto_ALL', { data, offsets: Uint32Array.from(offsets) });
+  const text = new TextDecoder();
+  many.forEach((m, i) => { if (i % 97 === 0) assert.equal(text.decode(column.data.subarray(column.offsets[i], column.offsets[i + 1])), m, `record ${i}`); });
+  assert.deepEqual(encodeColumn('EAN13', { data: new Uint8Array(0), offsets: [0] }), { data: new Uint8Array(0), offsets: new Int32Array(1) });
 });
 
 test('the exact variants throw the --exact reason, and the index of the first value rejected', () => {
@@ -126,6 +137,15 @@ test('bad arguments are clear errors, and the module goes on working after them'
     [() => encodeMany('EAN13', ['1', 2]), TypeError, /values\[1\] must be/],
     [() => encodeExact('Nope', '1'), Error, /unknown keyword/],
     [() => exactReasonOf('EAN13', {}), TypeError, /data must be/],
+    [() => encodeColumn('EAN13', null), TypeError, /column.data must be a Uint8Array/],
+    [() => encodeColumn('EAN13', { data: '123', offsets: [0, 3] }), TypeError, /column.data/],
+    [() => encodeColumn('EAN13', { data: new Uint8Array(3) }), TypeError, /column.offsets must be/],
+    [() => encodeColumn('EAN13', { data: new Uint8Array(3), offsets: [] }), TypeError, /column.offsets must be/],
+    [() => encodeColumn('EAN13', { data: new Uint8Array(3), offsets: [0, 4] }), RangeError, /offsets\[1\]/],
+    [() => encodeColumn('EAN13', { data: new Uint8Array(3), offsets: [2, 1] }), RangeError, /offsets\[1\]/],
+    [() => encodeColumn('EAN13', { data: new Uint8Array(3), offsets: [-1, 1] }), RangeError, /offsets\[0\]/],
+    [() => encodeColumn('EAN13', { data: new Uint8Array(3), offsets: [0, 1.5] }), RangeError, /offsets\[1\]/],
+    [() => encodeColumn('Nope', { data: new Uint8Array(3), offsets: [0, 3] }), Error, /unknown keyword/],
   ];
   for (const [call, type, pattern] of rows) {
     assert.throws(call, (e) => e.constructor === type && pattern.test(e.message), String(call));

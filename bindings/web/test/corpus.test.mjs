@@ -1,14 +1,15 @@
 // The shared corpus through the package: every record's bytes and --exact
 // verdict, written in the form of tests/corpus/expected.py and compared with
-// what the command printed. Once a record at a time, and once by columns of
-// records with the same keyword and options.
+// what the command printed. Once a record at a time, and by columns of records
+// with the same keyword and options: as strings, and as bytes in the Arrow
+// layout.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { stavewise } from './package.mjs';
 
-const { encode, encodeExact, encodeMany, encodeManyExact, exactReasonOf, ExactError } = stavewise;
+const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactReasonOf, ExactError } = stavewise;
 const corpus = process.env.STAVEWISE_CORPUS;
 const expectedFile = process.env.STAVEWISE_CORPUS_EXPECTED;
 assert.ok(corpus && expectedFile, 'STAVEWISE_CORPUS and STAVEWISE_CORPUS_EXPECTED must be set (CTest sets them)');
@@ -65,14 +66,23 @@ test('encode and encodeExact give the command bytes and --exact verdicts, record
   );
 });
 
-test('encodeMany and encodeManyExact give the same, by columns of one keyword and options', () => {
-  const lines = [];
+// The corpus as runs of records with the same keyword and options.
+function* runs() {
   for (let start = 0; start < records.length; ) {
     const { keyword, options } = records[start];
     let end = start + 1;
     while (end < records.length && records[end].keyword === keyword &&
            records[end].options.join('\t') === options.join('\t'))
       end++;
+    yield [start, end];
+    start = end;
+  }
+}
+
+test('encodeMany and encodeManyExact give the same, by columns of one keyword and options', () => {
+  const lines = [];
+  for (const [start, end] of runs()) {
+    const { keyword, options } = records[start];
     const values = records.slice(start, end).map((r) => asString(r.data));
     const plain = encodeMany(keyword, values, ...options);
     // The exact column stops at each rejected value; go on after it.
@@ -88,7 +98,29 @@ test('encodeMany and encodeManyExact give the same, by columns of one keyword an
       }
     }
     plain.forEach((text, i) => lines.push(`${hex(text)}\t${verdicts[i]}`));
-    start = end;
+  }
+  compare(lines);
+});
+
+test('encodeColumn gives the same bytes, by columns in the Arrow layout', () => {
+  const lines = [];
+  for (const [start, end] of runs()) {
+    const { keyword, options } = records[start];
+    const run = records.slice(start, end);
+    // Offsets as Arrow's large_binary has them, from a slice that starts past 0.
+    const data = new Uint8Array(3 + run.reduce((n, r) => n + r.data.length, 0));
+    const offsets = new BigInt64Array(run.length + 1);
+    offsets[0] = 3n;
+    run.forEach((r, i) => {
+      data.set(r.data, Number(offsets[i]));
+      offsets[i + 1] = offsets[i] + BigInt(r.data.length);
+    });
+    const out = encodeColumn(keyword, { data, offsets }, ...options);
+    assert.equal(out.offsets.length, run.length + 1);
+    run.forEach((r, i) => {
+      const bytes = Buffer.from(out.data.subarray(out.offsets[i], out.offsets[i + 1])).toString('hex');
+      lines.push(`${bytes}\t${expected[start + i].split('\t')[1]}`);
+    });
   }
   compare(lines);
 });

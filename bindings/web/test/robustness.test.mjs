@@ -8,7 +8,7 @@ import { test } from 'node:test';
 
 import { stavewise } from './package.mjs';
 
-const { encode, encodeExact, encodeMany, encodeManyExact, exactReasonOf, keywords, memoryBytes, ExactError } = stavewise;
+const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactReasonOf, keywords, memoryBytes, ExactError } = stavewise;
 
 const CALLS = 1_000_000;
 const WARM_UP = 20_000;
@@ -51,7 +51,7 @@ test(`${CALLS} random calls neither trap nor grow memory`, (t) => {
 
   const expectedError = (error) =>
     error instanceof ExactError ||
-    (error instanceof TypeError && /^stavewise: /.test(error.message)) ||
+    ((error instanceof TypeError || error instanceof RangeError) && /^stavewise: /.test(error.message)) ||
     (error.constructor === Error && /unknown keyword/.test(error.message));
 
   let baseline = 0;
@@ -61,11 +61,17 @@ test(`${CALLS} random calls neither trap nor grow memory`, (t) => {
     const k = keyword();
     const options = Array.from({ length: below(4) }, option);
     try {
-      switch (below(5)) {
+      switch (below(6)) {
         case 0: {
           const d = data();
           const plain = encode(k, d, ...options);
           if (call % 64 === 0) assert.deepEqual(encodeMany(k, [d], ...options), [plain], `call ${call}`);
+          break;
+        }
+        case 5: {
+          const column = bytes();
+          const cuts = Array.from({ length: below(5) }, () => below(column.length + 1)).sort((a, b) => a - b);
+          encodeColumn(k, { data: column, offsets: [0, ...cuts, column.length] }, ...options);
           break;
         }
         case 1:
