@@ -18,3 +18,28 @@ export function records(kind, count) {
   }[kind];
   return Array.from({ length: count }, make);
 }
+
+// The same records as one column in the Arrow layout, for encodeColumn.
+export function column(values) {
+  const utf8 = new TextEncoder();
+  const offsets = new Int32Array(values.length + 1);
+  const data = new Uint8Array(values.reduce((n, v) => n + v.length, 0) * 3);
+  let used = 0;
+  values.forEach((value, i) => {
+    used += utf8.encodeInto(value, data.subarray(used)).written;
+    offsets[i + 1] = used;
+  });
+  return { data: data.subarray(0, used), offsets };
+}
+
+// The median time in seconds of runs calls of run(), after one to warm up.
+export function medianSeconds(runs, run) {
+  run();
+  const times = [];
+  for (let i = 0; i < runs; i++) {
+    const start = performance.now();
+    run();
+    times.push((performance.now() - start) / 1000);
+  }
+  return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
+}

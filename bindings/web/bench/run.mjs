@@ -1,5 +1,6 @@
-// encodeMany over 1,000,000 records in Node and in headless Chromium, against
-// `stavewise --batch` on the same records in the same run (docs/web.md).
+// encodeMany (strings) and encodeColumn (bytes) over 1,000,000 records in Node
+// and in headless Chromium, against `stavewise --batch` on the same records in
+// the same run (docs/web.md).
 //
 // Usage: node bindings/web/bench/run.mjs   (after the test and release workflows)
 // Environment: STAVEWISE (native binary; default build/release/stavewise),
@@ -11,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { records } from './records.mjs';
+import { column, medianSeconds, records } from './records.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repository = resolve(here, '..', '..', '..');
@@ -44,17 +45,14 @@ function nativeSeconds(file, keyword, options) {
   return median(times);
 }
 
+// encodeMany over the records as strings, and encodeColumn over them as bytes.
 async function nodeSeconds(keyword, options, values) {
-  const { encodeMany } = await import(pathToFileURL(join(packageDir, 'stavewise.js')).href);
-  encodeMany(keyword, values.slice(0, 10000), ...options);
-  const times = [];
-  for (let run = 0; run < RUNS; run++) {
-    const start = performance.now();
-    const out = encodeMany(keyword, values, ...options);
-    times.push((performance.now() - start) / 1000);
-    if (out.length !== values.length) throw new Error('short result');
-  }
-  return median(times);
+  const { encodeColumn, encodeMany } = await import(pathToFileURL(join(packageDir, 'stavewise.js')).href);
+  const bytes = column(values);
+  return {
+    many: medianSeconds(RUNS, () => encodeMany(keyword, values, ...options)),
+    column: medianSeconds(RUNS, () => encodeColumn(keyword, bytes, ...options)),
+  };
 }
 
 async function chromiumSeconds() {
@@ -73,17 +71,14 @@ async function chromiumSeconds() {
     const seconds = {};
     for (const [keyword, options, kind] of CASES) {
       seconds[keyword] = await page.evaluate(async (keyword, options, kind, count, runs) => {
-        const { encodeMany } = await import('/stavewise.js');
-        const { records } = await import('/bench/records.mjs');
+        const { encodeColumn, encodeMany } = await import('/stavewise.js');
+        const { column, medianSeconds, records } = await import('/bench/records.mjs');
         const values = records(kind, count);
-        encodeMany(keyword, values.slice(0, 10000), ...options);
-        const times = [];
-        for (let run = 0; run < runs; run++) {
-          const start = performance.now();
-          encodeMany(keyword, values, ...options);
-          times.push((performance.now() - start) / 1000);
-        }
-        return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
+        const bytes = column(values);
+        return {
+          many: medianSeconds(runs, () => encodeMany(keyword, values, ...options)),
+          column: medianSeconds(runs, () => encodeColumn(keyword, bytes, ...options)),
+        };
       }, keyword, options, kind, COUNT, RUNS);
     }
     return { seconds, version: await browser.version() };
@@ -100,8 +95,8 @@ try {
   console.log(`module: ${wasm} bytes (${(wasm / 1024).toFixed(1)} KiB); native: ${native}; Node ${process.version}`);
   const browser = await chromiumSeconds();
   if (browser) console.log(`browser: ${browser.version}`);
-  console.log(`${COUNT} records, median of ${RUNS} runs; M records/s and the ratio to native (target >= 0.3)`);
-  console.log('| keyword and options | native | Node | Node / native | Chromium | Chromium / native |');
+  console.log(`${COUNT} records, median of ${RUNS} runs: M records/s (and the ratio to native; target >= 0.3x)`);
+  console.log('| keyword and options | native | `encodeMany`, Node | Chromium | `encodeColumn`, Node | Chromium |');
   console.log('|---|---|---|---|---|---|');
   for (const [keyword, options, kind] of CASES) {
     const values = records(kind, COUNT);
@@ -109,10 +104,10 @@ try {
     writeFileSync(file, values.join('\n') + '\n');
     const rate = (seconds) => COUNT / seconds / 1e6;
     const n = rate(nativeSeconds(file, keyword, options));
-    const node = rate(await nodeSeconds(keyword, options, values));
-    const chrome = browser ? rate(browser.seconds[keyword]) : NaN;
-    const cells = [n, node, node / n, chrome, chrome / n].map((v) => (Number.isNaN(v) ? '-' : v.toFixed(2)));
-    console.log(`| \`${[keyword, ...options].join(' ')}\` | ${cells.join(' | ')} |`);
+    const node = await nodeSeconds(keyword, options, values);
+    const chrome = browser?.seconds[keyword];
+    const cell = (seconds) => (seconds === undefined ? '-' : `${rate(seconds).toFixed(2)} (${(rate(seconds) / n).toFixed(2)}x)`);
+    console.log(`| \`${[keyword, ...options].join(' ')}\` | ${n.toFixed(2)} | ${cell(node.many)} | ${cell(chrome?.many)} | ${cell(node.column)} | ${cell(chrome?.column)} |`);
   }
 } finally {
   rmSync(work, { recursive: true, force: true });
