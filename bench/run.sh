@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Performance figures of stavewise (README, "Performance"):
+# Performance figures of stavewise (docs/performance.md):
 #   0. encode() microbenchmarks of every class (Google Benchmark);
 #   a. one-shot run against /bin/true, alternating, ratio of medians;
 #   b. one table of batch throughput: every keyword (and two _ALL forms) on
@@ -7,8 +7,10 @@
 #      `cat FILE > /dev/null` of the same file in the same run, peak memory;
 #   c. peak memory of a batch run over ten times the records;
 #   d. callgrind instructions per record for Code128Auto, EAN13 0 and UCCEAN 1,
-#      which repeat on any machine where timings do not.
-# Needs hyperfine, GNU time and valgrind (README: benchmark prerequisites).
+#      which repeat on any machine where timings do not;
+#   e. the C interface's stavewise_encode_many over the same records as
+#      `stavewise --batch`, in the same run.
+# Needs hyperfine, GNU time and valgrind (docs/performance.md: benchmark prerequisites).
 #
 # Environment: STAVEWISE (binary; default: the bench preset's static build),
 # ONESHOT_ROUNDS, ONESHOT_RUNS, BATCH_RECORDS, BATCH_RUNS, CALLGRIND_RECORDS,
@@ -29,7 +31,7 @@ ONLY=${ONLY:-.}
 DATA_DIR=build/bench/data
 
 for tool in hyperfine /usr/bin/time awk valgrind; do
-    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (README: benchmark prerequisites)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (docs/performance.md: benchmark prerequisites)" >&2; exit 1; }
 done
 
 if [[ ${SKIP_BUILD:-0} != 1 ]]; then
@@ -213,5 +215,34 @@ if [[ ${SKIP_CALLGRIND:-0} != 1 ]]; then
         rm -f "$sample"
         awk -v k="$keyword" -v f="$full" -v e="$empty" -v n="$CALLGRIND_RECORDS" \
             'BEGIN {printf "%-12s %7.0f instructions/record\n", k, (f - e) / n}'
+    done
+fi
+
+# ---- e. the many-records call ---------------------------------------------
+# The column is read into memory before the clock starts, as a program that
+# already holds its data would call it; the command reads and writes the file.
+many_row() {  # KEYWORD-AND-OPTIONS FILE
+    local keyword=${1%% *} options= csv
+    [[ $1 == *" "* ]] && options=${1#* }
+    csv=$(mktemp)
+    hyperfine --style none --warmup 1 --runs "$BATCH_RUNS" --export-csv "$csv" \
+        "$STAVEWISE --batch $1 < $2 > /dev/null" >/dev/null 2>&1
+    local batch
+    batch=$(csv_median "$csv" 1)
+    rm -f "$csv"
+    # shellcheck disable=SC2086 # options are words
+    read -r many rate _ < <(build/bench/bench/stavewise_many "$keyword" "$2" "$BATCH_RUNS" $options)
+    awk -v k="$1" -v n="$BATCH_RECORDS" -v b="$batch" -v m="$many" 'BEGIN {
+        printf "| %-18s | %10.2f | %10.2f | %5.2fx |\n", k, n / m / 1e6, n / b / 1e6, b / m }'
+}
+if [[ ${SKIP_MANY:-0} != 1 ]]; then
+    echo
+    echo "== stavewise_encode_many against stavewise --batch: $BATCH_RECORDS records, median of $BATCH_RUNS runs (target >= 1.00x)"
+    echo "| keyword            | many M rec/s | batch M rec/s | ratio |"
+    echo "|--------------------|------------|------------|--------|"
+    for entry in "Code128Auto|mixed" "Code128Auto_ALL|mixed" "EAN13 0|digits12" "UCCEAN 1|gs1" "Code39 1|upper" "GS1Databar14|digits13"; do
+        IFS='|' read -r keyword kind <<<"$entry"
+        [[ $keyword =~ $ONLY ]] || continue
+        many_row "$keyword" "$(data_file "$kind")"
     done
 fi

@@ -3,8 +3,21 @@
 include(CMakePackageConfigHelpers)
 
 install(TARGETS stavewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The man page header carries the project's version and release date.
-configure_file(${PROJECT_SOURCE_DIR}/docs/stavewise.1 ${PROJECT_BINARY_DIR}/stavewise.1 @ONLY)
+# The kept man page reads as it is (man -l docs/stavewise.1) and names no
+# release; the built and installed copy's header carries the project's
+# version and release date.
+set(STAVEWISE_MAN_PAGE ${PROJECT_SOURCE_DIR}/docs/stavewise.1)
+set(STAVEWISE_MAN_HEADER ".TH STAVEWISE 1 \"\" \"stavewise\" \"User Commands\"")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${STAVEWISE_MAN_PAGE})
+file(READ ${STAVEWISE_MAN_PAGE} STAVEWISE_MAN_TEXT)
+string(FIND "${STAVEWISE_MAN_TEXT}" "\n${STAVEWISE_MAN_HEADER}\n" STAVEWISE_MAN_AT)
+if(STAVEWISE_MAN_AT EQUAL -1)
+  message(FATAL_ERROR "docs/stavewise.1 has no header line ${STAVEWISE_MAN_HEADER}")
+endif()
+string(REPLACE "${STAVEWISE_MAN_HEADER}"
+  ".TH STAVEWISE 1 \"${STAVEWISE_RELEASE_DATE}\" \"stavewise ${PROJECT_VERSION}\" \"User Commands\""
+  STAVEWISE_MAN_TEXT "${STAVEWISE_MAN_TEXT}")
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/stavewise.1 CONTENT "${STAVEWISE_MAN_TEXT}")
 install(FILES ${PROJECT_BINARY_DIR}/stavewise.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/completions/stavewise.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME stavewise)

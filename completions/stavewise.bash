@@ -3,7 +3,8 @@
 # Completes the barcode keyword (with its _HRT and _ALL forms) and the long
 # options in the first position, and the keyword after --batch. --exact stands
 # first and leaves the rest as it was: after it come a keyword or --batch.
-# Data and the numeric options are free text, so nothing is offered for them.
+# Data, the numeric options and the resolution after --sizes are free text, so
+# nothing is offered for them.
 
 _stavewise_keywords() {
     local base
@@ -23,7 +24,7 @@ _stavewise() {
     fi
 
     if ((COMP_CWORD == 1)); then
-        words="$(_stavewise_keywords) --batch --exact --help -h --version --list"
+        words="$(_stavewise_keywords) --batch --exact --help -h --version --list --sizes"
     elif ((COMP_CWORD == first)); then
         words="$(_stavewise_keywords) --batch"
     elif ((COMP_CWORD == first + 1)) && [[ ${COMP_WORDS[first]} == --batch ]]; then

@@ -49,7 +49,7 @@ def build_all(outdir):
 
     for sub in ("ttf", "woff2"):
         os.makedirs(os.path.join(outdir, sub), exist_ok=True)
-    digits = OcrbDigits(OCRB_PATH, layouts.DIGIT_HEIGHT * layouts.MODULE)
+    digits = OcrbDigits(OCRB_PATH)
     for layout in layouts.all_layouts():
         fontfile.write_font(layout, digits, outdir)
 

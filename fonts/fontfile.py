@@ -41,36 +41,37 @@ def draw_rect(pen, x0, y0, x1, y1, hole=False):
     pen.closePath()
 
 
-def notdef_glyph(size):
+def notdef_glyph(layout):
     """The missing-glyph box: an outline no symbol character can be taken for."""
-    width, height, stroke = size
+    width, height, stroke = (layouts.units(v, layout.units_per_module) for v in layout.notdef_size)
     pen = TTGlyphPen(None)
     draw_rect(pen, stroke, 0, width - stroke, height)
     draw_rect(pen, 2 * stroke, stroke, width - 2 * stroke, height - stroke, hole=True)
     return pen.glyph(), width
 
 
-def bar_glyph(glyph, digits):
+def bar_glyph(glyph, digits, per_module):
     pen = TTGlyphPen(None)
-    for rect in glyph.rects:
-        draw_rect(pen, *rect)
+    for rect in glyph.bars + glyph.bearers:
+        draw_rect(pen, *(layouts.units(v, per_module) for v in rect))
     if glyph.digit is not None:
         digit, x, y = glyph.digit
-        digits.draw(digit, pen, x, y, layouts.DIGIT_CELL * layouts.MODULE)
+        digits.draw(digit, pen, x * per_module, y * per_module,
+                    layouts.DIGIT_CELL * per_module, layouts.DIGIT_HEIGHT * per_module)
     return pen.glyph()
 
 
 def build_glyphs(layout, digits):
     """Glyph order, glyf glyphs and advances: .notdef, then by code point."""
-    notdef, notdef_advance = notdef_glyph(layout.notdef_size)
+    notdef, notdef_advance = notdef_glyph(layout)
     order = [".notdef"]
     glyphs = {".notdef": notdef}
     advances = {".notdef": notdef_advance}
     for cp in sorted(layout.glyphs):
         g = layout.glyphs[cp]
         order.append(g.name)
-        glyphs[g.name] = bar_glyph(g, digits)
-        advances[g.name] = g.advance
+        glyphs[g.name] = bar_glyph(g, digits, layout.units_per_module)
+        advances[g.name] = layouts.units(g.advance, layout.units_per_module)
     return order, glyphs, advances
 
 

@@ -7,18 +7,20 @@ bearings by glyphs that only ever start or only ever end a symbol. A font gets
 exactly the code points its keywords can emit, so a character that does not
 belong shows up as a missing glyph instead of drawing wrong bars.
 
-All geometry is in modules and converted to font units in one place
-(`module_glyph`), which checks that every edge is a whole number of units.
+All geometry is in modules (exact fractions) and converted to font units in
+one place (`units`), which checks that every edge is a whole number of units
+of the font's grid.
 """
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
+from fractions import Fraction
 from typing import Dict, Optional, Tuple
 
 import patterns as P
 
 # One module is 1/16 em: a point size gives a known X-dimension, and a whole
 # number of pixels per module at 16 ppem steps.
-UNITS_PER_EM = 1024
+MODULES_PER_EM = 16
 MODULE = 64
 
 # Wide elements of two-width symbologies, in modules. 3:1 is inside each of
@@ -28,7 +30,7 @@ MODULE = 64
 # Full ASCII) have only narrow bars, so at 3:1 one pixel of rounding (12 pt at
 # 300 dpi, for one) loses the symbol.
 WIDE = 3
-CODE39_WIDE = 2.5
+CODE39_WIDE = Fraction(5, 2)
 
 # Quiet zones in modules.
 QUIET = 10
@@ -37,8 +39,8 @@ QUIET = 10
 LINEAR_HEIGHT = 24       # 6.35 mm at 12 pt: the linear symbologies' usual minimum
 ITF_BEARER = 4
 ITF_BAR = 32
-EAN_GUARD_TOP = 74       # guards run 0..74, data bars 5..74
-EAN_DATA_BOTTOM = 5
+EAN_DATA_HEIGHT = 69     # 22.85 mm at 15 pt, GS1's nominal
+EAN_GUARD_EXTENSION = 5  # guard bars reach this far below the data bars
 ADDON_BAR_TOP = 63
 ADDON_DIGIT_BOTTOM = 65
 DATABAR_HEIGHT = 33
@@ -48,7 +50,7 @@ DATABAR_HEIGHT = 33
 # modules to the em make 10 pt at 300 dpi 2.98 pixels per module, so that
 # rounding there stays under a tenth of a module per element, where 1/16 em
 # (2.6 pixels) lost a symbol to one decoder.
-DATABAR_UNITS_PER_EM = 1008
+DATABAR_MODULES_PER_EM = 14
 DATABAR_MODULE = 72
 
 # Human-readable digits: 8 modules tall in a 7-module cell.
@@ -56,7 +58,8 @@ DIGIT_HEIGHT = 8
 DIGIT_CELL = 7
 
 # POSTNET works in inches, not modules: at 12 pt (1/6 in) an em of 1100 units
-# makes 50 units 1/132 in, so the USPS nominal sizes are whole numbers.
+# makes 50 units 1/132 in, so the USPS nominal sizes are whole numbers. Its
+# module is the bar pitch.
 POSTNET_UNITS_PER_EM = 1100
 POSTNET_PITCH = 300        # 22 bars per inch
 POSTNET_BAR = 132          # 0.020 in
@@ -64,29 +67,55 @@ POSTNET_TALL = 825         # 0.125 in
 POSTNET_SHORT = 330        # 0.050 in
 POSTNET_QUIET = 825        # 1/8 in
 
+# Layout engines place each glyph with an error of a few thousandths of an em
+# (LibreOffice does); a bearer bar that ran exactly to its glyph's edges would
+# show a white hairline at such a join. It runs this far into each neighbour,
+# where the neighbour's bearer lies anyway.
+BEARER_OVERLAP = Fraction(1, 8)
+
+# The ink-spread variants: bars narrowed by these percentages of a module,
+# half on each side, so that every space widens by the same amount and no
+# advance changes.
+BAR_WIDTH_REDUCTIONS = (10, 20)
+
 
 @dataclass
 class Glyph:
-    """One glyph: its advance and bars as rectangles, in font units."""
+    """One glyph: its advance and rectangles (x0, y0, x1, y1), in modules."""
 
     name: str
-    advance: int
-    rects: Tuple[Tuple[int, int, int, int], ...] = ()
-    # An OCR-B digit drawn in the cell (x, y) .. (x + cell, y + height).
-    digit: Optional[Tuple[int, int, int]] = None
+    advance: Fraction
+    # The symbol's bars, which the ink-spread variants narrow.
+    bars: Tuple[Tuple[Fraction, Fraction, Fraction, Fraction], ...] = ()
+    # Bearer bars, which keep their size in every variant.
+    bearers: Tuple[Tuple[Fraction, Fraction, Fraction, Fraction], ...] = ()
+    # An OCR-B digit d drawn in the DIGIT_CELL x DIGIT_HEIGHT cell at (x, y).
+    digit: Optional[Tuple[int, Fraction, Fraction]] = None
 
 
 @dataclass
 class FontLayout:
-    """A font: its names, em, and the glyph of each code point."""
+    """A font: its names, grid, and the glyph of each code point, in modules."""
 
     stem: str
     family: str
     description: str
     glyphs: Dict[int, Glyph]
-    units_per_em: int = UNITS_PER_EM
-    notdef_size: Tuple[int, int, int] = (8 * MODULE, LINEAR_HEIGHT * MODULE, MODULE)
+    units_per_module: int = MODULE
+    modules_per_em: Fraction = Fraction(MODULES_PER_EM)
+    notdef_size: Tuple[Fraction, Fraction, Fraction] = (8, LINEAR_HEIGHT, 1)
     uses_ocrb: bool = False
+
+    @property
+    def units_per_em(self):
+        return units(self.modules_per_em, self.units_per_module)
+
+
+def units(modules, units_per_module):
+    """Font units of a length in modules; it must come out whole."""
+    value = Fraction(modules) * units_per_module
+    assert value.denominator == 1, (modules, units_per_module)
+    return int(value)
 
 
 def element_rects(widths, bar_first, x, y0, y1):
@@ -94,7 +123,7 @@ def element_rects(widths, bar_first, x, y0, y1):
     rects = []
     bar = bar_first
     for w in widths:
-        w = float(w)
+        w = Fraction(w)
         if bar:
             rects.append((x, y0, x + w, y1))
         x += w
@@ -102,22 +131,14 @@ def element_rects(widths, bar_first, x, y0, y1):
     return rects, x
 
 
-def module_glyph(name, widths, bar_first, y0, y1, lead=0, trail=0, extra=()):
+def module_glyph(name, widths, bar_first, y0, y1, lead=0, trail=0, bearers=()):
     """A glyph of elements standing from y0 to y1 (modules), with side bearings.
 
     `lead` and `trail` are the quiet zones (modules) before and after the
-    elements; `extra` are further rectangles in modules.
+    elements; `bearers` are further rectangles in modules.
     """
-    rects, end = element_rects(widths, bar_first, lead, y0, y1)
-    scaled = tuple(tuple(units(v) for v in r) for r in rects + list(extra))
-    return Glyph(name, units(end + trail), scaled)
-
-
-def units(modules):
-    """Font units of a length in modules; it must come out whole."""
-    value = modules * MODULE
-    assert float(value).is_integer(), modules
-    return int(value)
+    rects, end = element_rects(widths, bar_first, Fraction(lead), y0, y1)
+    return Glyph(name, end + trail, tuple(rects), tuple(bearers))
 
 
 def linear(name, widths, lead=0, trail=0, gap=0):
@@ -195,22 +216,27 @@ def plessey():
                       "Modified Plessey (ModifiedPlessy)", glyphs)
 
 
+def postnet_units(u):
+    """A POSTNET length in font units (of its 1100-unit em) as modules."""
+    return Fraction(u, POSTNET_PITCH)
+
+
 def postnet_bar(x, tall):
-    return (x, 0, x + POSTNET_BAR, POSTNET_TALL if tall else POSTNET_SHORT)
+    return (x, 0, x + postnet_units(POSTNET_BAR), postnet_units(POSTNET_TALL if tall else POSTNET_SHORT))
 
 
 def postnet():
     glyphs = {}
     for d, bars in enumerate(P.POSTNET):
-        rects = tuple(postnet_bar(i * POSTNET_PITCH, b == "1") for i, b in enumerate(bars))
-        glyphs[ord("0") + d] = Glyph("postnet_%d" % d, len(bars) * POSTNET_PITCH, rects)
-    glyphs[ord("{")] = Glyph("postnet_start", POSTNET_QUIET + POSTNET_PITCH,
-                             (postnet_bar(POSTNET_QUIET, True),))
-    glyphs[ord("}")] = Glyph("postnet_stop", POSTNET_BAR + POSTNET_QUIET,
-                             (postnet_bar(0, True),))
+        rects = tuple(postnet_bar(i, b == "1") for i, b in enumerate(bars))
+        glyphs[ord("0") + d] = Glyph("postnet_%d" % d, Fraction(len(bars)), rects)
+    quiet = postnet_units(POSTNET_QUIET)
+    glyphs[ord("{")] = Glyph("postnet_start", quiet + 1, (postnet_bar(quiet, True),))
+    glyphs[ord("}")] = Glyph("postnet_stop", postnet_units(POSTNET_BAR) + quiet, (postnet_bar(0, True),))
     return FontLayout("StavewisePOSTNET", "Stavewise POSTNET", "USPS POSTNET (POSTNET)", glyphs,
-                      units_per_em=POSTNET_UNITS_PER_EM,
-                      notdef_size=(5 * POSTNET_PITCH, POSTNET_TALL, POSTNET_BAR))
+                      units_per_module=POSTNET_PITCH,
+                      modules_per_em=postnet_units(POSTNET_UNITS_PER_EM),
+                      notdef_size=(5, postnet_units(POSTNET_TALL), postnet_units(POSTNET_BAR)))
 
 
 def pair_code_point(value):
@@ -243,12 +269,14 @@ ITF_TOP = ITF_BEARER + ITF_BAR
 def itf(name, widths, lead=0, trail=0, vertical=None):
     """An ITF-14 glyph: bars between bearers that run across its whole advance.
 
+    The horizontal bearers reach BEARER_OVERLAP into the neighbouring glyphs.
     `vertical` is the x (modules) of a vertical bearer, which the side bearing
     on its side includes; it stands between the horizontal bearers so that no
     two contours overlap.
     """
-    advance = lead + sum(float(w) for w in widths) + trail
-    bearers = [(0, 0, advance, ITF_BEARER), (0, ITF_TOP, advance, ITF_TOP + ITF_BEARER)]
+    advance = lead + sum(Fraction(w) for w in widths) + trail
+    left, right = -BEARER_OVERLAP, advance + BEARER_OVERLAP
+    bearers = [(left, 0, right, ITF_BEARER), (left, ITF_TOP, right, ITF_TOP + ITF_BEARER)]
     if vertical is not None:
         bearers.append((vertical, ITF_BEARER, vertical + ITF_BEARER, ITF_TOP))
     return module_glyph(name, widths, True, ITF_BEARER, ITF_TOP, lead, trail, bearers)
@@ -272,7 +300,7 @@ def itf14():
                            vertical=stop_width + ITF_FRAME_QUIET)
     layout = FontLayout("StavewiseITF14", "Stavewise ITF-14", "ITF-14 with bearer bars (ITF14)",
                         glyphs)
-    layout.notdef_size = (8 * MODULE, (ITF_TOP + ITF_BEARER) * MODULE, MODULE)
+    layout.notdef_size = (8, ITF_TOP + ITF_BEARER, 1)
     return layout
 
 
@@ -288,91 +316,185 @@ def industrial():
                       "Industrial 2 of 5 (Industrial2of5)", glyphs)
 
 
-def ean_sets(sets, y0=EAN_DATA_BOTTOM, y1=EAN_GUARD_TOP):
-    """Digit glyphs of the named sets: (prefix, first code point, kind)."""
+@dataclass(frozen=True)
+class EanStyle:
+    """How an EAN/UPC font draws its symbol: where the bars stand (modules
+    above the baseline) and whether each data glyph shows its digit."""
+
+    stem_suffix: str
+    family_suffix: str
+    guard_bottom: int
+    digits_under_bars: bool
+
+    @property
+    def data_bottom(self):
+        return self.guard_bottom + EAN_GUARD_EXTENSION
+
+    @property
+    def top(self):
+        return self.data_bottom + EAN_DATA_HEIGHT
+
+
+# GS1's retail look: every data glyph draws its digit in OCR-B under its bars,
+# which end a module above the digits; the guard bars reach 5 X lower, down
+# between the digit groups.
+RETAIL = EanStyle("", "", DIGIT_HEIGHT + 1 - EAN_GUARD_EXTENSION, True)
+# Bars only, for users who set the digits themselves.
+BARS_ONLY = EanStyle("Bars", " Bars", 0, False)
+
+
+def ean_sets(sets, y0, y1, digit_bottom=None):
+    """Digit glyphs of the named sets: (prefix, first code point, kind), each
+    with its OCR-B digit from digit_bottom up when that is given."""
     glyphs = {}
     for prefix, base, kind in sets:
         for d in range(10):
             widths = P.ean_g(d) if kind == "G" else P.EAN_L[d]
-            glyphs[base + d] = module_glyph("%s%d" % (prefix, d), widths, kind == "R", y0, y1)
+            glyph = module_glyph("%s%d" % (prefix, d), widths, kind == "R", y0, y1)
+            if digit_bottom is not None:
+                glyph.digit = (d, 0, digit_bottom)
+            glyphs[base + d] = glyph
     return glyphs
 
 
-def guard(name, modules, lead=0, trail=0, y1=EAN_GUARD_TOP):
+def data_sets(sets, style):
+    return ean_sets(sets, style.data_bottom, style.top, 0 if style.digits_under_bars else None)
+
+
+def guard(name, modules, y0, y1, lead=0, trail=0):
     widths, bar_first = P.modules_to_widths(modules)
-    return module_glyph(name, widths, bar_first, 0, y1, lead, trail)
+    return module_glyph(name, widths, bar_first, y0, y1, lead, trail)
+
+
+def guards(glyphs, style, sets):
+    """The guard glyphs of `sets`: code point, name, pattern, quiet zones."""
+    for cp, name, modules, lead, trail in sets:
+        glyphs[ord(cp)] = guard(name, modules, style.guard_bottom, style.top, lead, trail)
 
 
 def outside_digits():
     """Human-readable digits '!' to '*' outside the guards: OCR-B, no bars."""
-    return {33 + d: Glyph("hrt_%d" % d, DIGIT_CELL * MODULE, (),
-                          (d, 0, 0)) for d in range(10)}
+    return {33 + d: Glyph("hrt_%d" % d, Fraction(DIGIT_CELL), digit=(d, 0, 0)) for d in range(10)}
 
 
 EAN_QUIET_LEFT = 11
 EAN_QUIET_RIGHT = 7
 UPCA_QUIET = 9
 UPCE_QUIET_LEFT = 9
-EAN_LAYOUT_NOTDEF = (8 * MODULE, EAN_GUARD_TOP * MODULE, MODULE)
 
 
-def ean():
-    glyphs = ean_sets((("L", 48, "L"), ("G", 111, "G"), ("R", 97, "R")))
+def ean_layout(stem, family, style, description, glyphs):
+    return FontLayout(stem + style.stem_suffix, family + style.family_suffix, description,
+                      glyphs, notdef_size=(8, style.top, 1), uses_ocrb=True)
+
+
+def ean(style):
+    glyphs = data_sets((("L", 48, "L"), ("G", 111, "G"), ("R", 97, "R")), style)
     glyphs.update(outside_digits())
-    glyphs[ord("[")] = guard("guard_left", P.EAN_NORMAL_GUARD, lead=EAN_QUIET_LEFT)
-    glyphs[ord("-")] = guard("guard_centre", P.EAN_CENTRE_GUARD)
-    glyphs[ord("]")] = guard("guard_right", P.EAN_NORMAL_GUARD, trail=EAN_QUIET_RIGHT)
-    glyphs[ord("{")] = guard("guard_upce_start", P.EAN_NORMAL_GUARD, lead=UPCE_QUIET_LEFT)
-    glyphs[ord("}")] = guard("guard_upce_end", P.UPCE_END_GUARD, trail=EAN_QUIET_RIGHT)
-    return FontLayout("StavewiseEAN", "Stavewise EAN", "EAN-13, EAN-8 and UPC-E (EAN13, EAN8, UPCE)",
-                      glyphs, notdef_size=EAN_LAYOUT_NOTDEF, uses_ocrb=True)
+    guards(glyphs, style, (("[", "guard_left", P.EAN_NORMAL_GUARD, EAN_QUIET_LEFT, 0),
+                           ("-", "guard_centre", P.EAN_CENTRE_GUARD, 0, 0),
+                           ("]", "guard_right", P.EAN_NORMAL_GUARD, 0, EAN_QUIET_RIGHT),
+                           ("{", "guard_upce_start", P.EAN_NORMAL_GUARD, UPCE_QUIET_LEFT, 0),
+                           ("}", "guard_upce_end", P.UPCE_END_GUARD, 0, EAN_QUIET_RIGHT)))
+    what = "digits under the bars" if style.digits_under_bars else "bars only"
+    return ean_layout("StavewiseEAN", "Stavewise EAN", style,
+                      "EAN-13, EAN-8 and UPC-E, %s (EAN13, EAN8, UPCE)" % what, glyphs)
 
 
-def upca():
+def upca(style):
     # The first and check digits of the extended style are drawn inside the
-    # guards at guard height, as UPC-A prints them.
-    glyphs = ean_sets((("L", 48, "L"), ("R", 97, "R")))
-    glyphs.update(ean_sets((("first_", 65, "L"), ("check_", 114, "R")), y0=0))
+    # guards at guard height, as UPC-A prints them; their digits stand outside.
+    glyphs = data_sets((("L", 48, "L"), ("R", 97, "R")), style)
+    glyphs.update(ean_sets((("first_", 65, "L"), ("check_", 114, "R")), style.guard_bottom, style.top))
     glyphs.update(outside_digits())
-    glyphs[ord("[")] = guard("guard_left", P.EAN_NORMAL_GUARD, lead=UPCA_QUIET)
-    glyphs[ord("-")] = guard("guard_centre", P.EAN_CENTRE_GUARD)
-    glyphs[ord("]")] = guard("guard_right", P.EAN_NORMAL_GUARD, trail=UPCA_QUIET)
-    return FontLayout("StavewiseUPCA", "Stavewise UPC-A", "UPC-A (UPCA)", glyphs,
-                      notdef_size=EAN_LAYOUT_NOTDEF, uses_ocrb=True)
+    guards(glyphs, style, (("[", "guard_left", P.EAN_NORMAL_GUARD, UPCA_QUIET, 0),
+                           ("-", "guard_centre", P.EAN_CENTRE_GUARD, 0, 0),
+                           ("]", "guard_right", P.EAN_NORMAL_GUARD, 0, UPCA_QUIET)))
+    what = "digits under the bars" if style.digits_under_bars else "bars only"
+    return ean_layout("StavewiseUPCA", "Stavewise UPC-A", style, "UPC-A, %s (UPCA)" % what, glyphs)
 
 
-# Set straight after a main symbol, whose right bearing is 7 X (EAN-13, EAN-8,
-# UPC-E) or 9 X (UPC-A), the start's 1 X brings the gap to 8 X or 10 X: inside
-# the standard's 7 to 12, and below the 10.5 X up to which ZXing still joins an
-# add-on to its symbol.
-ADDON_LEAD = 1
+# Set straight after a main symbol, the add-on's start guard stands at the end
+# of the main symbol's right quiet zone: 7 X after EAN-13, EAN-8 and UPC-E and
+# 9 X after UPC-A, the standard's smallest gaps. ZXing joins an add-on only
+# within 3.5 times the main symbol's start guard (10.5 X), which the narrowed
+# bars of the ink-spread variants bring down while they widen the gap.
+ADDON_LEAD = 0
 
 
 def addon():
-    glyphs = ean_sets((("L", 48, "L"), ("G", 111, "G")), y0=0, y1=ADDON_BAR_TOP)
-    for g in glyphs.values():
-        g.digit = (int(g.name[1:]), 0, ADDON_DIGIT_BOTTOM * MODULE)
-    glyphs[ord("<")] = guard("guard_addon", P.ADDON_START, lead=ADDON_LEAD, y1=ADDON_BAR_TOP)
-    glyphs[ord("+")] = guard("addon_separator", P.ADDON_SEPARATOR, y1=ADDON_BAR_TOP)
+    glyphs = ean_sets((("L", 48, "L"), ("G", 111, "G")), 0, ADDON_BAR_TOP, ADDON_DIGIT_BOTTOM)
+    glyphs[ord("<")] = guard("guard_addon", P.ADDON_START, 0, ADDON_BAR_TOP, lead=ADDON_LEAD)
+    glyphs[ord("+")] = guard("addon_separator", P.ADDON_SEPARATOR, 0, ADDON_BAR_TOP)
     return FontLayout("StavewiseEANAddOn", "Stavewise EAN Add-on",
                       "EAN/UPC two- and five-digit add-ons (EXT2, EXT5)", glyphs,
-                      notdef_size=(8 * MODULE, ADDON_BAR_TOP * MODULE, MODULE), uses_ocrb=True)
+                      notdef_size=(8, ADDON_BAR_TOP, 1), uses_ocrb=True)
 
 
 def databar():
     # The encoder names every element by its width, lower case for spaces and
     # capitals for bars; the symbol's own guards make a quiet zone unnecessary.
-    m = DATABAR_MODULE
     glyphs = {}
     for w in range(1, 10):
-        glyphs[ord("a") + w - 1] = Glyph("space_%d" % w, w * m)
-        glyphs[ord("A") + w - 1] = Glyph("bar_%d" % w, w * m, ((0, 0, w * m, DATABAR_HEIGHT * m),))
+        glyphs[ord("a") + w - 1] = Glyph("space_%d" % w, Fraction(w))
+        glyphs[ord("A") + w - 1] = Glyph("bar_%d" % w, Fraction(w), ((0, 0, w, DATABAR_HEIGHT),))
     return FontLayout("StavewiseDataBar", "Stavewise DataBar", "GS1 DataBar-14 (GS1Databar14)",
-                      glyphs, units_per_em=DATABAR_UNITS_PER_EM,
-                      notdef_size=(8 * m, DATABAR_HEIGHT * m, m))
+                      glyphs, units_per_module=DATABAR_MODULE,
+                      modules_per_em=Fraction(DATABAR_MODULES_PER_EM),
+                      notdef_size=(8, DATABAR_HEIGHT, 1))
+
+
+def lengths(layout):
+    """Every length of the layout that becomes a font coordinate, in modules."""
+    yield layout.modules_per_em
+    yield from layout.notdef_size
+    for g in layout.glyphs.values():
+        yield g.advance
+        for rect in g.bars + g.bearers:
+            yield from rect
+
+
+# Ways to grow an em, smallest first, until every edge is whole.
+EM_FACTORS = (1, 2, Fraction(5, 2), 4, 5)
+
+
+def ink_spread_variant(layout, percent):
+    """The layout with every bar narrowed by `percent` % of a module, half on
+    each side; bearers, digits and advances stay as they are.
+
+    The name is the family's with " BWR10" (or " BWR20") after it, so that a
+    font menu lists it next to the family. A cut of 1/20 module is not a
+    whole number of units on the 64-unit module, so the variant's em grows by
+    the smallest factor that keeps every edge whole (2.5 there: 160 units to
+    a module); X stays the same fraction of the em.
+    """
+    cut = Fraction(percent, 200)
+    glyphs = {cp: replace(g, bars=tuple((x0 + cut, y0, x1 - cut, y1) for x0, y0, x1, y1 in g.bars))
+              for cp, g in layout.glyphs.items()}
+    suffix = "BWR%d" % percent
+    variant = replace(layout, stem=layout.stem + suffix, family=layout.family + " " + suffix,
+                      description="%s, bars %d %% of a module narrower for printing that spreads ink"
+                      % (layout.description, percent),
+                      glyphs=glyphs)
+    for factor in EM_FACTORS:
+        per_module = layout.units_per_module * factor
+        if all((Fraction(v) * per_module).denominator == 1 for v in lengths(variant)):
+            variant.units_per_module = int(per_module)
+            return variant
+    raise AssertionError("no em keeps the edges of %s whole" % variant.stem)
+
+
+def base_layouts():
+    """The fifteen base fonts, in the order of the README's table."""
+    return [code128(), code39(), code93(), codabar(), plessey(), postnet(), i2of5(), itf14(),
+            industrial(), ean(RETAIL), upca(RETAIL), ean(BARS_ONLY), upca(BARS_ONLY), addon(),
+            databar()]
 
 
 def all_layouts():
-    """The thirteen fonts, in the order of the README's table."""
-    return [code128(), code39(), code93(), codabar(), plessey(), postnet(), i2of5(), itf14(),
-            industrial(), ean(), upca(), addon(), databar()]
+    """Every font: each base font followed by its ink-spread variants."""
+    fonts = []
+    for layout in base_layouts():
+        fonts.append(layout)
+        fonts.extend(ink_spread_variant(layout, percent) for percent in BAR_WIDTH_REDUCTIONS)
+    return fonts

@@ -22,7 +22,7 @@ MAX_ERROR = 0.5
 class OcrbDigits:
     """The ten digit outlines, quadratic, with one scale for all of them."""
 
-    def __init__(self, path, height):
+    def __init__(self, path):
         font = TTFont(path, lazy=True)
         glyph_set = font.getGlyphSet()
         cmap = font.getBestCmap()
@@ -36,12 +36,13 @@ class OcrbDigits:
         bounds = ControlBoundsPen(None)
         for recording, _ in self.outlines:
             recording.replay(bounds)
-        _, self.y_min, _, y_max = bounds.bounds
-        self.scale = height / (y_max - self.y_min)
+        _, self.y_min, _, self.y_max = bounds.bounds
 
-    def draw(self, digit, pen, x, y, cell):
-        """Draw a digit into pen, its OCR-B cell centred in [x, x + cell], from y up."""
+    def draw(self, digit, pen, x, y, cell, height):
+        """Draw a digit into pen, its OCR-B cell centred in [x, x + cell], from
+        y up, at the scale that makes the ten digits together `height` tall."""
         recording, width = self.outlines[digit]
-        dx = x + (cell - width * self.scale) / 2
-        dy = y - self.y_min * self.scale
-        recording.replay(TransformPen(pen, (self.scale, 0, 0, self.scale, dx, dy)))
+        scale = height / (self.y_max - self.y_min)
+        dx = x + (cell - width * scale) / 2
+        dy = y - self.y_min * scale
+        recording.replay(TransformPen(pen, (scale, 0, 0, scale, dx, dy)))

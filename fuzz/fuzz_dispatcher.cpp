@@ -7,6 +7,7 @@
 // under --exact must print exactly what the run without it prints, or (status
 // 3) reject: nothing for a single run, empty lines in place of each rejected
 // record in batch mode, with one printable line per rejection on stderr.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "EncoderProperties.h"
+#include "cli/Batch.h"
 #include "cli/Dispatcher.h"
 #include "api/KeywordTable.h"
 #include "cli/Messages.h"
@@ -50,9 +52,16 @@ int atoiClamped(const std::string& text) {
     return static_cast<int>(value);
 }
 
-// What --batch reads: records with CRLF, an empty one, bytes above 127, and a
-// last line without its line feed.
-constexpr std::string_view BATCH_INPUT = "ABC 123\n12345678901231\r\n\n(01)12345678901231(10)AB\n\xC3\xA9" "a\tb\r\nlast";
+// What --batch reads: records with CRLF, an empty one, bytes above 127, one
+// past every length limit, and a last line without its line feed.
+const std::string BATCH_INPUT = std::string("ABC 123\n12345678901231\r\n\n(01)12345678901231(10)AB\n\xC3\xA9"
+                                            "a\tb\r\n") +
+                                [] {
+                                    std::string line;
+                                    while (line.size() < 600) line += "(01)0123456789 ab\xC3\xA9\x01(10)";
+                                    return line;
+                                }() +
+                                "\nlast";
 
 std::vector<std::string> batchRecords() {
     std::vector<std::string> records;
@@ -73,8 +82,20 @@ std::string listText() {
     std::string text;
     for (std::size_t r = 0; r < api::KEYWORD_COUNT; ++r) {
         text.append(api::KEYWORD_TABLE[r].keyword);
-        if (!api::KEYWORD_TABLE[r].optionUsage.empty()) text.append(" ").append(api::KEYWORD_TABLE[r].optionUsage);
+        const std::string usage = api::optionUsage(api::KEYWORD_TABLE[r]);
+        if (!usage.empty()) text.append(" ").append(usage);
         text.push_back('\n');
+    }
+    return text;
+}
+
+// --help: the usage text, then each flag's synopsis and its meaning indented.
+std::string helpText() {
+    std::string text = usageText();
+    text.append(cli::HELP_HEADING).push_back('\n');
+    for (const cli::FlagHelp& row : cli::FLAG_HELP) {
+        text.append("stavewise ").append(row.flag).append(row.arguments).push_back('\n');
+        text.append("    ").append(row.meaning).push_back('\n');
     }
     return text;
 }
@@ -109,7 +130,7 @@ bool misplacedExact(const std::vector<std::string>& args) {
 
 Expected expectedRun(const std::vector<std::string>& args) {
     const std::size_t n = args.size();
-    if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, usageText(), ""};
+    if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, helpText(), ""};
     if (n == 1 && args[0] == "--list") return {cli::EXIT_OK, listText(), ""};
     if (n >= 1 && args[0] == "--batch") return expectedBatch(args);
     return expectedSingle(args);
@@ -163,21 +184,44 @@ void requireRejectionLine(std::string_view line, const std::string& prefix) {
         require(c >= 32 && c < 127, "a rejection line is printable", std::string(line));
 }
 
+// A flag that does not count where it stands is hinted at before the run.
+std::string withoutLeadingHint(const std::string& err) {
+    for (std::string_view flag : {cli::BATCH_FLAG, cli::EXACT_FLAG}) {
+        const std::string notFirst = std::string(cli::HINT_PREFIX) + std::string(flag) + std::string(cli::HINT_NOT_FIRST);
+        if (err.rfind(notFirst, 0) == 0) return err.substr(err.find('\n') + 1);
+    }
+    return err;
+}
+
+// Hints are one printable line each on standard error after a usage mistake,
+// and say nothing the oracle has to model: err must be the defined messages
+// with at most one such line before them (see above) or after them.
+void requireMessagesAndHint(const std::string& err, const std::string& expected) {
+    const std::string rest = withoutLeadingHint(err);
+    require(rest.compare(0, expected.size(), expected) == 0, "standard error is the defined message", err);
+    const std::string_view hint = std::string_view(rest).substr(std::min(expected.size(), rest.size()));
+    if (hint.empty()) return;
+    require(rest.size() == err.size(), "at most one hint", err);
+    require(hint.rfind(cli::HINT_PREFIX, 0) == 0 && hint.find('\n') == hint.size() - 1, "a hint is one line", err);
+    for (char c : hint.substr(0, hint.size() - 1)) require(c >= 32 && c < 127, "a hint is printable", err);
+}
+
 // rest is the command line after --exact; status, out and err are the run's.
-void requireExact(const std::vector<std::string>& rest, int status, const std::string& out, const std::string& err) {
+void requireExact(const std::vector<std::string>& rest, int status, const std::string& out, const std::string& runErr) {
     if (misplacedExact(rest)) {
         require(status == cli::EXIT_USAGE && out.empty() &&
-                    err == "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n",
-                "a second --exact is an error", err);
+                    runErr == "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n",
+                "a second --exact is an error", runErr);
         return;
     }
     const Expected plain = expectedRun(rest);
     if (status != cli::EXIT_REJECTED) {
         require(status == plain.status, "an accepted --exact run has the status of the run without it");
         require(out == plain.out, "an accepted --exact run prints what the run without it prints", out);
-        require(err == plain.err, "an accepted --exact run reports what the run without it reports", err);
+        requireMessagesAndHint(runErr, plain.err);
         return;
     }
+    const std::string err = withoutLeadingHint(runErr);
     require(plain.status == cli::EXIT_OK, "only data that would be encoded is rejected");
     const bool batch = rest[0] == "--batch";
     const std::optional<std::string> base = baseKeyword(rest[batch ? 1 : 0]);
@@ -216,6 +260,28 @@ void requireExact(const std::vector<std::string>& rest, int status, const std::s
             out);
 }
 
+// A batch run again with a read buffer of only a few bytes, so that every
+// line is longer than it and is carried over from read to read and folded
+// (args: the command line after a leading --exact): it prints the same.
+void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int batchInput, std::size_t chunk,
+                           int status, const std::string& out, const std::string& err) {
+    if (args.size() < 2 || args[0] != "--batch" || (status != cli::EXIT_OK && status != cli::EXIT_REJECTED)) return;
+    const std::optional<api::Selection> selection = api::findKeyword(args[1]);
+    if (!selection) return;
+    int options[2] = {0, 0};
+    for (int i = 0; i < api::optionsRead(*selection->row); ++i)
+        options[i] = api::parseOption(args[2 + static_cast<std::size_t>(i)]);
+    require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
+    cli::Output smallOut;
+    cli::Output smallErr;
+    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, exact, chunk);
+    require(smallStatus == status, "a small read buffer changes no status");
+    require(smallOut.captured() == out, "a small read buffer changes no output", smallOut.captured());
+    // The hint the command may print before the run is no part of it.
+    require(smallErr.captured() == withoutLeadingHint(err), "a small read buffer changes no message",
+            smallErr.captured());
+}
+
 }  // namespace
 }  // namespace stavewise::fuzz
 
@@ -245,6 +311,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return fd;
     }();
     fuzz::require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
+    // The small buffer of the second batch run, from 2 bytes up.
+    const std::size_t chunk = cli::MIN_READ_CHUNK + size % 15;
     cli::Output out;
     cli::Output err;
     const int status = cli::run(static_cast<int>(args.size() + 1), argv.data(), out, err, batchInput);
@@ -257,6 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // --exact --version: the version, as without the flag.
         if (!(rest.size() == 1 && rest[0] == "--version"))
             fuzz::requireExact(rest, status, out.captured(), err.captured());
+        fuzz::requireSmallChunkSame(rest, /*exact=*/true, batchInput, chunk, status, out.captured(), err.captured());
         return 0;
     }
     fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
@@ -271,6 +340,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Expected expected = fuzz::expectedRun(args);
     fuzz::require(status == expected.status, "exit status");
     fuzz::require(out.captured() == expected.out, "standard output is the defined output", out.captured());
-    fuzz::require(err.captured() == expected.err, "standard error is the defined message", err.captured());
+    fuzz::requireMessagesAndHint(err.captured(), expected.err);
+    fuzz::requireSmallChunkSame(args, /*exact=*/false, batchInput, chunk, status, out.captured(), err.captured());
     return 0;
 }

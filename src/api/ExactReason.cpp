@@ -14,40 +14,53 @@ void appendByte(std::string& out, unsigned char c) {
     out.push_back(HEX[c & 15]);
 }
 
-std::string counted(std::size_t count, exact::Unit unit) {
-    std::string text = std::to_string(count);
-    text.append(unit == exact::Unit::Digits ? EXACT_DIGIT : EXACT_CHARACTER);
-    if (count != 1) text.append(EXACT_PLURAL);
-    return text;
+// Numbers written in place: std::to_string would make a string per reason.
+void appendNumber(std::string& out, std::size_t n) {
+    char digits[24];
+    char* p = digits + sizeof digits;
+    do *--p = static_cast<char>('0' + n % 10);
+    while ((n /= 10) != 0);
+    out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
+void appendCounted(std::string& out, std::size_t count, exact::Unit unit) {
+    appendNumber(out, count);
+    out.append(unit == exact::Unit::Digits ? EXACT_DIGIT : EXACT_CHARACTER);
+    if (count != 1) out.append(EXACT_PLURAL);
 }
 
 }  // namespace
 
-std::string describeLoss(const exact::Loss& loss) {
+void appendLoss(std::string& text, const exact::Loss& loss) {
     using Kind = exact::Loss::Kind;
-    std::string text;
     switch (loss.kind) {
         case Kind::Dropped:
             text.push_back('\'');
             appendByte(text, loss.byte);
             text.push_back('\'');
-            text.append(EXACT_DROPPED_BYTE).append(std::to_string(loss.position + 1)).append(EXACT_DROPPED_SUFFIX);
+            text.append(EXACT_DROPPED_BYTE);
+            appendNumber(text, loss.position + 1);
+            text.append(EXACT_DROPPED_SUFFIX);
             break;
         case Kind::TooLong:
-            text.append(counted(loss.count, loss.unit))
-                .append(EXACT_TOO_LONG)
-                .append(std::to_string(loss.limit))
-                .append(EXACT_TOO_LONG_SUFFIX);
+            appendCounted(text, loss.count, loss.unit);
+            text.append(EXACT_TOO_LONG);
+            appendNumber(text, loss.limit);
+            text.append(EXACT_TOO_LONG_SUFFIX);
             break;
         case Kind::WrongLength:
-            text.append(counted(loss.count, exact::Unit::Digits))
-                .append(EXACT_LENGTH_GIVEN)
-                .append(std::to_string(loss.limit));
-            if (loss.withCheckDigit) text.append(EXACT_LENGTH_OR).append(std::to_string(loss.limit + 1));
+            appendCounted(text, loss.count, exact::Unit::Digits);
+            text.append(EXACT_LENGTH_GIVEN);
+            appendNumber(text, loss.limit);
+            if (loss.withCheckDigit) {
+                text.append(EXACT_LENGTH_OR);
+                appendNumber(text, loss.limit + 1);
+            }
             text.append(EXACT_LENGTH_SUFFIX);
             break;
         case Kind::LeadingZero:
-            text.append(counted(loss.count, exact::Unit::Digits)).append(EXACT_ODD_COUNT);
+            appendCounted(text, loss.count, exact::Unit::Digits);
+            text.append(EXACT_ODD_COUNT);
             if (loss.withCheckDigit) text.append(EXACT_ODD_WITH_CHECK);
             text.append(EXACT_ODD_SUFFIX);
             break;
@@ -62,12 +75,16 @@ std::string describeLoss(const exact::Loss& loss) {
             text.append(EXACT_EMPTY_BRACKETS);
             break;
     }
-    return text;
+}
+
+void appendExactReason(std::string& out, const KeywordRow& row, const exact::Loss& loss) {
+    out.append(row.keyword).append(EXACT_SEPARATOR);
+    appendLoss(out, loss);
 }
 
 std::string exactReason(const KeywordRow& row, const exact::Loss& loss) {
-    std::string reason(row.keyword);
-    reason.append(EXACT_SEPARATOR).append(describeLoss(loss));
+    std::string reason;
+    appendExactReason(reason, row, loss);
     return reason;
 }
 

@@ -38,10 +38,13 @@ inline constexpr std::string_view EXACT_CHECK_SUFFIX = " computed";
 inline constexpr std::string_view EXACT_NOT_CANONICAL = "not in canonical form: the symbol would carry ";
 inline constexpr std::string_view EXACT_EMPTY_BRACKETS = "empty brackets () leave the symbol without data";
 
-// What the loss is: "'a' (byte 1) cannot be encoded".
-std::string describeLoss(const exact::Loss& loss);
+// What the loss is: "'a' (byte 1) cannot be encoded", appended to out.
+void appendLoss(std::string& out, const exact::Loss& loss);
 
 // The keyword and the loss: "EAN13: 14 digits given, 12 or 13 needed".
+// Batch mode appends it to a line it keeps, so a rejected record costs no
+// allocation.
+void appendExactReason(std::string& out, const KeywordRow& row, const exact::Loss& loss);
 std::string exactReason(const KeywordRow& row, const exact::Loss& loss);
 
 }  // namespace stavewise::api

@@ -132,9 +132,6 @@ std::string optionUsage(const KeywordRow& row) {
 }
 
 namespace {
-constexpr std::string_view SUFFIX_HRT = "_HRT";
-constexpr std::string_view SUFFIX_ALL = "_ALL";
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 #include "common/AppendBuffer.h"
 #include "common/Exact.h"
+#include "common/KeptPrefix.h"
 #include "stavewise/stavewise.h"
 
 namespace stavewise::api {
@@ -53,7 +54,9 @@ struct HasAppendPadded<Encoder, std::void_t<decltype(std::declval<const Encoder&
 
 // Batch mode's encoder: the row's encoder built once from the options alone,
 // whose append() (or appendPadded()) then encodes each record where it lies,
-// appending the font string to font and the human-readable text to text.
+// appending the font string to font and the human-readable text to text. A
+// line too long to hold is folded piece by piece into the encoder's kept
+// prefix (keptPrefixOf) instead, which encodes the same.
 class RecordEncoder {
 public:
     template <class Encoder>
@@ -64,7 +67,12 @@ public:
                   static_cast<const Encoder*>(e)->appendPadded(data, font, text, withText);
               else
                   static_cast<const Encoder*>(e)->append(data, font, text);
-          }) {}
+          }),
+          fold_([](FoldedLine& line, std::string_view piece, bool findDropped) {
+              foldPiece(keptPrefixOf(static_cast<const Encoder*>(nullptr)), line, piece, findDropped);
+          }),
+          keptRoom_(keptPrefixOf(static_cast<const Encoder*>(nullptr)).room()),
+          keptHead_(keptPrefixOf(static_cast<const Encoder*>(nullptr)).head) {}
 
     // data must be followed by readable bytes up to RECORD_READ_AHEAD from
     // its start. Unless withText, what text receives is not printed, and an
@@ -73,10 +81,20 @@ public:
         append_(encoder_.get(), data, font, text, withText);
     }
 
+    // The next piece of a long line (foldPiece); line.kept has keptRoom()
+    // bytes.
+    void fold(FoldedLine& line, std::string_view piece, bool findDropped) const { fold_(line, piece, findDropped); }
+    std::size_t keptRoom() const { return keptRoom_; }
+    // The bytes at a line's start that are kept as they are.
+    std::size_t keptHead() const { return keptHead_; }
+
 private:
     std::shared_ptr<const void> encoder_;
     void (*append_)(const void* encoder, std::string_view data, AppendBuffer& font, AppendBuffer& text,
                     bool withText);
+    void (*fold_)(FoldedLine& line, std::string_view piece, bool findDropped);
+    std::size_t keptRoom_;
+    std::size_t keptHead_;
 };
 
 using PrepareFunction = RecordEncoder (*)(const int* options);
@@ -118,6 +136,10 @@ constexpr int optionsRead(const KeywordRow& row) { return row.minimumArguments -
 std::string optionUsage(const KeywordRow& row);
 
 enum class OutputMode { Plain, HumanReadable, Both };
+
+// The suffixes of the human-readable and both modes, joined to the keyword.
+inline constexpr std::string_view SUFFIX_HRT = "_HRT";
+inline constexpr std::string_view SUFFIX_ALL = "_ALL";
 
 constexpr bool printsText(OutputMode mode) { return mode != OutputMode::Plain; }
 

@@ -2,6 +2,7 @@
 // exactly as the command does, so every binding prints the command's bytes.
 #include "stavewise/stavewise.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -29,21 +30,41 @@ stavewise_status guarded(Call call) noexcept {
 #endif
 }
 
-const Selection* select(const char* keyword, Selection& found) {
-    if (keyword == nullptr) return nullptr;
-    const std::optional<Selection> selection = findKeyword(keyword);
-    if (!selection) return nullptr;
-    found = *selection;
-    return &found;
+bool validBytes(const void* bytes, std::size_t length) { return bytes != nullptr || length == 0; }
+
+// One record's arguments, checked and looked up.
+struct Record {
+    const KeywordRow* row;
+    OutputMode mode;
+    std::array<int, 2> options;
+    std::string_view data;
+};
+
+stavewise_status resolve(const char* keyword, const char* data, std::size_t length, const int* options,
+                         std::size_t optionCount, Record& record) {
+    if (!validBytes(data, length) || !validBytes(options, optionCount)) return STAVEWISE_INVALID_ARGUMENT;
+    const std::optional<Selection> selection = keyword != nullptr ? findKeyword(keyword) : std::nullopt;
+    if (!selection) return STAVEWISE_UNKNOWN_KEYWORD;
+    record = {selection->row, selection->mode, fillOptions(*selection->row, options, optionCount),
+              std::string_view(length == 0 ? "" : data, length)};
+    return STAVEWISE_OK;
 }
 
-bool validBytes(const char* bytes, std::size_t length) { return bytes != nullptr || length == 0; }
+bool rejected(const Record& record, unsigned flags) {
+    return (flags & STAVEWISE_EXACT) != 0 && record.row->exact(record.data, record.options.data());
+}
+
+// out may be null when nothing is to be written.
+char* copyTo(char* out, std::string_view bytes) {
+    if (bytes.empty()) return out;
+    return static_cast<char*>(std::memcpy(out, bytes.data(), bytes.size())) + bytes.size();
+}
 
 // Stores the length, and the bytes with a NUL after them when there is room.
 stavewise_status deliver(std::string_view bytes, char* out, std::size_t outSize, std::size_t* outLen) {
     *outLen = bytes.size();
     if (outSize < bytes.size()) return STAVEWISE_BUFFER_TOO_SMALL;
-    if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+    copyTo(out, bytes);
     if (outSize > bytes.size()) out[bytes.size()] = '\0';
     return STAVEWISE_OK;
 }
@@ -62,10 +83,108 @@ std::size_t printedSize(OutputMode mode, std::size_t font, std::size_t text) {
 }
 
 char* printTo(char* out, OutputMode mode, std::string_view font, std::string_view text) {
-    if (mode != OutputMode::HumanReadable) out = static_cast<char*>(std::memcpy(out, font.data(), font.size())) + font.size();
+    if (mode != OutputMode::HumanReadable) out = copyTo(out, font);
     if (mode == OutputMode::Both) *out++ = '\n';
-    if (mode != OutputMode::Plain) out = static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size();
+    if (mode != OutputMode::Plain) out = copyTo(out, text);
     return out;
+}
+
+// One call of stavewise_encode_many, checked.
+struct ManyRecords {
+    RecordEncoder encoder;
+    const char* data;
+    const int64_t* dataOffsets;
+    std::size_t count;
+    char* out;
+    std::size_t outSize;
+    int64_t* outOffsets;
+    unsigned char* recordStatus;
+    ExactFunction exact;
+    const int* options;
+};
+
+// Records are encoded into a block of the library's own and copied out a
+// block at a time: the encoders append to a growing buffer, and the caller's
+// is a fixed one. The block is made once per call and keeps its capacity, so
+// records after the first few allocate nothing.
+constexpr std::size_t BLOCK = 64 * 1024;
+
+// Copies the block's records that fit; false when one did not.
+bool copyBlock(const ManyRecords& m, const AppendBuffer& block, std::size_t first, std::size_t end,
+               std::size_t& used, std::size_t& done) {
+    const std::size_t fits = m.outSize - used;
+    std::size_t last = end;
+    while (last > first && static_cast<std::size_t>(m.outOffsets[last]) - used > fits) --last;
+    const std::size_t bytes = static_cast<std::size_t>(m.outOffsets[last]) - used;
+    copyTo(m.out + used, block.view().substr(0, bytes));
+    used += bytes;
+    done = last;
+    return last == end;
+}
+
+template <OutputMode MODE, bool EXACT>
+stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
+    AppendBuffer block;
+    AppendBuffer other;  // the half of a record that goes second, or nowhere
+    block.reserve(BLOCK + 4096);
+    // The encoders may read RECORD_READ_AHEAD bytes from a record's start.
+    // Records lie in the caller's column, which holds that many after all but
+    // those starting near its end; these are copied first.
+    char padded[2 * RECORD_READ_AHEAD] = {};
+    const char* const columnEnd = m.data != nullptr ? m.data + m.dataOffsets[m.count] : nullptr;
+    m.outOffsets[0] = 0;
+    std::size_t used = 0;   // bytes copied out
+    std::size_t first = 0;  // the block's first record
+    for (std::size_t i = 0; i < m.count; ++i) {
+        const std::size_t length = static_cast<std::size_t>(m.dataOffsets[i + 1] - m.dataOffsets[i]);
+        const char* record = length == 0 ? padded : m.data + m.dataOffsets[i];
+        if (length > 0 && static_cast<std::size_t>(columnEnd - record) < RECORD_READ_AHEAD)
+            record = std::copy_n(record, length, padded) - length;
+        const std::string_view bytes(record, length);
+        unsigned char status = STAVEWISE_OK;
+        if (EXACT && m.exact(bytes, m.options)) {
+            status = STAVEWISE_REJECTED;
+        } else if constexpr (MODE == OutputMode::Plain) {
+            m.encoder.append(bytes, block, other, /*withText=*/false);
+        } else if constexpr (MODE == OutputMode::HumanReadable) {
+            m.encoder.append(bytes, other, block, /*withText=*/true);
+        } else {
+            m.encoder.append(bytes, block, other, /*withText=*/true);
+            block.push_back('\n');
+            block.append(other.view());
+        }
+        other.clear();
+        m.outOffsets[i + 1] = static_cast<int64_t>(used + block.size());
+        if (m.recordStatus != nullptr) m.recordStatus[i] = status;
+        if (block.size() >= BLOCK) {
+            if (!copyBlock(m, block, first, i + 1, used, done)) return STAVEWISE_BUFFER_TOO_SMALL;
+            block.clear();
+            first = i + 1;
+        }
+    }
+    if (!copyBlock(m, block, first, m.count, used, done)) return STAVEWISE_BUFFER_TOO_SMALL;
+    return STAVEWISE_OK;
+}
+
+using RecordsFunction = stavewise_status (*)(const ManyRecords&, std::size_t&);
+
+template <OutputMode MODE>
+RecordsFunction encodeRecordsIn(bool exact) {
+    return exact ? encodeRecords<MODE, true> : encodeRecords<MODE, false>;
+}
+
+// The loop made for each output mode and exactness, so neither is decided
+// again per record.
+RecordsFunction encodeRecordsIn(OutputMode mode, bool exact) {
+    switch (mode) {
+        case OutputMode::HumanReadable:
+            return encodeRecordsIn<OutputMode::HumanReadable>(exact);
+        case OutputMode::Both:
+            return encodeRecordsIn<OutputMode::Both>(exact);
+        case OutputMode::Plain:
+            break;
+    }
+    return encodeRecordsIn<OutputMode::Plain>(exact);
 }
 
 }  // namespace
@@ -96,19 +215,14 @@ const char* stavewise_status_message(stavewise_status status) {
 stavewise_status stavewise_encode(const char* keyword, const char* data, size_t data_len, const int* options,
                                   size_t option_count, unsigned flags, char* out, size_t out_size, size_t* out_len) {
     return guarded([&]() -> stavewise_status {
-        if (out_len == nullptr || !validBytes(data, data_len) || !validBytes(out, out_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
-            return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const std::string_view bytes(data_len == 0 ? "" : data, data_len);
-        if ((flags & STAVEWISE_EXACT) != 0 && row.exact(bytes, given.data())) return STAVEWISE_REJECTED;
-        const Encoded encoded = row.encode(std::string(bytes), given.data(), printsText(selection.mode));
-        *out_len = printedSize(selection.mode, encoded.font.size(), encoded.humanReadableText.size());
+        if (out_len == nullptr || !validBytes(out, out_size)) return STAVEWISE_INVALID_ARGUMENT;
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
+        if (rejected(r, flags)) return STAVEWISE_REJECTED;
+        const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), printsText(r.mode));
+        *out_len = printedSize(r.mode, encoded.font.size(), encoded.humanReadableText.size());
         if (out_size < *out_len) return STAVEWISE_BUFFER_TOO_SMALL;
-        char* end = printTo(out, selection.mode, encoded.font, encoded.humanReadableText);
+        char* end = printTo(out, r.mode, encoded.font, encoded.humanReadableText);
         if (out_size > *out_len) *end = '\0';
         return STAVEWISE_OK;
     });
@@ -118,17 +232,12 @@ stavewise_status stavewise_encode_parts(const char* keyword, const char* data, s
                                         size_t option_count, unsigned flags, char* font, size_t font_size,
                                         size_t* font_len, char* text, size_t text_size, size_t* text_len) {
     return guarded([&]() -> stavewise_status {
-        if (font_len == nullptr || text_len == nullptr || !validBytes(data, data_len) ||
-            !validBytes(font, font_size) || !validBytes(text, text_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
+        if (font_len == nullptr || text_len == nullptr || !validBytes(font, font_size) || !validBytes(text, text_size))
             return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const std::string_view bytes(data_len == 0 ? "" : data, data_len);
-        if ((flags & STAVEWISE_EXACT) != 0 && row.exact(bytes, given.data())) return STAVEWISE_REJECTED;
-        const Encoded encoded = row.encode(std::string(bytes), given.data(), /*withText=*/true);
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
+        if (rejected(r, flags)) return STAVEWISE_REJECTED;
+        const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), /*withText=*/true);
         *font_len = encoded.font.size();
         *text_len = encoded.humanReadableText.size();
         if (font_size < *font_len || text_size < *text_len) return STAVEWISE_BUFFER_TOO_SMALL;
@@ -140,16 +249,12 @@ stavewise_status stavewise_encode_parts(const char* keyword, const char* data, s
 stavewise_status stavewise_exact_reason(const char* keyword, const char* data, size_t data_len, const int* options,
                                         size_t option_count, char* out, size_t out_size, size_t* out_len) {
     return guarded([&]() -> stavewise_status {
-        if (out_len == nullptr || !validBytes(data, data_len) || !validBytes(out, out_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
-            return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const stavewise::exact::Verdict loss = row.exact(std::string_view(data_len == 0 ? "" : data, data_len), given.data());
+        if (out_len == nullptr || !validBytes(out, out_size)) return STAVEWISE_INVALID_ARGUMENT;
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
+        const stavewise::exact::Verdict loss = r.row->exact(r.data, r.options.data());
         if (!loss) return deliver({}, out, out_size, out_len);
-        const stavewise_status status = deliver(exactReason(row, *loss), out, out_size, out_len);
+        const stavewise_status status = deliver(exactReason(*r.row, *loss), out, out_size, out_len);
         return status == STAVEWISE_OK ? STAVEWISE_REJECTED : status;
     });
 }
@@ -161,56 +266,18 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
     return guarded([&]() -> stavewise_status {
         if (done == nullptr) return STAVEWISE_INVALID_ARGUMENT;
         *done = 0;
-        if (data_offsets == nullptr || out_offsets == nullptr || !validBytes(out, out_size) ||
-            !validBytes(reinterpret_cast<const char*>(options), option_count))
+        if (data_offsets == nullptr || out_offsets == nullptr || !validBytes(out, out_size))
             return STAVEWISE_INVALID_ARGUMENT;
         for (size_t i = 0; i < count; ++i)
             if (data_offsets[i] < 0 || data_offsets[i + 1] < data_offsets[i]) return STAVEWISE_INVALID_ARGUMENT;
-        if (data == nullptr && count > 0 && data_offsets[count] > data_offsets[0]) return STAVEWISE_INVALID_ARGUMENT;
-        Selection selection{};
-        if (select(keyword, selection) == nullptr) return STAVEWISE_UNKNOWN_KEYWORD;
-        const KeywordRow& row = *selection.row;
-        const OutputMode mode = selection.mode;
-        const std::array<int, 2> given = fillOptions(row, options, option_count);
-        const bool exact = (flags & STAVEWISE_EXACT) != 0;
-
-        const RecordEncoder encoder = row.prepare(given.data());
-        // Built once per call; their capacity stays, so records after the
-        // first few allocate nothing.
-        stavewise::AppendBuffer font;
-        stavewise::AppendBuffer text;
-        // The encoders may read RECORD_READ_AHEAD bytes from a record's start.
-        // Records lie in the caller's column, which holds that many after all
-        // but those starting near its end; these are copied first.
-        char padded[2 * RECORD_READ_AHEAD] = {};
-        const char* const columnEnd = count > 0 ? data + data_offsets[count] : data;
-        const bool withText = printsText(mode);
-        out_offsets[0] = 0;
-        std::size_t used = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const std::size_t length = static_cast<std::size_t>(data_offsets[i + 1] - data_offsets[i]);
-            const char* record = length == 0 ? padded : data + data_offsets[i];
-            if (length > 0 && static_cast<std::size_t>(columnEnd - record) < RECORD_READ_AHEAD)
-                record = static_cast<const char*>(std::memcpy(padded, record, length));
-            const std::string_view bytes(record, length);
-            unsigned char status = STAVEWISE_OK;
-            std::size_t size = 0;
-            if (exact && row.exact(bytes, given.data())) {
-                status = STAVEWISE_REJECTED;
-            } else {
-                font.clear();
-                text.clear();
-                encoder.append(bytes, font, text, withText);
-                size = printedSize(mode, font.size(), text.size());
-                if (out_size - used < size) return STAVEWISE_BUFFER_TOO_SMALL;
-                printTo(out + used, mode, font.view(), text.view());
-            }
-            used += size;
-            out_offsets[i + 1] = static_cast<int64_t>(used);
-            if (record_status != nullptr) record_status[i] = status;
-            *done = i + 1;
-        }
-        return STAVEWISE_OK;
+        const std::size_t columnLength = count > 0 ? static_cast<std::size_t>(data_offsets[count] - data_offsets[0]) : 0;
+        // The column as one record, to look the call up and check it.
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, columnLength, options, option_count, r))
+            return status;
+        const ManyRecords many{r.row->prepare(r.options.data()), data, data_offsets, count, out, out_size,
+                               out_offsets, record_status, r.row->exact, r.options.data()};
+        return encodeRecordsIn(r.mode, (flags & STAVEWISE_EXACT) != 0)(many, *done);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -19,9 +20,7 @@ using api::RECORD_READ_AHEAD;
 
 namespace {
 
-// Large enough that a read or write per chunk costs little next to encoding,
-// small enough that memory stays flat however many records come.
-constexpr std::size_t CHUNK = 64 * 1024;
+constexpr std::size_t CHUNK = BATCH_READ_CHUNK;
 
 // The output buffer is written out once it holds a chunk, so it never needs
 // more than a chunk and the output of one record (at most a few KiB).
@@ -37,19 +36,10 @@ struct Scratch {
     AppendBuffer text;
 };
 
-// One record, encoded straight into the output buffer: exactly what a single
-// run with the record as its data prints. exact is null unless EXACT (--exact
-// was given); a record it rejects prints an empty line in place of each line,
-// so that record N is still line N.
-template <OutputMode MODE, bool EXACT>
-void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch,
-                  RecordCheck* exact) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (EXACT && !exact->accepts(line)) {
-        out.push_back('\n');
-        if (MODE == OutputMode::Both) out.push_back('\n');
-        return;
-    }
+// One record's output, encoded straight into the output buffer: exactly what
+// a single run with the record as its data prints.
+template <OutputMode MODE>
+void appendRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch) {
     if constexpr (MODE == OutputMode::Plain) {
         encoder.append(line, out, scratch.text, /*withText=*/false);
         out.push_back('\n');
@@ -65,6 +55,68 @@ void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuf
     scratch.text.clear();
 }
 
+// A record --exact rejects prints an empty line in place of each line, so
+// that record N is still line N.
+template <OutputMode MODE>
+void appendRejected(AppendBuffer& out) {
+    out.push_back('\n');
+    if (MODE == OutputMode::Both) out.push_back('\n');
+}
+
+// The CR of a CRLF line ending is no part of the record.
+std::string_view withoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// One record. exact is null unless EXACT (--exact was given).
+template <OutputMode MODE, bool EXACT>
+void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch,
+                  RecordCheck* exact) {
+    line = withoutCarriageReturn(line);
+    if (EXACT && !exact->accepts(line)) return appendRejected<MODE>(out);
+    appendRecord<MODE>(encoder, line, out, scratch);
+}
+
+// A line longer than the input buffer, folded while it streamed past (its CR
+// already left out).
+template <OutputMode MODE, bool EXACT>
+void encodeFolded(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, Scratch& scratch,
+                  RecordCheck* exact) {
+    if (EXACT && !exact->accepts(line, encoder.keptHead())) return appendRejected<MODE>(out);
+    appendRecord<MODE>(encoder, std::string_view(line.kept, line.size), out, scratch);
+}
+
+// A line that has filled the input buffer: from then on it is folded into
+// what its encoder reads of it (KeptPrefix.h) as it streams past.
+class LongLine {
+public:
+    LongLine(const RecordEncoder& encoder, bool findDropped)
+        : encoder_(encoder), kept_(encoder.keptRoom() + RECORD_READ_AHEAD, '\0'), findDropped_(findDropped) {
+        clear();
+    }
+
+    bool active() const { return active_; }
+    void fold(std::string_view piece) {
+        encoder_.fold(line_, piece, findDropped_);
+        active_ = true;
+    }
+    // Its kept bytes are followed by RECORD_READ_AHEAD readable ones.
+    const FoldedLine& line() const { return line_; }
+    void clear() {
+        line_ = FoldedLine{};
+        line_.kept = kept_.data();
+        active_ = false;
+    }
+
+private:
+    const RecordEncoder& encoder_;
+    std::string kept_;
+    bool findDropped_;
+    bool active_ = false;
+    FoldedLine line_;
+};
+
 // The records of one read, made for each mode and for --exact or not so that
 // neither is decided again per record.
 struct RecordLoop {
@@ -75,6 +127,8 @@ struct RecordLoop {
     // The last record, which ends the input without a line feed.
     void (*encodeLast)(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch,
                        RecordCheck* exact);
+    void (*encodeFolded)(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, Scratch& scratch,
+                         RecordCheck* exact);
 };
 
 template <OutputMode MODE, bool EXACT>
@@ -94,8 +148,8 @@ bool encodeLines(const RecordEncoder& encoder, const char* input, std::size_t fr
 
 template <OutputMode MODE>
 RecordLoop recordLoop(bool exact) {
-    if (exact) return {encodeLines<MODE, true>, encodeRecord<MODE, true>};
-    return {encodeLines<MODE, false>, encodeRecord<MODE, false>};
+    if (exact) return {encodeLines<MODE, true>, encodeRecord<MODE, true>, encodeFolded<MODE, true>};
+    return {encodeLines<MODE, false>, encodeRecord<MODE, false>, encodeFolded<MODE, false>};
 }
 
 RecordLoop recordLoop(OutputMode mode, bool exact) {
@@ -112,19 +166,22 @@ RecordLoop recordLoop(OutputMode mode, bool exact) {
 
 }  // namespace
 
-int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, bool exact) {
+int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, bool exact,
+             std::size_t chunk) {
     std::optional<RecordCheck> check;
     if (exact) check.emplace(*selection.row, options, err);
     RecordCheck* const exactCheck = check ? &*check : nullptr;
     // Records are encoded where they were read. A line that the buffer ends in
-    // the middle of moves to its front and the next read continues it; only a
-    // line longer than the whole buffer makes it grow. Reads fill `room`
-    // bytes; the rest stays readable after every record.
-    std::size_t room = CHUNK;
+    // the middle of moves to its front and the next read continues it. A line
+    // that fills the whole buffer is folded instead, and the rest of it is
+    // read without being kept, so memory stays the same whatever the input.
+    // Reads fill `room` bytes; the rest stays readable after every record.
+    const std::size_t room = std::max(chunk, MIN_READ_CHUNK);
     std::string input(room + RECORD_READ_AHEAD, '\0');
     std::size_t kept = 0;  // bytes of an unfinished line at the front of input
     const RecordEncoder encoder = selection.row->prepare(options);
     const RecordLoop loop = recordLoop(selection.mode, exactCheck != nullptr);
+    LongLine longLine(encoder, /*findDropped=*/exactCheck != nullptr);
     Scratch scratch;
     out.buffer().reserve(OUTPUT_CAPACITY);
     for (;;) {
@@ -132,8 +189,10 @@ int runBatch(const api::Selection& selection, const int* options, int inputFd, O
         // the answers to the lines already sent.
         if (!out.flush()) break;
         if (kept == room) {
-            room *= 2;
-            input.resize(room + RECORD_READ_AHEAD);
+            // All of it but the last byte, which may be the CR of a CRLF.
+            longLine.fold(std::string_view(input.data(), kept - 1));
+            input[0] = input[kept - 1];
+            kept = 1;
         }
         ssize_t n = ::read(inputFd, input.data() + kept, room - kept);
         if (n < 0) {
@@ -146,19 +205,31 @@ int runBatch(const api::Selection& selection, const int* options, int inputFd, O
         if (n == 0) break;
         const std::size_t filled = kept + static_cast<std::size_t>(n);
         std::size_t lineStart = 0;
+        if (longLine.active()) {
+            const void* feed = std::memchr(input.data() + kept, '\n', filled - kept);
+            if (feed == nullptr) {
+                kept = filled;
+                continue;
+            }
+            const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(feed) - input.data());
+            longLine.fold(withoutCarriageReturn(std::string_view(input.data(), end)));
+            loop.encodeFolded(encoder, longLine.line(), out.buffer(), scratch, exactCheck);
+            longLine.clear();
+            lineStart = end + 1;
+        }
         // The kept bytes hold no line feed.
-        if (!loop.encodeLines(encoder, input.data(), kept, filled, lineStart, out, scratch, exactCheck)) break;
+        if (!loop.encodeLines(encoder, input.data(), std::max(kept, lineStart), filled, lineStart, out, scratch,
+                              exactCheck))
+            break;
         kept = filled - lineStart;
         std::memmove(input.data(), input.data() + lineStart, kept);
-        // After a very long line the buffer goes back to its usual size.
-        if (room > CHUNK && kept < CHUNK) {
-            room = CHUNK;
-            input.resize(room + RECORD_READ_AHEAD);
-            input.shrink_to_fit();
-        }
     }
-    if (!out.failed() && kept > 0)
+    if (!out.failed() && longLine.active()) {
+        longLine.fold(withoutCarriageReturn(std::string_view(input.data(), kept)));
+        loop.encodeFolded(encoder, longLine.line(), out.buffer(), scratch, exactCheck);
+    } else if (!out.failed() && kept > 0) {
         loop.encodeLast(encoder, std::string_view(input.data(), kept), out.buffer(), scratch, exactCheck);
+    }
     if (!out.flush()) {
         err.item(std::string(WRITE_ERROR_PREFIX) + std::strerror(out.errorNumber()));
         err.flush();

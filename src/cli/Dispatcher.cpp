@@ -5,7 +5,9 @@
 
 #include "cli/Batch.h"
 #include "cli/Exact.h"
+#include "cli/Hints.h"
 #include "cli/Messages.h"
+#include "cli/Sizes.h"
 #include "stavewise/version.h"
 
 namespace stavewise::cli {
@@ -27,6 +29,17 @@ void printUsage(Output& out) {
     out.flush();
 }
 
+// --help: the usage text, then the command's own flags.
+void printHelp(Output& out) {
+    printUsage(out);
+    out.item(HELP_HEADING);
+    for (const FlagHelp& row : FLAG_HELP) {
+        out.item(synopsis(row.flag));
+        out.item(std::string(HELP_INDENT) + std::string(row.meaning));
+    }
+    out.flush();
+}
+
 // A keyword may hold any bytes; control characters are shown as "?" so that the
 // message stays one line on a terminal.
 std::string printable(std::string_view text) {
@@ -41,6 +54,13 @@ void reportLine(Output& err, std::string_view prefix, std::string_view detail, s
     line.append(prefix).append(detail).append(suffix);
     err.item(line);
     err.flush();
+}
+
+// A hint follows what standard output says, so a terminal shows them in order.
+void hint(Output& out, Output& err, std::string_view line) {
+    if (line.empty()) return;
+    out.flush();
+    reportLine(err, line, {});
 }
 
 // Status of a run that printed normally: a lost write is a failure.
@@ -76,19 +96,30 @@ void printList(Output& out) {
 
 // The keyword checks of a single run, shared with batch mode so that both fail
 // alike. argCount is the argument count a single run would have.
-std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, Output& out, Output& err) {
+std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, bool batch, Output& out,
+                                      Output& err) {
     const std::optional<Selection> selection = api::findKeyword(keyword);
     if (!selection) {
         reportLine(err, UNKNOWN_KEYWORD_PREFIX, printable(keyword), UNKNOWN_KEYWORD_SUFFIX);
+        hint(out, err, unknownKeywordHint(keyword));
         return std::nullopt;
     }
     if (argCount < selection->row->minimumArguments) {
         std::string message;
         message.append(ARGUMENT_COUNT_PREFIX).append(selection->row->keyword).append(ARGUMENT_COUNT_SUFFIX);
         out.item(message);
+        hint(out, err, argumentsHint(*selection->row, batch));
         return std::nullopt;
     }
     return selection;
+}
+
+// Too few arguments for anything but the usage text: what was missing.
+std::string shortHint(bool exact, bool batch, int n, std::string_view first) {
+    if (batch) return flagArgumentsHint(BATCH_FLAG);
+    if (n == 0) return exact ? flagArgumentsHint(EXACT_FLAG) : std::string();
+    const std::optional<Selection> selection = api::findKeyword(first);
+    return selection ? argumentsHint(*selection->row, /*batch=*/false) : std::string();
 }
 
 // --exact is read only as the first argument. After a leading --exact, a
@@ -112,34 +143,45 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
         --argc;
         ++argv;
     }
-    if (exact && misplacedExact(argc, argv, /*batch=*/argc > 1 && std::string_view(argv[1]) == "--batch")) {
-        reportLine(err, EXACT_MISPLACED, {});
+    if (exact && misplacedExact(argc, argv, /*batch=*/argc > 1 && argv[1] == BATCH_FLAG)) {
+        reportLine(err, EXACT_MISPLACED, synopsis(EXACT_FLAG));
         return finish(out, err, EXIT_USAGE);
     }
     const int n = argc - 1;
     const std::string_view first = n >= 1 ? argv[1] : "";
-    if (n == 1 && (first == "--help" || first == "-h")) {
-        printUsage(out);
+    if (n == 1 && (first == HELP_FLAG || first == HELP_SHORT_FLAG)) {
+        printHelp(out);
         return finish(out, err, EXIT_OK);
     }
-    if (n == 1 && first == "--version") {
+    if (n == 1 && first == VERSION_FLAG) {
         out.item(std::string(PROGRAM_NAME) + " " + STAVEWISE_VERSION_STRING);
         return finish(out, err, EXIT_OK);
     }
-    if (n == 1 && first == "--list") {
+    if (n == 1 && first == LIST_FLAG) {
         printList(out);
+        return finish(out, err, EXIT_OK);
+    }
+    if (first == SIZES_FLAG) {
+        const std::optional<int> dpi = n == 2 ? parseDpi(argv[2]) : std::nullopt;
+        if (!dpi) {
+            reportLine(err, SIZES_USAGE, std::to_string(MAX_DPI) + ": " + synopsis(SIZES_FLAG));
+            return finish(out, err, EXIT_USAGE);
+        }
+        printSizes(out, *dpi);
         return finish(out, err, EXIT_OK);
     }
     // "--batch KEYWORD OPTIONS..." stands for "KEYWORD RECORD OPTIONS..." per
     // record, so the options sit at the same argument positions.
-    const bool batch = n >= 1 && first == "--batch";
+    const bool batch = n >= 1 && first == BATCH_FLAG;
     if (n < 2) {
         printUsage(out);
+        hint(out, err, shortHint(exact, batch, n, first));
         return finish(out, err, EXIT_USAGE);
     }
 
-    const std::optional<Selection> selection = checkKeyword(argv[batch ? 2 : 1], n, out, err);
+    const std::optional<Selection> selection = checkKeyword(argv[batch ? 2 : 1], n, batch, out, err);
     if (!selection) return finish(out, err, EXIT_USAGE);
+    hint(out, err, misplacedFlagHint(argc, argv));
     const KeywordRow& row = *selection->row;
 
     int options[2] = {0, 0};

@@ -8,6 +8,7 @@
 
 #include "api/KeywordTable.h"
 #include "cli/Output.h"
+#include "common/KeptPrefix.h"
 
 namespace stavewise::cli {
 
@@ -23,14 +24,20 @@ class RecordCheck {
 public:
     RecordCheck(const KeywordRow& row, const int* options, Output& err);
     bool accepts(std::string_view record);
+    // A line too long to hold, folded by the row's encoder; head: its
+    // keptHead().
+    bool accepts(const FoldedLine& line, std::size_t head);
     bool rejectedAny() const { return rejected_; }
 
 private:
+    bool judge(const exact::Verdict& loss);
+
     const KeywordRow& row_;
     const int* options_;
     Output& err_;
     std::size_t record_ = 0;
     bool rejected_ = false;
+    std::string line_;
 };
 
 }  // namespace stavewise::cli

@@ -67,11 +67,74 @@ inline constexpr std::string_view READ_ERROR_PREFIX = "stavewise: cannot read st
 inline constexpr std::string_view EXACT_FLAG = "--exact";
 inline constexpr std::string_view EXACT_PREFIX = "stavewise: ";
 inline constexpr std::string_view EXACT_RECORD_PREFIX = "record ";
-// --exact anywhere but first, or twice; one line, usage status.
-inline constexpr std::string_view EXACT_MISPLACED =
-    "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]";
+// --exact anywhere but first, or twice; one line, usage status, then the
+// flag's synopsis.
+inline constexpr std::string_view EXACT_MISPLACED = "stavewise: --exact must come first, once: ";
+
+// --sizes DPI prints SIZES_HEADING + DPI + " dpi:", a legend line per module
+// size ("A: " + families + " (1 module = 1/16 em)"), SIZES_NOTE, an empty line,
+// SIZES_COLUMNS followed by a letter per module size, and the rows. Anything
+// but one resolution from 1 to the largest gets SIZES_USAGE + the largest +
+// ": " + the flag's synopsis on standard error and the usage status.
+inline constexpr std::string_view SIZES_HEADING = "Point sizes at which one module is a whole number of dots at ";
+inline constexpr std::string_view SIZES_NOTE =
+    "The Bars and BWR fonts of a family have the family's sizes; POSTNET's module is its bar pitch.";
+inline constexpr std::string_view SIZES_COLUMNS = "dots/module  X (mm)  X (mil)";
+inline constexpr std::string_view SIZES_USAGE = "stavewise: --sizes takes one printer resolution in dots per inch, 1 to ";
 
 // --version prints this name, a space and the project version.
 inline constexpr std::string_view PROGRAM_NAME = "stavewise";
+
+// The command's own flags. --help prints, after the usage text, a heading and
+// for each flag "stavewise " + flag + arguments, then its meaning indented;
+// hints quote the same synopsis. A flag without arguments stands alone.
+inline constexpr std::string_view BATCH_FLAG = "--batch";
+inline constexpr std::string_view SIZES_FLAG = "--sizes";
+inline constexpr std::string_view LIST_FLAG = "--list";
+inline constexpr std::string_view VERSION_FLAG = "--version";
+inline constexpr std::string_view HELP_FLAG = "--help";
+inline constexpr std::string_view HELP_SHORT_FLAG = "-h";
+struct FlagHelp {
+    std::string_view flag;
+    std::string_view arguments;
+    std::string_view meaning;
+};
+inline constexpr FlagHelp FLAG_HELP[] = {
+    {BATCH_FLAG, " KEYWORD [OPTIONS] < RECORDS",
+     "Each line of standard input is the DATA of one record; prints what a run with it would print."},
+    {EXACT_FLAG, " KEYWORD DATA [OPTIONS]",
+     "Rejects data the symbol would not carry exactly as given: exit status 3 and a line on standard error. "
+     "Before --batch, checks every record."},
+    {LIST_FLAG, "", "Prints the keywords in the order they are matched, each with its options."},
+    {SIZES_FLAG, " DPI",
+     "Prints, for a printer of DPI dots per inch, the point sizes at which one module of each font is a whole "
+     "number of dots."},
+    {VERSION_FLAG, "", "Prints the version."},
+    {HELP_FLAG, "", "Prints this text; -h is the same."},
+};
+inline constexpr std::string_view HELP_HEADING = "Options:";
+inline constexpr std::string_view HELP_INDENT = "    ";
+inline constexpr std::string_view SYNOPSIS_PREFIX = "stavewise ";
+
+// Hints: one line on standard error after a usage error, saying what to type.
+// Standard output and the status stay what scripts have always seen.
+inline constexpr std::string_view HINT_PREFIX = "stavewise: ";
+// "EAN13 takes DATA and 1 option: <...>", "Code128A takes DATA", in batch
+// mode "--batch EAN13 takes 1 option: <...>", and for a flag short of its
+// arguments "--batch takes KEYWORD [OPTIONS] < RECORDS".
+inline constexpr std::string_view HINT_TAKES = " takes ";
+inline constexpr std::string_view HINT_DATA = "DATA";
+inline constexpr std::string_view HINT_AND = " and ";
+inline constexpr std::string_view HINT_OPTION = " option";
+inline constexpr std::string_view HINT_PLURAL = "s";
+inline constexpr std::string_view HINT_LABELS = ": ";
+// "did you mean Code128B?"
+inline constexpr std::string_view HINT_DID_YOU_MEAN = "did you mean ";
+inline constexpr std::string_view HINT_QUESTION = "?";
+// "--list stands alone: stavewise --list"
+inline constexpr std::string_view HINT_STANDS_ALONE = " stands alone: ";
+// "--batch counts only as the first argument, or straight after --exact: stavewise --batch ..."
+inline constexpr std::string_view HINT_NOT_FIRST = " counts only as the first argument";
+inline constexpr std::string_view HINT_AFTER_EXACT = ", or straight after --exact";
 
 }  // namespace stavewise::cli

@@ -5,7 +5,10 @@
 
 #include <string_view>
 
+#include "code128/Code128Common.h"
 #include "common/Exact.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
 
 namespace stavewise::code128 {
 
@@ -18,3 +21,18 @@ exact::Verdict lossC(std::string_view data, const int* options);
 exact::Verdict lossAuto(std::string_view data, const int* options);
 
 }  // namespace stavewise::code128
+
+namespace stavewise {
+
+class Code128A;
+class Code128B;
+class Code128C;
+class Code128Auto;
+
+// What batch mode keeps of a line too long to hold (KeptPrefix.h).
+constexpr auto keptPrefixOf(const Code128A*) { return keptPrefix(code128::inSetA, code128::MAX_DATA_AB); }
+constexpr auto keptPrefixOf(const Code128B*) { return keptPrefix(code128::inSetB, code128::MAX_DATA_AB); }
+constexpr auto keptPrefixOf(const Code128C*) { return keptPrefix(isDigit, code128::MAX_DIGITS_C); }
+constexpr auto keptPrefixOf(const Code128Auto*) { return keptPrefix(isAscii, code128::MAX_DATA_AB); }
+
+}  // namespace stavewise

@@ -31,15 +31,9 @@ Unsigned fromLittleEndian(Unsigned value) {
     return value;
 }
 
-// Eight (or four) bytes at p as a number whose lowest byte is p[0].
+// Eight bytes at p as a number whose lowest byte is p[0].
 inline std::uint64_t loadLittle(const char* p) {
     std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return fromLittleEndian(word);
-}
-
-inline std::uint32_t loadLittle32(const char* p) {
-    std::uint32_t word;
     std::memcpy(&word, p, sizeof word);
     return fromLittleEndian(word);
 }

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "common/Exact.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
+#include "discrete/DiscreteCommon.h"
 
 namespace stavewise::discrete {
 
@@ -17,3 +20,18 @@ exact::Verdict lossPlessey(std::string_view data, const int* options);
 exact::Verdict lossPostnet(std::string_view data, const int* options);
 
 }  // namespace stavewise::discrete
+
+namespace stavewise {
+
+class Codabar;
+class ModifiedPlessy;
+class POSTNET;
+
+// What batch mode keeps of a line too long to hold (KeptPrefix.h).
+constexpr auto keptPrefixOf(const Codabar*) {
+    return keptPrefix(discrete::inCodabarSet, discrete::CODABAR_MAX_CHARACTERS);
+}
+constexpr auto keptPrefixOf(const ModifiedPlessy*) { return keptPrefix(isDigit, discrete::PLESSEY_MAX_DIGITS); }
+constexpr auto keptPrefixOf(const POSTNET*) { return keptPrefix(isDigit, discrete::POSTNET_MAX_DIGITS); }
+
+}  // namespace stavewise

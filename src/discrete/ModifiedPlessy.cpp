@@ -11,10 +11,6 @@ namespace stavewise {
 
 namespace {
 
-// Sixteen digits fit between the frame glyphs; with the check digit on, the
-// data gives up the last place to it.
-constexpr std::size_t MAX_DIGITS = 16;
-
 // The Modified Plessey modulo 10: from the last digit leftwards, every other
 // digit (last, third-last, ...) is collected into a number that is doubled,
 // and the digits of the doubled number are added to the other digits.
@@ -43,8 +39,8 @@ std::string ModifiedPlessy::encode() {
 
 void ModifiedPlessy::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheckDigit = optionOn(checkDigit_);
-    char digits[MAX_DIGITS];
-    std::size_t count = keepBytesTo(data, isDigit, withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS, digits);
+    char digits[discrete::PLESSEY_MAX_DIGITS];
+    std::size_t count = keepBytesTo(data, isDigit, discrete::plesseyDataLimit(withCheckDigit), digits);
     if (withCheckDigit) {
         digits[count] = plesseyCheckDigit(std::string_view(digits, count));
         ++count;

@@ -10,9 +10,6 @@ namespace stavewise {
 
 namespace {
 
-// ZIP+4 plus the two delivery-point digits: the longest POSTNET data.
-constexpr std::size_t MAX_DIGITS = 11;
-
 constexpr int digitValue(int c) { return c - '0'; }
 
 // USPS correction digit: all digits weigh 1, the sum is brought up to a
@@ -32,8 +29,8 @@ std::string POSTNET::encode() {
 }
 
 void POSTNET::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    char digits[MAX_DIGITS + 1];
-    const std::size_t count = keepBytesTo(data, isDigit, MAX_DIGITS, digits);
+    char digits[discrete::POSTNET_MAX_DIGITS + 1];
+    const std::size_t count = keepBytesTo(data, isDigit, discrete::POSTNET_MAX_DIGITS, digits);
     digits[count] = correctionDigit(std::string_view(digits, count));
     discrete::appendDigits(std::string_view(digits, count + 1), font, text);
 }

@@ -16,9 +16,9 @@ std::string EAN13::encode() {
 }
 
 void EAN13::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number twelve = eanupc::fittedNumber<12>(data);
-    const eanupc::Number number = eanupc::withDigit<12>(twelve, eanupc::checkCharacter<12>(twelve));
-    eanupc::appendNumber<13>(text, number);
+    const eanupc::Number twelve = eanupc::fittedNumber<DIGITS>(data);
+    const eanupc::Number number = eanupc::withDigit<DIGITS>(twelve, eanupc::checkCharacter<DIGITS>(twelve));
+    eanupc::appendNumber<DIGITS + 1>(text, number);
     eanupc::appendEan13(font, number, parity_, optionOn(extendedStyle_));
 }
 

@@ -12,9 +12,9 @@ std::string EAN8::encode() {
 }
 
 void EAN8::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number seven = eanupc::fittedNumber<7>(data);
-    const eanupc::Number number = eanupc::withDigit<7>(seven, eanupc::checkCharacter<7>(seven));
-    eanupc::appendNumber<8>(text, number);
+    const eanupc::Number seven = eanupc::fittedNumber<DIGITS>(data);
+    const eanupc::Number number = eanupc::withDigit<DIGITS>(seven, eanupc::checkCharacter<DIGITS>(seven));
+    eanupc::appendNumber<DIGITS + 1>(text, number);
     eanupc::appendEan8(font, number);
 }
 

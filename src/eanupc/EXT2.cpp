@@ -13,8 +13,8 @@ std::string EXT2::encode() {
 }
 
 void EXT2::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number number = eanupc::fittedNumber<2>(data);
-    eanupc::appendNumber<2>(text, number);
+    const eanupc::Number number = eanupc::fittedNumber<DIGITS>(data);
+    eanupc::appendNumber<DIGITS>(text, number);
     // The parity row is the two-digit value modulo 4.
     const std::size_t tens = eanupc::byteOf(number.lo, 0) - std::size_t{'0'};
     const std::size_t units = eanupc::byteOf(number.lo, 1) - std::size_t{'0'};

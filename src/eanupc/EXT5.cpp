@@ -14,8 +14,8 @@ std::string EXT5::encode() {
 }
 
 void EXT5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number number = eanupc::fittedNumber<5>(data);
-    eanupc::appendNumber<5>(text, number);
+    const eanupc::Number number = eanupc::fittedNumber<DIGITS>(data);
+    eanupc::appendNumber<DIGITS>(text, number);
     eanupc::appendAddOn(font, number, parity_[eanupc::addOnChecksum(number)]);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "eanupc/EAN13.h"
 #include "eanupc/EAN8.h"
@@ -17,24 +18,33 @@ namespace {
 // Each encoder's text is the number it draws: its fitted digits, then the check
 // digit it computed (UPC-E: the number system, the canonical six digits, the
 // check digit). Comparing the data with it uses the encoder's own fitting,
-// compression and check digit rules.
+// compression and check digit rules. The text is written to buffers on the
+// stack, which hold any symbol of the family: batch mode checks every record
+// and allocates for none.
+struct Carried {
+    AppendBuffer font;
+    AppendBuffer text;
+};
+
 template <class Encoder, class... Options>
-std::string carriedText(std::string_view data, Options... options) {
-    Encoder encoder(std::string(data), options...);
-    encoder.encode();
-    return encoder.getHumanReadableText();
+std::string_view carriedText(Carried& carried, std::string_view data, Options... options) {
+    Encoder(std::string(), options...).append(data, carried.font, carried.text);
+    return carried.text.view();
 }
 
 template <class Encoder>
 exact::Verdict checkedNumber(std::string_view data) {
     if (exact::Verdict dropped = exact::firstDropped(data, isDigit)) return dropped;
-    return exact::fixedDigits(data, carriedText<Encoder>(data, /*extendedStyle=*/0), /*endsInCheckDigit=*/true);
+    Carried carried;
+    return exact::fixedDigits(data, carriedText<Encoder>(carried, data, /*extendedStyle=*/0),
+                              /*endsInCheckDigit=*/true);
 }
 
 template <class Encoder>
 exact::Verdict addOn(std::string_view data) {
     if (exact::Verdict dropped = exact::firstDropped(data, isDigit)) return dropped;
-    return exact::fixedDigits(data, carriedText<Encoder>(data), /*endsInCheckDigit=*/false);
+    Carried carried;
+    return exact::fixedDigits(data, carriedText<Encoder>(carried, data), /*endsInCheckDigit=*/false);
 }
 
 }  // namespace
@@ -48,8 +58,9 @@ exact::Verdict lossEan8(std::string_view data, const int*) { return checkedNumbe
 exact::Verdict lossUpce(std::string_view data, const int*) {
     if (exact::Verdict dropped = exact::firstDropped(data, isDigit)) return dropped;
     // The number-system digit is always 0 and not part of the data.
-    const std::string text = carriedText<UPCE>(data, /*extendedStyle=*/0);
-    return exact::fixedDigits(data, std::string_view(text).substr(1), /*endsInCheckDigit=*/true);
+    Carried carried;
+    return exact::fixedDigits(data, carriedText<UPCE>(carried, data, /*extendedStyle=*/0).substr(1),
+                              /*endsInCheckDigit=*/true);
 }
 
 exact::Verdict lossExt2(std::string_view data, const int*) { return addOn<EXT2>(data); }

@@ -13,9 +13,9 @@ std::string UPCA::encode() {
 }
 
 void UPCA::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number eleven = eanupc::fittedNumber<11>(data);
-    const eanupc::Number number = eanupc::withDigit<11>(eleven, eanupc::checkCharacter<11>(eleven));
-    eanupc::appendNumber<12>(text, number);
+    const eanupc::Number eleven = eanupc::fittedNumber<DIGITS>(data);
+    const eanupc::Number number = eanupc::withDigit<DIGITS>(eleven, eanupc::checkCharacter<DIGITS>(eleven));
+    eanupc::appendNumber<DIGITS + 1>(text, number);
     if (optionOn(extendedStyle_))
         eanupc::appendUpcaExtended(font, number);
     else  // a UPC-A symbol is the EAN-13 symbol of the same number with first digit 0

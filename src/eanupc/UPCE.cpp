@@ -22,7 +22,7 @@ std::string UPCE::encode() {
 
 void UPCE::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The check digit belongs to the UPC-A number the six digits stand for.
-    const eanupc::Number upca = eanupc::expandUpce(eanupc::fittedNumber<6>(data));
+    const eanupc::Number upca = eanupc::expandUpce(eanupc::fittedNumber<DIGITS>(data));
     const char check = eanupc::checkCharacter<11>(upca);
     const eanupc::Number number = eanupc::withDigit<7>(eanupc::compressUpca(upca), check);
     eanupc::appendNumber<8>(text, number);

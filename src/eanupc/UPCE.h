@@ -3,6 +3,7 @@
 // Text: 8 digits: 0, the six canonical UPC-E digits, the check digit.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ namespace stavewise {
 
 class UPCE {
 public:
+    static constexpr std::size_t DIGITS = 6;  // the digits the data is fitted to
     UPCE(std::string data, int extendedStyle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

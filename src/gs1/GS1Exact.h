@@ -5,7 +5,11 @@
 
 #include <string_view>
 
+#include "code128/Code128Common.h"
 #include "common/Exact.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
+#include "gs1/DataBarCommon.h"
 
 namespace stavewise::gs1 {
 
@@ -20,3 +24,17 @@ exact::Verdict lossUccean(std::string_view data, const int* options);
 exact::Verdict lossDataBar14(std::string_view data, const int* options);
 
 }  // namespace stavewise::gs1
+
+namespace stavewise {
+
+class UCCEAN;
+class GS1Databar14;
+
+// What batch mode keeps of a line too long to hold (KeptPrefix.h).
+constexpr auto keptPrefixOf(const UCCEAN*) { return keptPrefix(isAscii, code128::MAX_DATA_AB); }
+// The GTIN and its check digit, after a "(01)" the data may begin with, read as it is.
+constexpr auto keptPrefixOf(const GS1Databar14*) {
+    return keptPrefix(isDigit, gs1::databar::GTIN_BODY + 1, gs1::databar::AI_PREFIX.size());
+}
+
+}  // namespace stavewise

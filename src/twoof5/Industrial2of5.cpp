@@ -20,7 +20,7 @@ std::string Industrial2of5::encode() {
 void Industrial2of5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const bool withCheckDigit = optionOn(checkDigit_);
     char digits[twoof5::MAX_DIGITS] = {};  // zeroed: GCC cannot see that only written bytes are read
-    std::size_t count = keepBytesTo(data, isDigit, withCheckDigit ? twoof5::MAX_DIGITS - 1 : twoof5::MAX_DIGITS, digits);
+    std::size_t count = keepBytesTo(data, isDigit, twoof5::industrialDataLimit(withCheckDigit), digits);
     if (withCheckDigit) {
         digits[count] = twoof5::checkDigit(std::string_view(digits, count));
         ++count;

@@ -15,6 +15,10 @@ namespace stavewise::twoof5 {
 // digits with the leading "0" or check digit, which is still 128 pairs.
 inline constexpr std::size_t MAX_DIGITS = 255;
 
+// Industrial 2 of 5's check digit takes the last of those places rather than
+// growing the symbol.
+constexpr std::size_t industrialDataLimit(bool withCheckDigit) { return withCheckDigit ? MAX_DIGITS - 1 : MAX_DIGITS; }
+
 // Start and stop glyphs of a symbol (all ASCII, so each is one byte).
 struct Frame {
     char start;

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "common/Exact.h"
+#include "common/Filter.h"
+#include "common/KeptPrefix.h"
+#include "twoof5/TwoOfFiveCommon.h"
 
 namespace stavewise::twoof5 {
 
@@ -16,3 +19,16 @@ exact::Verdict lossInterleaved(std::string_view data, const int* options);
 exact::Verdict lossIndustrial(std::string_view data, const int* options);
 
 }  // namespace stavewise::twoof5
+
+namespace stavewise {
+
+class I2of5;
+class ITF14;
+class Industrial2of5;
+
+// What batch mode keeps of a line too long to hold (KeptPrefix.h).
+constexpr auto keptPrefixOf(const I2of5*) { return keptPrefix(isDigit, twoof5::MAX_DIGITS); }
+constexpr auto keptPrefixOf(const ITF14*) { return keptPrefix(isDigit, twoof5::MAX_DIGITS); }
+constexpr auto keptPrefixOf(const Industrial2of5*) { return keptPrefix(isDigit, twoof5::MAX_DIGITS); }
+
+}  // namespace stavewise

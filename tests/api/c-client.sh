@@ -10,12 +10,7 @@ prefix=$build/install-check
 work=$build/c-client
 rm -rf "$work" && mkdir -p "$work"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
-library=$prefix/lib/libstavewise.so.1
-
-soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
-[ "$soname" = libstavewise.so.1 ] || { echo "SONAME is '$soname', not libstavewise.so.1"; exit 1; }
-others=$(nm -D --defined-only "$library" | awk '{print $3}' | sed 's/@.*//' | grep -v -e '^stavewise_' -e '^STAVEWISE_1$' || true)
-[ -z "$others" ] || { echo "libstavewise.so.1 exports more than the C interface:"; echo "$others"; exit 1; }
+bash "$source/tests/install/exports.sh" "$prefix/lib/libstavewise.so.1"
 
 # ${CC:-cc}, as a C program's build would; CFLAGS/LDFLAGS carry a sanitizer build's flags.
 ${CC:-cc} -std=c99 -Wall -Wextra -pedantic -Werror ${CFLAGS:-} "$source/tests/api/corpus_client.c" \

@@ -198,7 +198,6 @@ TEST(Batch, KeywordAndOptionsCheckedBeforeReading) {
     const std::vector<Row> rows = {
         {{"--batch", "Bogus"}, {"Bogus", "x"}},
         {{"--batch", "code128a"}, {"code128a", "x"}},
-        {{"--batch"}, {}},
     };
     for (const Row& row : rows) {
         ProcessResult batch = runStavewise(row.batchArgs, "ABC\n");

@@ -15,30 +15,62 @@ const std::string& usage() {
     return text;
 }
 
+const std::string& help() {
+    static const std::string text = readFile(std::string(STAVEWISE_FIXTURES) + "/help.txt");
+    return text;
+}
+
 TEST(Cli, UsageWhenTooFewArguments) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{}, {"Code128A"}, {"nonsense"}}) {
-        ProcessResult r = runStavewise(args);
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    for (const Row& row : std::vector<Row>{
+             {{}, ""},
+             {{"Code128A"}, "stavewise: Code128A takes DATA\n"},
+             {{"EAN13_ALL"}, "stavewise: EAN13 takes DATA and 1 option: <Extended Style: 0 for Off or 1 for On>\n"},
+             {{"nonsense"}, ""},
+         }) {
+        SCOPED_TRACE(describe(row.args));
+        ProcessResult r = runStavewise(row.args);
         EXPECT_EQ(r.out, usage());
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, row.err);
         EXPECT_EQ(r.status, 2);
     }
 }
 
-TEST(Cli, HelpPrintsUsageWithSuccess) {
+TEST(Cli, HelpPrintsUsageThenTheFlagsWithSuccess) {
+    // The usage text unchanged, then a section of the command's own flags.
+    ASSERT_EQ(help().compare(0, usage().size(), usage()), 0);
+    const std::string flags = help().substr(usage().size());
+    for (const char* flag : {"--batch", "--exact", "--list", "--version", "--help"})
+        EXPECT_NE(flags.find(std::string("\nstavewise ") + flag), std::string::npos) << flag;
     for (const char* flag : {"--help", "-h"}) {
         ProcessResult r = runStavewise({flag});
-        EXPECT_EQ(r.out, usage()) << flag;
+        EXPECT_EQ(r.out, help()) << flag;
+        EXPECT_EQ(r.err, "") << flag;
         EXPECT_EQ(r.status, 0) << flag;
     }
 }
 
 TEST(Cli, UnknownKeywordPrintsNothingOnStdout) {
-    for (const char* keyword : {"code128a", "Code128A_hrt", "Code128A_TXT", "Code128", "Bogus", "--help"}) {
-        SCOPED_TRACE(keyword);
-        ProcessResult r = runStavewise({keyword, "ABC"});
+    struct Row {
+        const char* keyword;
+        std::string hint;  // the line after the message, if any
+    };
+    for (const Row& row : std::vector<Row>{
+             {"code128a", "stavewise: did you mean Code128A?\n"},
+             {"Code128A_hrt", "stavewise: did you mean Code128A_HRT?\n"},
+             {"Code128A_TXT", "stavewise: did you mean Code128A_HRT?\n"},
+             {"Code128", "stavewise: did you mean Code128A?\n"},
+             {"Bogus", ""},
+             {"--help", "stavewise: --help stands alone: stavewise --help\n"},
+         }) {
+        SCOPED_TRACE(row.keyword);
+        ProcessResult r = runStavewise({row.keyword, "ABC"});
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("stavewise: unknown barcode type '") + keyword +
-                             "'; run 'stavewise --help' for the list\n");
+        EXPECT_EQ(r.err, std::string("stavewise: unknown barcode type '") + row.keyword +
+                             "'; run 'stavewise --help' for the list\n" + row.hint);
         EXPECT_EQ(r.status, 2);
     }
 }

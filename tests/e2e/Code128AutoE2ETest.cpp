@@ -44,7 +44,8 @@ TEST(Code128AutoCli, UcceanStrictFlagText) {
 
 TEST(Code128AutoCli, UcceanWithoutStrictFlag) {
     for (const char* keyword : {"UCCEAN", "UCCEAN_HRT", "UCCEAN_ALL"})
-        expectArgumentCountError({keyword, "(00)123456789012345675"});
+        expectArgumentCountError({keyword, "(00)123456789012345675"},
+                                 "<Strict GS1 Compliance: 0 for Off or 1 for On>");
 }
 
 }  // namespace

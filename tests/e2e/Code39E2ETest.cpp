@@ -14,7 +14,7 @@ namespace {
 TEST(Code39E2E, MissingCheckDigitOption) {
     for (const std::string keyword : {"Code39", "Code39ASCII", "Code93"}) {
         for (const std::string suffix : {"", "_HRT", "_ALL"}) {
-            expectArgumentCountError({keyword + suffix, "ABC"});
+            expectArgumentCountError({keyword + suffix, "ABC"}, "<CheckDigit: 0 for Off or 1 for On>");
         }
     }
 }

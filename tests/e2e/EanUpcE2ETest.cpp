@@ -15,7 +15,8 @@ TEST(EanUpcCli, ArgumentCountErrorWithoutExtendedStyle) {
         {"EAN13", "400638133393"}, {"EAN13_HRT", "400638133393"}, {"EAN13_ALL", ""},
         {"UPCA", "03600029145"},   {"UPCE_ALL", "654321"},        {"EAN8_HRT", "9638507"},
     };
-    for (const std::vector<std::string>& args : cases) expectArgumentCountError(args);
+    for (const std::vector<std::string>& args : cases)
+        expectArgumentCountError(args, "<Extended Style: 0 for Off or 1 for On>");
 }
 
 TEST(EanUpcCli, Symbols) {

@@ -207,24 +207,29 @@ TEST(Exact, WhereTheFlagMayStand) {
     const std::string misplaced =
         "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n";
     const std::string usage = readFile(STAVEWISE_FIXTURES "/usage.txt");
+    const std::string code39Hint = "stavewise: Code39 takes DATA and 1 option: <CheckDigit: 0 for Off or 1 for On>\n";
+    const std::string notFirst =
+        "stavewise: --exact counts only as the first argument: stavewise --exact KEYWORD DATA [OPTIONS]\n";
     expectCli({
-        // Too few arguments: what the same command says without the flag.
-        {{"--exact"}, usage, 2},
-        {{"--exact", "Code39"}, usage, 2},
-        {{"--exact", "Code39", "ABC"}, "Error in number of Code39 inputs.\n\n", 2},
-        {{"--exact", "--batch"}, usage, 2},
+        // Too few arguments: what the same command prints without the flag,
+        // and a hint at what is missing.
+        {{"--exact"}, usage, 2, "stavewise: --exact takes KEYWORD DATA [OPTIONS]\n"},
+        {{"--exact", "Code39"}, usage, 2, code39Hint},
+        {{"--exact", "Code39", "ABC"}, "Error in number of Code39 inputs.\n\n", 2, code39Hint},
+        {{"--exact", "--batch"}, usage, 2, "stavewise: --batch takes KEYWORD [OPTIONS] < RECORDS\n"},
         {{"--exact", "Bogus", "x"}, "", 2, "stavewise: unknown barcode type 'Bogus'; run 'stavewise --help' for the list\n"},
         // Nothing to guard: as without the flag.
-        {{"--exact", "--help"}, usage, 0},
+        {{"--exact", "--help"}, readFile(STAVEWISE_FIXTURES "/help.txt"), 0},
         // Anywhere else it would be read as a keyword or an option.
         {{"--exact", "--exact", "Code39", "ABC", "0"}, "", 2, misplaced},
         {{"--exact", "Code39", "ABC", "--exact"}, "", 2, misplaced},
         {{"--exact", "--batch", "Code39", "--exact"}, "", 2, misplaced},
         // Without a leading --exact the command is read as it always was: a
-        // surplus argument is ignored, and after --batch it is the keyword.
-        {{"Code39", "ABC", "0", "--exact"}, runStavewise({"Code39", "ABC", "0"}).out, 0},
+        // surplus argument is ignored, and after --batch it is the keyword;
+        // standard error says where the flag would count.
+        {{"Code39", "ABC", "0", "--exact"}, runStavewise({"Code39", "ABC", "0"}).out, 0, notFirst},
         {{"--batch", "--exact", "Code39", "0"}, "", 2,
-         "stavewise: unknown barcode type '--exact'; run 'stavewise --help' for the list\n"},
+         "stavewise: unknown barcode type '--exact'; run 'stavewise --help' for the list\n" + notFirst},
         // The data is never a flag.
         {{"--exact", "Code128B", "--exact"}, runStavewise({"Code128B", "--exact"}).out, 0},
     });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/CodePoints.h"
+#include "support/CliCase.h"
 #include "support/Process.h"
 
 namespace stavewise::test {
@@ -22,22 +23,6 @@ std::string everyByteFrom1To255() {
     return s;
 }
 
-struct Row {
-    const char* name;
-    std::vector<std::string> args;
-    std::string out;
-};
-
-void expectRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ProcessResult r = runStavewise(row.args);
-        EXPECT_EQ(hex(r.out), hex(row.out));
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
-}
-
 std::vector<unsigned> repeated(unsigned codePoint, std::size_t count) { return std::vector<unsigned>(count, codePoint); }
 
 std::vector<unsigned> concat(std::vector<std::vector<unsigned>> parts) {
@@ -47,17 +32,17 @@ std::vector<unsigned> concat(std::vector<std::vector<unsigned>> parts) {
 }
 
 TEST(HostileCode128, LargestArgumentIsCutToTheLimit) {
-    expectRows({
+    expectCli({
         // 254 "A" (value 33): 103 + 33 * (254 * 255 / 2) = 1068808, remainder 80 -> 112
-        {"Code128A", {"Code128A", std::string(LARGEST_ARGUMENT, 'A')},
+        {{"Code128A", std::string(LARGEST_ARGUMENT, 'A')},
          fromCodePoints(concat({{235}, repeated(65, 254), {112, 238}})) + "\n"},
         // the same plus one for Start B: 1068809, remainder 81 -> 113
-        {"Code128B", {"Code128B", std::string(LARGEST_ARGUMENT, 'A')},
+        {{"Code128B", std::string(LARGEST_ARGUMENT, 'A')},
          fromCodePoints(concat({{236}, repeated(65, 254), {113, 238}})) + "\n"},
         // 253 "1" and a leading "0": pairs 01 and 126 times 11;
         // 105 + 1 + 11 * (2 + ... + 127) = 106 + 11 * 8127 = 89503, remainder 99 -> 231
-        {"Code128C", {"Code128C_HRT", std::string(LARGEST_ARGUMENT, '1')}, "0" + std::string(253, '1') + "\n"},
-        {"Code128C font", {"Code128C", std::string(LARGEST_ARGUMENT, '1')},
+        {{"Code128C_HRT", std::string(LARGEST_ARGUMENT, '1')}, "0" + std::string(253, '1') + "\n"},
+        {{"Code128C", std::string(LARGEST_ARGUMENT, '1')},
          fromCodePoints(concat({{237, 33}, repeated(43, 126), {231, 238}})) + "\n"},
     });
 }
@@ -70,15 +55,15 @@ TEST(HostileCode128, EveryByteValue) {
     std::vector<unsigned> setB;  // 32..126 as themselves, DEL as 227
     for (unsigned c = 32; c <= 126; ++c) setB.push_back(c);
     setB.push_back(227);
-    expectRows({
+    expectCli({
         // position i holds byte i: 103 + sum i(i + 64) for i <= 31 (10416 + 31744 = 42160)
         // + sum i(i - 32) for 32..95 (279904 - 130048 = 149856) = 192119, remainder 24 -> 56
-        {"Code128A", {"Code128A", everyByteFrom1To255()}, fromCodePoints(concat({{235}, setA, {56, 238}})) + "\n"},
+        {{"Code128A", everyByteFrom1To255()}, fromCodePoints(concat({{235}, setA, {56, 238}})) + "\n"},
         // position i holds value i - 1: 104 + sum i(i - 1) for 1..96 = 104 + 299536 - 4656
         // = 294984, remainder 95 -> 227
-        {"Code128B", {"Code128B", everyByteFrom1To255()}, fromCodePoints(concat({{236}, setB, {227, 238}})) + "\n"},
+        {{"Code128B", everyByteFrom1To255()}, fromCodePoints(concat({{236}, setB, {227, 238}})) + "\n"},
         // "0123456789": 105 + 1 + 2*23 + 3*45 + 4*67 + 5*89 = 1000, remainder 73 -> 105
-        {"Code128C", {"Code128C_ALL", everyByteFrom1To255()},
+        {{"Code128C_ALL", everyByteFrom1To255()},
          fromCodePoints({237, 33, 55, 77, 99, 121, 105, 238}) + "\n0123456789\n"},
     });
 }
@@ -87,17 +72,17 @@ TEST(HostileCode128, InvalidUtf8IsDroppedWhole) {
     // overlong "/", a lone surrogate, a five-byte form, a truncated sequence,
     // stray continuation bytes and 0xFF: none of it is encodable.
     const std::string broken = "\xC0\xAF\xED\xA0\x80\xF8\x88\x80\x80\x80\xE2\x82\x80\xBF\xFF";
-    expectRows({
-        {"Code128A", {"Code128A_ALL", broken}, fromCodePoints({235, 32, 238}) + "\n\n"},
-        {"Code128B", {"Code128B_ALL", "A" + broken + "B"}, fromCodePoints({236, 65, 66, 234, 238}) + "\nAB\n"},
-        {"Code128C", {"Code128C_ALL", broken}, fromCodePoints({237, 34, 238}) + "\n\n"},
+    expectCli({
+        {{"Code128A_ALL", broken}, fromCodePoints({235, 32, 238}) + "\n\n"},
+        {{"Code128B_ALL", "A" + broken + "B"}, fromCodePoints({236, 65, 66, 234, 238}) + "\nAB\n"},
+        {{"Code128C_ALL", broken}, fromCodePoints({237, 34, 238}) + "\n\n"},
     });
 }
 
 TEST(HostileCode128, HundredsOfSurplusArgumentsAreIgnored) {
     std::vector<std::string> args{"Code128A_ALL", "ABC"};
     for (int i = 0; i < 500; ++i) args.push_back(i % 2 ? "99999999999999999999" : std::string(1000, 'x'));
-    expectRows({{"500 surplus", args, bytes("C3 AB 41 42 43 20 C3 AE 0A") + "ABC\n"}});
+    expectCli({{args, bytes("C3 AB 41 42 43 20 C3 AE 0A") + "ABC\n"}});
 }
 
 }  // namespace

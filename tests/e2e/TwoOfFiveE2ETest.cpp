@@ -13,15 +13,20 @@ namespace {
 
 TEST(TwoOfFiveE2E, ArgumentCount) {
     const std::string itf14Error = "Error in number of ITF14 inputs.\n\n";
+    const std::string itf14Hint =
+        "stavewise: ITF14 takes DATA and 2 options: "
+        "<CheckDigit: 0 for Off or 1 for On> <ITF: 0 for TopBottom or 1 for Rectangle>\n";
+    const std::string checkDigitHint = " takes DATA and 1 option: <CheckDigit: 0 for Off or 1 for On>\n";
     expectCli({
-        {{"ITF14", "1234"}, itf14Error, 2},
-        {{"ITF14", "1234", "1"}, itf14Error, 2},
-        {{"ITF14_HRT", "1234", "1"}, itf14Error, 2},
-        {{"ITF14_ALL", "1234"}, itf14Error, 2},
+        {{"ITF14", "1234"}, itf14Error, 2, itf14Hint},
+        {{"ITF14", "1234", "1"}, itf14Error, 2, itf14Hint},
+        {{"ITF14_HRT", "1234", "1"}, itf14Error, 2, itf14Hint},
+        {{"ITF14_ALL", "1234"}, itf14Error, 2, itf14Hint},
         // "1234" + check 8 (4*3+3+2*3+1 = 22) gets a leading "0": 01 23 48
         {{"ITF14", "1234", "1", "0"}, "{!7P}\n", 0},
-        {{"I2of5", "1234"}, "Error in number of I2of5 inputs.\n\n", 2},
-        {{"Industrial2of5_ALL", "1234"}, "Error in number of Industrial2of5 inputs.\n\n", 2},
+        {{"I2of5", "1234"}, "Error in number of I2of5 inputs.\n\n", 2, "stavewise: I2of5" + checkDigitHint},
+        {{"Industrial2of5_ALL", "1234"}, "Error in number of Industrial2of5 inputs.\n\n", 2,
+         "stavewise: Industrial2of5" + checkDigitHint},
     });
 }
 

@@ -36,27 +36,40 @@ struct GlyphDesign {
     double inkTopMin;  // the highest ink, in modules above the baseline
     double inkTopMax;
     bool onGrid = true;  // every edge on whole pixels (false for digit outlines)
+    // How far the outline reaches past each end of the advance (bearers that
+    // overlap the neighbouring glyphs), in modules.
+    double overlap = 0;
 };
 
 struct FontDesign {
-    const char* file;
+    std::string file;
     // gtest prints parameters; the file says which font.
     friend void PrintTo(const FontDesign& design, std::ostream* os) { *os << design.file; }
-    const char* family;
+    std::string family;
     unsigned unitsPerEm;
     unsigned unitsPerModule;
     std::vector<int> pixelsPerModule;
     std::vector<GlyphDesign> glyphs;
+    // The symbology's module in the lengths above: 1, but 300 for POSTNET,
+    // whose lengths are font units and whose module is the bar pitch.
+    double module = 1;
+    // How much narrower than the standard's every bar is drawn (the
+    // ink-spread variants), in the same lengths.
+    double cut = 0;
 };
 
 Elements blank(double modules) { return Elements().space(modules); }
 Elements solid(double modules) { return Elements().bar(modules); }
 
-// Bars from the baseline to `height`, nothing above or below.
-GlyphDesign standing(unsigned codePoint, const Elements& e, double height) {
+// Bars from `bottom` to `top` above the baseline, nothing just below or above.
+GlyphDesign between(unsigned codePoint, const Elements& e, double bottom, double top) {
     const double w = e.modules();
-    return {codePoint, w, {{-0.5, blank(w)}, {0.5, e}, {height - 0.5, e}, {height + 0.5, blank(w)}}, height, height};
+    return {codePoint, w, {{bottom - 0.5, blank(w)}, {bottom + 0.5, e}, {top - 0.5, e}, {top + 0.5, blank(w)}},
+            top, top};
 }
+
+// Bars from the baseline to `height`.
+GlyphDesign standing(unsigned codePoint, const Elements& e, double height) { return between(codePoint, e, 0, height); }
 
 std::string glyphName(unsigned codePoint) {
     char name[32];
@@ -128,13 +141,18 @@ FontDesign interleavedFont() {
     return font;
 }
 
-// ITF-14: bars 4..36 between bearers 0..4 and 36..40 that run the whole advance.
+// ITF-14: bars 4..36 between bearers 0..4 and 36..40 that run the whole
+// advance and 1/8 X on into each neighbour, so that a layout engine's error in
+// placing a glyph leaves no white hairline across them.
+constexpr double BEARER_OVERLAP = 0.125;
+
 GlyphDesign betweenBearers(unsigned codePoint, const Elements& e) {
     const double w = e.modules();
+    const Elements bearer = Elements().bearer(w);
     return {codePoint, w,
-            {{-0.5, blank(w)}, {0.5, solid(w)}, {3.5, solid(w)}, {4.5, e}, {20, e}, {35.5, e},
-             {36.5, solid(w)}, {39.5, solid(w)}, {40.5, blank(w)}},
-            40, 40};
+            {{-0.5, blank(w)}, {0.5, bearer}, {3.5, bearer}, {4.5, e}, {20, e}, {35.5, e},
+             {36.5, bearer}, {39.5, bearer}, {40.5, blank(w)}},
+            40, 40, true, BEARER_OVERLAP};
 }
 
 FontDesign itf14Font() {
@@ -145,8 +163,8 @@ FontDesign itf14Font() {
     // Rectangle style: the vertical bearers stand at the outer ends, full
     // height, 12 X from the symbol: the standard's 10 X and 2 X to spare, since
     // a scanner measures this quiet zone exactly, from bearer to start.
-    font.glyphs.push_back(betweenBearers('|', Elements().bar(4).space(12).then(interleavedStart())));
-    font.glyphs.push_back(betweenBearers('~', Elements().then(interleavedStop()).space(12).bar(4)));
+    font.glyphs.push_back(betweenBearers('|', Elements().bearer(4).space(12).then(interleavedStart())));
+    font.glyphs.push_back(betweenBearers('~', Elements().then(interleavedStop()).space(12).bearer(4)));
     return font;
 }
 
@@ -159,56 +177,69 @@ FontDesign industrialFont() {
     return font;
 }
 
-// EAN/UPC: guards (and UPC-A's outer digits) from the baseline, data bars
-// from 5 X, all to 74 X; the rows below 5 X hold only the guard-height bars.
-constexpr double EAN_TOP = 74;
-constexpr double EAN_DATA_BOTTOM = 5;
+// EAN/UPC heights in modules above the baseline: data bars 69 X tall (GS1's
+// nominal), the guard bars (and UPC-A's outer digits) reaching 5 X lower.
+struct EanHeights {
+    double guardBottom;
+    bool digitsUnderBars;
+    double dataBottom() const { return guardBottom + 5; }
+    double top() const { return dataBottom() + 69; }
+};
+// The Bars fonts: guards from the baseline, nothing under the data bars.
+constexpr EanHeights BARS_ONLY{0, false};
+// The retail look: every data glyph's OCR-B digit (8 X) on the baseline, its
+// bars from 1 X above the digit, the guards 5 X lower, between the digits.
+constexpr double DIGIT_HEIGHT = 8;
+constexpr EanHeights RETAIL{DIGIT_HEIGHT + 1 - 5, true};
 
-GlyphDesign guardHeight(unsigned codePoint, const Elements& e) { return standing(codePoint, e, EAN_TOP); }
+GlyphDesign guardHeight(unsigned codePoint, const Elements& e, const EanHeights& h) {
+    return between(codePoint, e, h.guardBottom, h.top());
+}
 
-GlyphDesign dataHeight(unsigned codePoint, const Elements& e) {
-    const double w = e.modules();
-    return {codePoint, w,
-            {{-0.5, blank(w)}, {0.5, blank(w)}, {EAN_DATA_BOTTOM - 0.5, blank(w)}, {EAN_DATA_BOTTOM + 0.5, e},
-             {EAN_TOP - 0.5, e}, {EAN_TOP + 0.5, blank(w)}},
-            EAN_TOP, EAN_TOP};
+// Data bars; below them nothing, or (retail) the digit, which the retail
+// layout test compares with OCR-B.
+GlyphDesign dataHeight(unsigned codePoint, const Elements& e, const EanHeights& h) {
+    GlyphDesign g = between(codePoint, e, h.dataBottom(), h.top());
+    g.rows.push_back({-0.5, blank(e.modules())});
+    if (!h.digitsUnderBars) g.rows.push_back({0.5, blank(e.modules())});
+    return g;
 }
 
 // A human-readable digit: no bars, 7 X wide, no higher than the guards.
-GlyphDesign outsideDigit(unsigned codePoint) {
-    return {codePoint, 7, {{-0.5, blank(7)}, {40, blank(7)}, {EAN_TOP + 0.5, blank(7)}}, 1, EAN_TOP, false};
+GlyphDesign outsideDigit(unsigned codePoint, const EanHeights& h) {
+    return {codePoint, 7, {{-0.5, blank(7)}, {40, blank(7)}, {h.top() + 0.5, blank(7)}}, 1, h.top(), false};
 }
 
-void addEanSets(FontDesign& font, bool gSet, bool upcaSets) {
+void addEanSets(FontDesign& font, const EanHeights& h, bool gSet, bool upcaSets) {
     for (int d = 0; d <= 9; ++d) {
         const auto u = static_cast<unsigned>(d);
-        font.glyphs.push_back(dataHeight('0' + u, eanL(d)));
-        font.glyphs.push_back(dataHeight('a' + u, eanR(d)));
-        if (gSet) font.glyphs.push_back(dataHeight('o' + u, eanG(d)));
+        font.glyphs.push_back(dataHeight('0' + u, eanL(d), h));
+        font.glyphs.push_back(dataHeight('a' + u, eanR(d), h));
+        if (gSet) font.glyphs.push_back(dataHeight('o' + u, eanG(d), h));
         if (upcaSets) {
-            font.glyphs.push_back(guardHeight('A' + u, eanL(d)));
-            font.glyphs.push_back(guardHeight('r' + u, eanR(d)));
+            font.glyphs.push_back(guardHeight('A' + u, eanL(d), h));
+            font.glyphs.push_back(guardHeight('r' + u, eanR(d), h));
         }
-        font.glyphs.push_back(outsideDigit('!' + u));
+        font.glyphs.push_back(outsideDigit('!' + u, h));
     }
-    font.glyphs.push_back(guardHeight('-', Elements().modulesOf("01010")));
+    font.glyphs.push_back(guardHeight('-', Elements().modulesOf("01010"), h));
 }
 
-FontDesign eanFont() {
-    FontDesign font{EAN_FONT, "Stavewise EAN", 1024, 64, {2, 3}, {}};
-    addEanSets(font, /*gSet=*/true, /*upcaSets=*/false);
-    font.glyphs.push_back(guardHeight('[', Elements().space(11).modulesOf("101")));
-    font.glyphs.push_back(guardHeight(']', Elements().modulesOf("101").space(7)));
-    font.glyphs.push_back(guardHeight('{', Elements().space(9).modulesOf("101")));
-    font.glyphs.push_back(guardHeight('}', Elements().modulesOf("010101").space(7)));
+FontDesign eanFont(const char* file, const char* family, const EanHeights& h) {
+    FontDesign font{file, family, 1024, 64, {2, 3}, {}};
+    addEanSets(font, h, /*gSet=*/true, /*upcaSets=*/false);
+    font.glyphs.push_back(guardHeight('[', Elements().space(11).modulesOf("101"), h));
+    font.glyphs.push_back(guardHeight(']', Elements().modulesOf("101").space(7), h));
+    font.glyphs.push_back(guardHeight('{', Elements().space(9).modulesOf("101"), h));
+    font.glyphs.push_back(guardHeight('}', Elements().modulesOf("010101").space(7), h));
     return font;
 }
 
-FontDesign upcaFont() {
-    FontDesign font{UPCA_FONT, "Stavewise UPC-A", 1024, 64, {2, 3}, {}};
-    addEanSets(font, /*gSet=*/false, /*upcaSets=*/true);
-    font.glyphs.push_back(guardHeight('[', Elements().space(9).modulesOf("101")));
-    font.glyphs.push_back(guardHeight(']', Elements().modulesOf("101").space(9)));
+FontDesign upcaFont(const char* file, const char* family, const EanHeights& h) {
+    FontDesign font{file, family, 1024, 64, {2, 3}, {}};
+    addEanSets(font, h, /*gSet=*/false, /*upcaSets=*/true);
+    font.glyphs.push_back(guardHeight('[', Elements().space(9).modulesOf("101"), h));
+    font.glyphs.push_back(guardHeight(']', Elements().modulesOf("101").space(9), h));
     return font;
 }
 
@@ -237,10 +268,9 @@ FontDesign addOnFont() {
         font.glyphs.push_back(addOnGlyph('0' + u, eanL(d), true));
         font.glyphs.push_back(addOnGlyph('o' + u, eanG(d), true));
     }
-    // 1 X before the start guard: after a main symbol's right quiet zone (7 X,
-    // or 9 X for UPC-A) the add-on stands 8 or 10 X away, inside the
-    // standard's 7 to 12 X.
-    font.glyphs.push_back(addOnGlyph('<', Elements().space(1).modulesOf("1011"), false));
+    // Nothing before the start guard: the main symbol's right quiet zone (7 X,
+    // or 9 X for UPC-A) is the gap.
+    font.glyphs.push_back(addOnGlyph('<', Elements().modulesOf("1011"), false));
     font.glyphs.push_back(addOnGlyph('+', Elements().modulesOf("01"), false));
     return font;
 }
@@ -284,7 +314,7 @@ GlyphDesign postnetGlyph(unsigned codePoint, const Elements& low, const Elements
 }
 
 FontDesign postnetFont() {
-    FontDesign font{POSTNET_FONT, "Stavewise POSTNET", 1100, 1, {1}, {}};
+    FontDesign font{POSTNET_FONT, "Stavewise POSTNET", 1100, 1, {1}, {}, POSTNET_PITCH};
     for (int d = 0; d <= 9; ++d) {
         const std::string bars = POSTNET[static_cast<std::size_t>(d)];
         font.glyphs.push_back(
@@ -298,10 +328,37 @@ FontDesign postnetFont() {
     return font;
 }
 
+// The ink-spread variant of a font: every bar `percent` % of a module
+// narrower, the advances as they are. 1/20 X is no whole number of units of a
+// 64-unit module, so the variants have 2.5 times the units (160 to the
+// module); POSTNET's module, 300 units, needs no more. At 20 pixels per module
+// the cut is whole pixels on each side.
+FontDesign inkSpread(const FontDesign& base, int percent) {
+    FontDesign font = base;
+    font.file = inkSpreadFile(base.file, percent);
+    font.family = inkSpreadFamily(base.family, percent);
+    font.cut = base.module * percent / 100;
+    if (base.module == 1) {
+        font.unitsPerEm = base.unitsPerEm * 5 / 2;
+        font.unitsPerModule = base.unitsPerModule * 5 / 2;
+        font.pixelsPerModule = {20};
+    }
+    return font;
+}
+
 std::vector<FontDesign> allFonts() {
-    return {code128Font(), code39Font(), code93Font(), codabarFont(), plesseyFont(),
-            postnetFont(), interleavedFont(), itf14Font(), industrialFont(), eanFont(),
-            upcaFont(), addOnFont(), dataBarFont()};
+    const std::vector<FontDesign> base = {
+        code128Font(), code39Font(), code93Font(), codabarFont(), plesseyFont(), postnetFont(),
+        interleavedFont(), itf14Font(), industrialFont(),
+        eanFont(EAN_FONT, "Stavewise EAN", RETAIL), upcaFont(UPCA_FONT, "Stavewise UPC-A", RETAIL),
+        eanFont(EAN_BARS_FONT, "Stavewise EAN Bars", BARS_ONLY),
+        upcaFont(UPCA_BARS_FONT, "Stavewise UPC-A Bars", BARS_ONLY), addOnFont(), dataBarFont()};
+    std::vector<FontDesign> fonts;
+    for (const FontDesign& font : base) {
+        fonts.push_back(font);
+        for (int percent : BAR_WIDTH_REDUCTIONS) fonts.push_back(inkSpread(font, percent));
+    }
+    return fonts;
 }
 
 // ---- the checks ----------------------------------------------------------
@@ -335,17 +392,23 @@ TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
     for (int ppm : design.pixelsPerModule) {
         face.setPixelsPerEm(design.unitsPerEm * static_cast<unsigned>(ppm) / design.unitsPerModule);
         for (const GlyphDesign& g : design.glyphs) {
-            const std::string where = std::string(design.file) + " " + glyphName(g.codePoint) + " at " +
+            const std::string where = design.file + " " + glyphName(g.codePoint) + " at " +
                                       std::to_string(ppm) + " px/" + unit;
             if (!face.hasGlyph(g.codePoint)) continue;  // reported by NamesAndCharacterMap
             EXPECT_EQ(face.advanceUnits(g.codePoint), std::lround(g.advance * design.unitsPerModule))
                 << where << ": advance in font units";
+            if (g.overlap > 0) {
+                const long reach = std::lround(g.overlap * design.unitsPerModule);
+                const std::pair<long, long> want{-reach, std::lround(g.advance * design.unitsPerModule) + reach};
+                EXPECT_EQ(face.outlineExtentUnits(g.codePoint), want) << where << ": outline from xMin to xMax";
+            }
             const Layout layout = layOut({{&face, {g.codePoint}}}, {FT_LOAD_NO_HINTING, 0, 0, 0});
             const int width = layout.penEnd - layout.penStart;
             EXPECT_EQ(width, std::lround(g.advance * ppm)) << where << ": advance in pixels";
             if (layout.inkRight > layout.inkLeft) {
-                EXPECT_GE(layout.inkLeft, layout.penStart) << where << ": ink left of the origin";
-                EXPECT_LE(layout.inkRight, layout.penEnd) << where << ": ink right of the advance";
+                const auto reach = static_cast<int>(std::ceil(g.overlap * ppm));
+                EXPECT_GE(layout.inkLeft, layout.penStart - reach) << where << ": ink left of the origin";
+                EXPECT_LE(layout.inkRight, layout.penEnd + reach) << where << ": ink right of the advance";
             }
             const double top = static_cast<double>(layout.baseline) / ppm;
             EXPECT_TRUE(top >= g.inkTopMin && top <= g.inkTopMax)
@@ -355,12 +418,13 @@ TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
             for (const RowCheck& row : g.rows) {
                 const int y = rowAt(layout, row.at * ppm);
                 const std::vector<Span> got = runsAlongRow(layout.image, y, layout.penStart, layout.penEnd);
-                const std::vector<Span> want = row.expected.inPixels(ppm);
+                const std::vector<Span> want =
+                    (design.cut > 0 ? row.expected.narrowed(design.cut) : row.expected).inPixels(ppm);
                 if (got != want)
                     ADD_FAILURE() << where << ", " << row.at << xName << " above the baseline: expected runs "
                                   << describeRuns(want, ppm) << ", got " << describeRuns(got, ppm);
                 if (g.onGrid && y >= 0 && y < layout.image.height)
-                    for (int x = 0; x < layout.image.width; ++x) {
+                    for (int x = layout.penStart; x < layout.penEnd; ++x) {
                         const int v = layout.image.at(x, y);
                         if (v != 0 && v != 255) {
                             ADD_FAILURE() << where << ": an edge off the module grid at column " << x;
@@ -374,7 +438,7 @@ TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontGeometry, ::testing::ValuesIn(allFonts()),
                          [](const ::testing::TestParamInfo<FontDesign>& param) {
-                             std::string name = param.param.file;
+                             const std::string& name = param.param.file;
                              return name.substr(0, name.find('.'));
                          });
 
@@ -464,8 +528,12 @@ TEST(WholeSymbolGeometry, Postnet) {
     }
 }
 
-// ISO/IEC 15420 puts an add-on 7 to 12 X after its main symbol; the fonts make
-// the gap from the main symbol's right bearing and the add-on's left bearing.
+// ISO/IEC 15420 puts an add-on 7 to 12 X after its main symbol (9 to 12 after
+// UPC-A); the fonts make the gap from the main symbol's right bearing and the
+// add-on's left bearing. ZXing joins an add-on only within 3.5 times the width
+// of the main symbol's start guard, 10.5 X, and an ink-spread variant's bars
+// take that down by 3.5 times the cut while widening the gap by the cut: at
+// the standards' smallest gaps 20 % still leaves 0.6 X.
 TEST(WholeSymbolGeometry, AddOnGap) {
     struct GapCase {
         std::vector<std::string> main;
@@ -473,10 +541,10 @@ TEST(WholeSymbolGeometry, AddOnGap) {
         int gap;  // modules
     };
     const std::vector<GapCase> cases = {
-        {{"EAN13", "400638133393", "0"}, EAN_FONT, 8},
-        {{"EAN8", "9638507", "0"}, EAN_FONT, 8},
-        {{"UPCE", "654321", "0"}, EAN_FONT, 8},
-        {{"UPCA", "03600029145", "0"}, UPCA_FONT, 10},
+        {{"EAN13", "400638133393", "0"}, EAN_FONT, 7},
+        {{"EAN8", "9638507", "0"}, EAN_FONT, 7},
+        {{"UPCE", "654321", "0"}, EAN_FONT, 7},
+        {{"UPCA", "03600029145", "0"}, UPCA_FONT, 9},
     };
     FreeType freeType;
     Face addOn(freeType, fontPath(ADDON_FONT));
@@ -490,17 +558,17 @@ TEST(WholeSymbolGeometry, AddOnGap) {
         const std::string addOnString = addOnRun.out.substr(0, addOnRun.out.find('\n'));
         const Layout layout = layOut({{&face, decodeUtf8(mainString)}, {&addOn, decodeUtf8(addOnString)}},
                                      {FT_LOAD_NO_HINTING, 0, 0, 0});
-        // The add-on bars start at the main symbol's advance; the gap is the
-        // space run that ends there.
+        // The add-on bars start at (or after) the main symbol's advance; the
+        // gap is the space run that reaches it.
         const Layout mainOnly = layOut({{&face, decodeUtf8(mainString)}}, {FT_LOAD_NO_HINTING, 0, 0, 0});
         const std::vector<Span> runs = runsAlongRow(layout.image, rowAt(layout, 30 * 2), layout.penStart, layout.penEnd);
         int x = 0, gap = -1;
         for (const Span& run : runs) {
-            if (!run.bar && x < mainOnly.penEnd && x + run.length > mainOnly.penEnd) gap = run.length;
+            if (!run.bar && x < mainOnly.penEnd && x + run.length >= mainOnly.penEnd) gap = run.length;
             x += run.length;
         }
         EXPECT_EQ(gap, c.gap * 2) << test::describe(c.main) << " then EXT2: gap of " << gap / 2.0 << " X";
-        EXPECT_TRUE(c.gap >= 7 && c.gap <= 12);
+        EXPECT_TRUE(c.gap >= (std::string(c.font) == UPCA_FONT ? 9 : 7) && c.gap <= 12);
     }
 }
 

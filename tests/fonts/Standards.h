@@ -20,6 +20,9 @@ class Elements {
 public:
     Elements& bar(double modules) { return add(true, modules); }
     Elements& space(double modules) { return add(false, modules); }
+    // A bearer bar: dark like a bar, but not a bar of the symbol, so that the
+    // ink-spread variants keep its width.
+    Elements& bearer(double modules) { return add(true, modules, /*bearer=*/true); }
     // "212222": widths in modules, alternating colours from the first.
     Elements& widths(std::string_view digits, bool barFirst) {
         bool dark = barFirst;
@@ -44,8 +47,30 @@ public:
         return *this;
     }
     Elements& then(const Elements& other) {
-        for (const Element& e : other.elements_) add(e.bar, e.modules);
+        for (const Element& e : other.elements_) add(e.bar, e.modules, e.bearer);
         return *this;
+    }
+    // The row as an ink-spread variant draws it: every bar `cut` modules
+    // narrower, half on each side, its neighbouring spaces (or the glyph's
+    // edges) gaining what it lost; bearers as they are.
+    Elements narrowed(double cut) const {
+        Elements out;
+        for (std::size_t i = 0; i < elements_.size(); ++i) {
+            const Element& e = elements_[i];
+            if (!e.bar) {
+                double grown = e.modules;
+                if (i > 0 && !elements_[i - 1].bearer) grown += cut / 2;
+                if (i + 1 < elements_.size() && !elements_[i + 1].bearer) grown += cut / 2;
+                out.space(grown);
+            } else if (e.bearer) {
+                out.bearer(e.modules);
+            } else {
+                if (i == 0) out.space(cut / 2);
+                out.bar(e.modules - cut);
+                if (i + 1 == elements_.size()) out.space(cut / 2);
+            }
+        }
+        return out;
     }
     double modules() const {
         double total = 0;
@@ -54,7 +79,13 @@ public:
     }
     std::vector<Span> inPixels(int pixelsPerModule) const {
         std::vector<Span> runs;
-        for (const Element& e : elements_) runs.push_back({e.bar, static_cast<int>(std::lround(e.modules * pixelsPerModule))});
+        for (const Element& e : elements_) {
+            const int length = static_cast<int>(std::lround(e.modules * pixelsPerModule));
+            if (!runs.empty() && runs.back().bar == e.bar)
+                runs.back().length += length;
+            else
+                runs.push_back({e.bar, length});
+        }
         return runs;
     }
 
@@ -62,13 +93,14 @@ private:
     struct Element {
         bool bar;
         double modules;
+        bool bearer;
     };
-    Elements& add(bool dark, double modules) {
+    Elements& add(bool dark, double modules, bool bearer = false) {
         if (modules <= 0) return *this;
-        if (!elements_.empty() && elements_.back().bar == dark)
+        if (!elements_.empty() && elements_.back().bar == dark && elements_.back().bearer == bearer)
             elements_.back().modules += modules;
         else
-            elements_.push_back({dark, modules});
+            elements_.push_back({dark, modules, bearer});
         return *this;
     }
     std::vector<Element> elements_;

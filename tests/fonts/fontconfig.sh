@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
-# After an install, fontconfig finds every stavewise family by its name, in the
-# installed folder. Usage: fontconfig.sh BUILD_DIR
+# After an install, fontconfig finds every stavewise family with the pattern
+# the README gives for it (its name, or the escaped form the README lists for
+# a name with a "-"), in the installed folder; the README's families are
+# exactly the installed fonts. Usage: fontconfig.sh BUILD_DIR README
 set -euo pipefail
-build=$1
+build=$1 readme=$2
 prefix=$build/fontconfig-check
 fontdir=$prefix/share/fonts/truetype/stavewise
 
-# file|family of every font the project installs.
-expected='StavewiseCodabar.ttf|Stavewise Codabar
-StavewiseCode128.ttf|Stavewise Code 128
-StavewiseCode39.ttf|Stavewise Code 39
-StavewiseCode93.ttf|Stavewise Code 93
-StavewiseDataBar.ttf|Stavewise DataBar
-StavewiseEAN.ttf|Stavewise EAN
-StavewiseEANAddOn.ttf|Stavewise EAN Add-on
-StavewiseI2of5.ttf|Stavewise Interleaved 2 of 5
-StavewiseITF14.ttf|Stavewise ITF-14
-StavewiseIndustrial2of5.ttf|Stavewise Industrial 2 of 5
-StavewisePOSTNET.ttf|Stavewise POSTNET
-StavewisePlessey.ttf|Stavewise Modified Plessey
-StavewiseUPCA.ttf|Stavewise UPC-A'
+# file|family of every family, from the README's keyword table and its table
+# of the Bars families; each also comes in two ink-spread variants, BWR10 and
+# BWR20 after the file's stem and the family's name (and its pattern).
+families=$(awk -F' *[|] *' '
+    /^[|] keyword [|] options [|] font family [|] file [|]$/ { inside = 1; getline; next }
+    /^[|] font family [|] file [|] for [|]$/ { bars = 1; getline; next }
+    (inside || bars) && !/^[|]/ { inside = bars = 0 }
+    inside { print $5 "|" $4 }
+    bars { print $3 "|" $2 }' "$readme" | LC_ALL=C sort -u)
+expected=$(while IFS='|' read -r file family; do
+    echo "$file|$family"
+    for variant in BWR10 BWR20; do echo "${file%.ttf}$variant.ttf|$family $variant"; done
+done <<<"$families")
+# family|pattern, from the README's pattern table; the pattern is in backticks.
+patterns=$(awk -F' *[|] *' '
+    /^[|] font family [|] fontconfig pattern [|]$/ { inside = 1; getline; next }
+    inside && !/^[|]/ { exit }
+    inside { gsub(/`/, "", $3); print $2 "|" $3 }' "$readme")
+patterns=$(while IFS='|' read -r family pattern; do
+    echo "$family|$pattern"
+    for variant in BWR10 BWR20; do echo "$family $variant|$pattern $variant"; done
+done <<<"$patterns")
+[ -n "$families" ] || { echo "$readme has no keyword table"; exit 1; }
 
 if ! command -v fc-list >/dev/null 2>&1 || ! command -v fc-match >/dev/null 2>&1; then
   echo "skipped: fc-list and fc-match not found (apt-get install fontconfig)"
@@ -28,18 +39,9 @@ fi
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-# The system's configuration plus the installed folder, with a cache of our
-# own first so that nothing outside the build tree is written.
-export FONTCONFIG_FILE=$prefix/fonts.conf
-cat > "$FONTCONFIG_FILE" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <cachedir>$prefix/fontconfig-cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$prefix/share/fonts</dir>
-</fontconfig>
-CONF
+# shellcheck source=tests/fonts/fontconfig-dir.sh
+source "$(dirname "$0")/fontconfig-dir.sh"
+use_font_dir "$prefix" "$prefix/share/fonts"
 
 found=$(fc-list --format '%{file}|%{family}\n' | grep -F "$fontdir/" | sed "s|^$fontdir/||" | LC_ALL=C sort)
 if [ "$found" != "$(LC_ALL=C sort <<<"$expected")" ]; then
@@ -48,11 +50,16 @@ if [ "$found" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   exit 1
 fi
 while IFS='|' read -r file family; do
-  # A hyphen in a fontconfig pattern starts a point size: escape it.
-  matched=$(fc-match --format '%{file}' "${family//-/\\-}")
+  pattern=$(awk -F'|' -v f="$family" '$1 == f { print $2 }' <<<"$patterns")
+  if [ -z "$pattern" ]; then
+    # A hyphen in a fontconfig pattern starts a point size.
+    case $family in *-*) echo "$readme gives no fontconfig pattern for \"$family\""; exit 1 ;; esac
+    pattern=$family
+  fi
+  matched=$(fc-match --format '%{file}' "$pattern")
   if [ "$matched" != "$fontdir/$file" ]; then
-    echo "fc-match \"$family\" gives $matched, not $fontdir/$file"
+    echo "fc-match \"$pattern\" gives $matched, not $fontdir/$file"
     exit 1
   fi
 done <<<"$expected"
-echo "fontconfig finds all $(wc -l <<<"$expected") families by name in $fontdir"
+echo "fontconfig finds all $(wc -l <<<"$expected") families with the README's patterns in $fontdir"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks what users install: the install tree, the CMake package, the man page,
-# the completion and the release's version wherever it is written.
-# Usage: check.sh install|consumer|man|completion|version BUILD_DIR SOURCE_DIR
+# Checks what users install: the install tree and its headers, the CMake
+# package, the man page, the completion and the release's version wherever it
+# is written.
+# Usage: check.sh install|headers|consumer|man|completion|version BUILD_DIR SOURCE_DIR
 # (version also reads STAVEWISE_VERSION and STAVEWISE_RELEASE_DATE, set by CMake).
 set -euo pipefail
 what=$1 build=$2 source=$3
@@ -13,17 +14,63 @@ install)
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   for f in bin/stavewise share/man/man1/stavewise.1 share/bash-completion/completions/stavewise \
-           include/stavewise/code128/Code128A.h lib/cmake/stavewise/stavewiseConfig.cmake; do
+           include/stavewise/stavewise.h include/stavewise/version.h include/stavewise/code128/Code128A.h \
+           lib/libstavewise.so.1 lib/libstavewise.so lib/libstavewise.a lib/pkgconfig/stavewise.pc \
+           lib/cmake/stavewise/stavewiseConfig.cmake; do
     [ -f "$prefix/$f" ] || { echo "missing $f"; exit 1; }
   done
   [ "$("$prefix/bin/stavewise" Code128A_ALL ABC)" = "$expected" ] || { echo "installed binary output differs"; exit 1; }
   ;;
+headers)
+  # The public headers are the C interface, one class per keyword of --list,
+  # the UTF-8 conversion their UnicodeToUTF8 members forward to, and what those
+  # include; a family's helpers, exactness checks and fast paths stay inside.
+  include=$prefix/include/stavewise
+  wanted=$(printf '%s\n' stavewise.h version.h common/UnicodeToUTF8.h
+           for k in $("$build/stavewise" --list | cut -d' ' -f1); do
+             (cd "$source/src" && ls ./*/"$k.h") | sed 's|^\./||'
+           done | sort)
+  # Quoted includes are found beside stavewise/ or in it, as the CMake package's
+  # include path has them.
+  while :; do
+    more=$(for h in $wanted; do if [ -f "$include/$h" ]; then sed -n 's/^#include "\(.*\)"/\1/p' "$include/$h"; fi; done |
+           sed 's|^stavewise/||')
+    next=$(printf '%s\n' $wanted $more | sort -u)
+    [ "$next" = "$wanted" ] && break
+    wanted=$next
+  done
+  installed=$(cd "$include" && find . -type f | sed 's|^\./||' | sort)
+  extra=$(comm -13 <(echo "$wanted") <(echo "$installed"))
+  [ -z "$extra" ] || { echo "installed, though no public header needs them:"; echo "$extra"; exit 1; }
+  missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
+  [ -z "$missing" ] || { echo "public headers not installed:"; echo "$missing"; exit 1; }
+  # Each compiles on its own, included as a user writes it: the C interface as
+  # C99 and as C++17, the classes as the CMake package's include path has them.
+  c="${CC:-cc} -std=c99 -Wall -Wextra -Wpedantic -Werror"
+  cxx="${CXX:-c++} -std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror"
+  for h in $installed; do
+    case $h in
+      */*) builds=("$cxx -x c++ -I$prefix/include/stavewise") line="#include \"$h\"" ;;
+      *) builds=("$c -x c" "$cxx -x c++") line="#include <stavewise/$h>" ;;
+    esac
+    for compile in "${builds[@]}"; do
+      # The declaration keeps a header of macros alone from being an empty C unit.
+      printf '%s\ntypedef int stavewise_header_check;\n' "$line" | $compile -I"$prefix/include" -fsyntax-only - ||
+        { echo "$h does not compile on its own ($compile)"; exit 1; }
+    done
+  done
+  ;;
 consumer)
+  # The C++ program links the static library, the C one the shared library.
   work=$build/consumer-check
   rm -rf "$work"
   cmake -S "$source/tests/install/consumer" -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work" >/dev/null
   [ "$("$work/consumer")" = "$expected" ] || { echo "consumer output differs"; exit 1; }
+  [ "$("$work/encode" Code128A_ALL ABC)" = "$expected" ] || { echo "C consumer output differs"; exit 1; }
+  needs() { readelf -d "$1" | grep -q '(NEEDED).*\[libstavewise\.so\.1\]'; }
+  needs "$work/encode" || { echo "the C consumer does not link libstavewise.so.1"; exit 1; }
+  ! needs "$work/consumer" || { echo "the C++ consumer links libstavewise.so.1, not the static library"; exit 1; }
   ;;
 completion)
   # The completion lists its keywords itself; they must be the command's own,
@@ -42,8 +89,14 @@ completion)
   [ "$(complete_at --exact --b)" = "--batch" ] || { echo "the completion does not offer --batch after --exact"; exit 1; }
   ;;
 man)
-  warnings=$(groff -man -ww -z "$build/stavewise.1" 2>&1)
-  [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
+  # The kept page is read as it is (man -l docs/stavewise.1), the built one installed.
+  for page in "$source/docs/stavewise.1" "$build/stavewise.1"; do
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || { echo "$page: $warnings"; exit 1; }
+  done
+  if grep -n '@[A-Za-z_]*@' "$source/docs/stavewise.1"; then
+    echo "docs/stavewise.1 shows placeholders when read as it is"; exit 1
+  fi
   for k in $("$build/stavewise" --list | cut -d' ' -f1); do
     grep -Eq "^\.BI? $k( |$)" "$source/docs/stavewise.1" || { echo "the man page has no entry for $k"; exit 1; }
   done

@@ -22,9 +22,10 @@ void expectCli(const std::vector<CliCase>& cases) {
     }
 }
 
-void expectArgumentCountError(const std::vector<std::string>& args) {
+void expectArgumentCountError(const std::vector<std::string>& args, const std::string& option) {
     const std::string keyword = args.at(0).substr(0, args[0].find('_'));
-    expectCli({{args, "Error in number of " + keyword + " inputs.\n\n", 2}});
+    expectCli({{args, "Error in number of " + keyword + " inputs.\n\n", 2,
+                "stavewise: " + keyword + " takes DATA and 1 option: " + option + "\n"}});
 }
 
 }  // namespace stavewise::test

@@ -18,8 +18,9 @@ struct CliCase {
 void expectCli(const std::vector<CliCase>& cases);
 
 // "Error in number of KEYWORD inputs." and its empty line, status 2, where
-// KEYWORD is args[0] without its suffix.
-void expectArgumentCountError(const std::vector<std::string>& args);
+// KEYWORD is args[0] without its suffix; on standard error the hint naming the
+// keyword's one option, labelled as in the usage text.
+void expectArgumentCountError(const std::vector<std::string>& args, const std::string& option);
 
 std::string describe(const std::vector<std::string>& args);
 

@@ -1,8 +1,11 @@
 #include "support/Process.h"
 
+#include "support/peak/PeakMemory.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -124,6 +127,19 @@ ProcessResult runStavewise(const std::vector<std::string>& args, const std::stri
     argv.push_back(STAVEWISE_BINARY);
     argv.insert(argv.end(), args.begin(), args.end());
     return runProcess(argv, input);
+}
+
+long runMeasured(const std::string& measurer, const std::vector<std::string>& args, const std::string& input,
+                 ProcessResult& result) {
+    std::vector<std::string> argv{measurer, STAVEWISE_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    result = runProcess(argv, input);
+    // The report is the last line of standard error.
+    const std::size_t at = result.err.rfind(PEAK_PREFIX);
+    if (at == std::string::npos) throw std::runtime_error("no peak memory reported: " + result.err);
+    const long peak = std::atol(result.err.c_str() + at + std::strlen(PEAK_PREFIX));
+    result.err.erase(at);
+    return peak;
 }
 
 std::string readFile(const std::string& path) {

@@ -21,6 +21,12 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::string
 // Runs the stavewise binary built with the tests.
 ProcessResult runStavewise(const std::vector<std::string>& args, const std::string& input = {});
 
+// Runs argv (stavewise and its arguments, as runStavewise would) through the
+// peak_memory program at measurer, and returns its peak resident memory in
+// KiB; result holds what it printed.
+long runMeasured(const std::string& measurer, const std::vector<std::string>& args, const std::string& input,
+                 ProcessResult& result);
+
 std::string readFile(const std::string& path);
 
 // unit written `times` times in a row: data at and past length limits.

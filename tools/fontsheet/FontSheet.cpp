@@ -1,54 +1,69 @@
 // Font sheet: one symbol of every keyword as `stavewise KEYWORD_ALL` prints it,
-// set in that keyword's font with its human-readable text under it, in one
-// PNG. Quiet zones show as a light tint: the fonts' own side bearings, plus
-// the space the fonts' README asks users to leave for Code 39 and Codabar.
+// set in that keyword's font (from the keyword table) with its human-readable
+// text under it, in one PNG. EAN/UPC are set as in a shop, in the retail fonts
+// that draw their own digits, so without the text line; an EAN-13 with a
+// five-digit add-on set after it, and one in the Bars font with the text line,
+// show the rest. The quiet zone each symbol needs is tinted light grey, as
+// the sheet's legend says: the fonts' own side bearings, plus the space the
+// README asks users to leave for Code 39 and Codabar.
 //
-// stavewise_font_sheet STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png
+// stavewise_font_sheet FONT_DIR TEXT_FONT OUTPUT.png
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FontFiles.h"
+#include "api/KeywordTable.h"
 #include "render/FontRender.h"
-#include "support/Process.h"
+#include "stavewise/stavewise.h"
 
 namespace stavewise::fonttest {
 namespace {
 
 struct Sample {
-    std::vector<std::string> args;  // keyword with _ALL, data, options
-    const char* font;
-    int leaveModules;  // space to leave on each side, where the font carries none
+    std::vector<std::string> args;  // keyword without suffix, data, options
+    int leaveModules = 0;           // space to leave on each side, where the font carries none
+    // The retail EAN/UPC fonts draw the digits: no text line under them.
+    bool textLine = true;
+    const char* font = nullptr;          // another font than the keyword's (a Bars family)
+    std::vector<std::string> addOn = {};  // EXT2/EXT5 set straight after the symbol
 };
 
 const std::vector<Sample> SAMPLES = {
-    {{"Code128A_ALL", "STAVEWISE"}, CODE128_FONT, 0},
-    {{"Code128B_ALL", "Stavewise"}, CODE128_FONT, 0},
-    {{"Code128C_ALL", "20261221"}, CODE128_FONT, 0},
-    {{"Code128Auto_ALL", "Box 12345678"}, CODE128_FONT, 0},
-    {{"UCCEAN_ALL", "(01)09501101530003", "1"}, CODE128_FONT, 0},
-    {{"GS1Databar14_ALL", "0950110153000"}, DATABAR_FONT, 0},
-    {{"Code39_ALL", "CODE39", "1"}, CODE39_FONT, 10},
-    {{"Code39ASCII_ALL", "Abc", "0"}, CODE39_FONT, 10},
-    {{"Code93_ALL", "Code93", "1"}, CODE93_FONT, 0},
-    {{"EAN13_ALL", "400638133393", "1"}, EAN_FONT, 0},
-    {{"UPCA_ALL", "03600029145", "1"}, UPCA_FONT, 0},
-    {{"EAN8_ALL", "9638507", "0"}, EAN_FONT, 0},
-    {{"UPCE_ALL", "654321", "1"}, EAN_FONT, 0},
-    {{"EXT2_ALL", "34"}, ADDON_FONT, 0},
-    {{"EXT5_ALL", "52495"}, ADDON_FONT, 0},
-    {{"I2of5_ALL", "1234567", "1"}, I2OF5_FONT, 0},
-    {{"ITF14_ALL", "1540014128876", "1", "1"}, ITF14_FONT, 0},
-    {{"Industrial2of5_ALL", "1234567", "1"}, INDUSTRIAL_FONT, 0},
-    {{"Codabar_ALL", "A40156B"}, CODABAR_FONT, 10},
-    {{"ModifiedPlessy_ALL", "1234567", "1"}, PLESSEY_FONT, 0},
-    {{"POSTNET_ALL", "12345"}, POSTNET_FONT, 0},
+    {{"Code128A", "STAVEWISE"}},
+    {{"Code128B", "Stavewise"}},
+    {{"Code128C", "20261221"}},
+    {{"Code128Auto", "Box 12345678"}},
+    {{"UCCEAN", "(01)09501101530003", "1"}},
+    {{"GS1Databar14", "0950110153000"}},
+    {{"Code39", "CODE39", "1"}, 10},
+    {{"Code39ASCII", "Abc", "0"}, 10},
+    {{"Code93", "Code93", "1"}},
+    {{"EAN13", "400638133393", "1"}, 0, false},
+    {{"UPCA", "03600029145", "1"}, 0, false},
+    {{"EAN8", "9638507", "0"}, 0, false},
+    {{"UPCE", "654321", "1"}, 0, false},
+    {{"EAN13", "978020137962", "1"}, 0, false, nullptr, {"EXT5", "52495"}},
+    {{"EAN13", "400638133393", "0"}, 0, true, EAN_BARS_FONT},
+    {{"EXT2", "34"}},
+    {{"EXT5", "52495"}},
+    {{"I2of5", "1234567", "1"}},
+    {{"ITF14", "1540014128876", "1", "1"}},
+    {{"Industrial2of5", "1234567", "1"}},
+    {{"Codabar", "A40156B"}, 10},
+    {{"ModifiedPlessy", "1234567", "1"}},
+    {{"POSTNET", "12345"}},
 };
+
+// An add-on stands after its main symbol's quiet zone; leave 5 X after it.
+constexpr int ADDON_TRAIL = 5;
 
 constexpr int WIDTH = 1600;
 constexpr int COLUMNS = 3;
@@ -62,14 +77,47 @@ constexpr std::uint8_t TINT = 236;
 constexpr std::uint8_t LABEL_GREY = 110;
 
 struct Cell {
-    std::string keyword;
     Layout symbol;
     Layout text;
     Layout label;
-    int tintLeft, tintRight;  // the quiet zones, columns of `symbol`
+    int firstBar, lastBar;  // the quiet zones lie before and after these columns of `symbol`
 };
 
 Layout setText(const Face& face, const std::string& text) { return layOut({{&face, decodeUtf8(text)}}); }
+
+// The first and last bar column (exclusive end) along a row through the bars,
+// 3/5 of the way up the ink: above the retail digits, below the add-on's.
+std::pair<int, int> barExtent(const Layout& symbol) {
+    const int row = rowAt(symbol, symbol.baseline * 0.6);
+    int first = symbol.image.width, last = 0;
+    for (int x = 0; x < symbol.image.width; ++x)
+        if (symbol.image.at(x, row) < 128) {
+            first = std::min(first, x);
+            last = x + 1;
+        }
+    return {first, last};
+}
+
+struct Printed {
+    std::string fontString, text;
+};
+
+// What `stavewise ARGS` prints, through the C interface: the font string,
+// and with _ALL the text.
+std::optional<Printed> print(const std::vector<std::string>& args, bool withText) {
+    std::vector<int> options;
+    for (std::size_t i = 2; i < args.size(); ++i) options.push_back(stavewise_parse_option(args[i].data(), args[i].size()));
+    std::string font(4096, '\0'), text(4096, '\0');
+    std::size_t fontLength = 0, textLength = 0;
+    if (stavewise_encode_parts(args.at(0).c_str(), args.at(1).data(), args.at(1).size(), options.data(),
+                               options.size(), 0, font.data(), font.size(), &fontLength, text.data(), text.size(),
+                               &textLength) != STAVEWISE_OK)
+        return std::nullopt;
+    return Printed{font.substr(0, fontLength), withText ? text.substr(0, textLength) : std::string()};
+}
+
+// The file of the keyword's font, as the keyword table names it.
+std::string fontOf(const std::string& keyword) { return api::findKeyword(keyword)->row->info.font_file; }
 
 // Black ink on `into`, lightened to `grey` for labels.
 void paint(GreyImage& into, const GreyImage& ink, int x, int y, std::uint8_t grey = 0) {
@@ -104,7 +152,7 @@ void writePng(const GreyImage& image, const std::string& path) {
     png_destroy_write_struct(&png, &info);
 }
 
-int run(const std::string& stavewise, const std::string& fontDir, const std::string& textFont,
+int run(const std::string& fontDir, const std::string& textFont,
         const std::string& output) {
     FreeType freeType;
     Face text(freeType, textFont);
@@ -116,36 +164,45 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
 
     std::vector<Cell> cells;
     for (const Sample& sample : SAMPLES) {
-        std::vector<std::string> argv = {stavewise};
-        argv.insert(argv.end(), sample.args.begin(), sample.args.end());
-        const test::ProcessResult result = test::runProcess(argv);
-        const std::size_t newline = result.out.find('\n');
-        if (result.status != 0 || newline == std::string::npos) {
+        const std::optional<Printed> main = print(sample.args, sample.textLine);
+        const std::optional<Printed> addOn =
+            sample.addOn.empty() ? Printed{} : print(sample.addOn, /*withText=*/false);
+        if (!main || !addOn) {
             std::cerr << "font sheet: stavewise " << sample.args[0] << " failed\n";
             return 1;
         }
-        const std::string fontString = result.out.substr(0, newline);
-        std::string hrt = result.out.substr(newline + 1);
-        if (!hrt.empty() && hrt.back() == '\n') hrt.pop_back();
-
-        Face face(freeType, fontDir + "/" + sample.font);
-        face.setPixelsPerEm(modulesPerEm(sample.font) * PIXELS_PER_MODULE);
+        const std::string file = sample.font ? sample.font : fontOf(sample.args[0]);
+        Face face(freeType, fontDir + "/" + file);
+        face.setPixelsPerEm(modulesPerEm(file) * PIXELS_PER_MODULE);
+        std::vector<Segment> segments = {{&face, decodeUtf8(main->fontString)}};
+        std::unique_ptr<Face> addOnFace;
+        std::string name = sample.args[0];
+        if (!sample.addOn.empty()) {
+            addOnFace = std::make_unique<Face>(freeType, fontDir + "/" + fontOf(sample.addOn[0]));
+            addOnFace->setPixelsPerEm(modulesPerEm(ADDON_FONT) * PIXELS_PER_MODULE);
+            segments.push_back({addOnFace.get(), decodeUtf8(addOn->fontString)});
+            name += " + " + sample.addOn[0];
+        }
+        if (sample.font) name += " in " + face.familyName();
+        if (!sample.textLine) name += " (digits from the font)";
         LayoutOptions options;
-        options.leftMargin = options.rightMargin = sample.leaveModules * PIXELS_PER_MODULE;
-        Cell cell{sample.args[0].substr(0, sample.args[0].size() - 4), layOut({{&face, decodeUtf8(fontString)}}, options),
-                  setText(text, hrt), {}, 0, 0};
+        options.leftMargin = sample.leaveModules * PIXELS_PER_MODULE;
+        options.rightMargin = (addOnFace ? ADDON_TRAIL : sample.leaveModules) * PIXELS_PER_MODULE;
+        Cell cell{layOut(segments, options), setText(text, main->text), setText(label, name), 0, 0};
         if (cell.symbol.missingGlyphs != 0) {
-            std::cerr << "font sheet: " << sample.font << " lacks glyphs of " << sample.args[0] << "\n";
+            std::cerr << "font sheet: " << file << " lacks glyphs of " << sample.args[0] << "\n";
             return 1;
         }
-        cell.label = setText(label, cell.keyword);
-        cell.tintLeft = 0;
-        cell.tintRight = cell.symbol.image.width;
+        std::tie(cell.firstBar, cell.lastBar) = barExtent(cell.symbol);
         cells.push_back(std::move(cell));
     }
 
     const int cellWidth = (WIDTH - 2 * MARGIN) / COLUMNS;
-    const Layout heading = setText(title, "stavewise fonts: one symbol of every keyword, as stavewise KEYWORD_ALL prints it");
+    const Layout heading = setText(title,
+                                   "stavewise fonts: one symbol of every keyword, as stavewise KEYWORD_ALL prints it "
+                                   "(KEYWORD alone where the font draws the digits)");
+    const Layout legend = setText(label, "Light grey: the quiet zone each symbol needs, carried by the fonts as side "
+                                         "bearings (for Code 39 and Codabar, the 10 X to leave on each side).");
     // Rows: the symbols of a row share a baseline, their texts a line.
     struct Row {
         int ascent = 0, textAscent = 0, text = 0, label = 0;
@@ -158,13 +215,14 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
         row.text = std::max(row.text, cells[i].text.image.height);
         row.label = std::max(row.label, cells[i].label.image.height);
     }
-    int height = MARGIN + heading.image.height + 2 * GAP;
+    int height = MARGIN + heading.image.height + GAP + legend.image.height + 2 * GAP;
     for (const Row& row : rows) height += row.label + GAP + row.ascent + GAP + row.textAscent + row.text + 3 * GAP;
     height += MARGIN - 2 * GAP;
 
     GreyImage page(WIDTH, height);
     paint(page, heading.image, MARGIN, MARGIN);
-    int top = MARGIN + heading.image.height + 2 * GAP;
+    paint(page, legend.image, MARGIN, MARGIN + heading.image.height + GAP, LABEL_GREY);
+    int top = MARGIN + heading.image.height + GAP + legend.image.height + 2 * GAP;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
         const int baseline = top + row.label + GAP + row.ascent;
@@ -173,8 +231,9 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
             const int left = MARGIN + static_cast<int>(c) * cellWidth;
             const int symbolLeft = left + (cellWidth - cell.symbol.image.width) / 2;
             paint(page, cell.label.image, left + (cellWidth - cell.label.image.width) / 2, top, LABEL_GREY);
-            fill(page, symbolLeft + cell.tintLeft, baseline - cell.symbol.baseline, symbolLeft + cell.tintRight,
-                 baseline, TINT);
+            const int symbolTop = baseline - cell.symbol.baseline;
+            fill(page, symbolLeft, symbolTop, symbolLeft + cell.firstBar, baseline, TINT);
+            fill(page, symbolLeft + cell.lastBar, symbolTop, symbolLeft + cell.symbol.image.width, baseline, TINT);
             paint(page, cell.symbol.image, symbolLeft, baseline - cell.symbol.baseline);
             paint(page, cell.text.image, left + (cellWidth - cell.text.image.width) / 2,
                   baseline + GAP + row.textAscent - cell.text.baseline);
@@ -189,12 +248,12 @@ int run(const std::string& stavewise, const std::string& fontDir, const std::str
 }  // namespace stavewise::fonttest
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: stavewise_font_sheet STAVEWISE FONT_DIR TEXT_FONT OUTPUT.png\n";
+    if (argc != 4) {
+        std::cerr << "usage: stavewise_font_sheet FONT_DIR TEXT_FONT OUTPUT.png\n";
         return 2;
     }
     try {
-        return stavewise::fonttest::run(argv[1], argv[2], argv[3], argv[4]);
+        return stavewise::fonttest::run(argv[1], argv[2], argv[3]);
     } catch (const std::exception& e) {
         std::cerr << "font sheet: " << e.what() << "\n";
         return 1;

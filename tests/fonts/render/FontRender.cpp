@@ -47,6 +47,15 @@ long Face::advanceUnits(unsigned codePoint) const {
     return static_cast<long>(advance);
 }
 
+std::pair<long, long> Face::outlineExtentUnits(unsigned codePoint) const {
+    const FT_UInt index = FT_Get_Char_Index(face_, codePoint);
+    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) != 0 || face_->glyph->outline.n_points == 0)
+        return {0, 0};
+    FT_BBox box;
+    FT_Outline_Get_CBox(&face_->glyph->outline, &box);
+    return {static_cast<long>(box.xMin), static_cast<long>(box.xMax)};
+}
+
 void GreyImage::draw(const GreyImage& other, int x, int y) {
     for (int row = 0; row < other.height; ++row) {
         const int ty = y + row;

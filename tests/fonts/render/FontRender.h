@@ -8,11 +8,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 namespace stavewise::fonttest {
 
@@ -56,6 +58,9 @@ public:
     bool hasGlyph(unsigned codePoint) const;
     // The glyph's advance width in font units; -1 without a glyph.
     long advanceUnits(unsigned codePoint) const;
+    // The horizontal extent of the glyph's outline in font units (xMin, xMax);
+    // {0, 0} without an outline.
+    std::pair<long, long> outlineExtentUnits(unsigned codePoint) const;
 
 private:
     FT_Face face_ = nullptr;

@@ -8,7 +8,7 @@
 
 #include "code128/Code128Auto.h"
 #include "support/CodePoints.h"
-#include "support/EncoderCheck.h"
+#include "support/EncoderRows.h"
 #include "support/Process.h"
 
 namespace stavewise {
@@ -20,12 +20,7 @@ struct Row {
     std::vector<unsigned> codePoints;
 };
 
-void expectRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        stavewise::test::expectEncodes(Code128Auto(row.data), test::fromCodePoints(row.codePoints), row.data);
-    }
-}
+void expectRows(const std::vector<Row>& rows) { test::expectRows<Code128Auto, Row>(rows); }
 
 using test::repeat;
 

@@ -9,7 +9,7 @@
 #include "code128/Code128B.h"
 #include "code128/Code128C.h"
 #include "support/CodePoints.h"
-#include "support/EncoderCheck.h"
+#include "support/EncoderRows.h"
 #include "support/Process.h"
 
 namespace stavewise {
@@ -24,10 +24,7 @@ struct Row {
 
 template <class Encoder>
 void expectRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        stavewise::test::expectEncodes(Encoder(row.data), test::fromCodePoints(row.codePoints), row.text);
-    }
+    test::expectRows<Encoder, Row>(rows);
 }
 
 using test::repeat;
@@ -116,6 +113,12 @@ TEST(Code128Fixed, MemberOperations) {
     Code128B b("");
     EXPECT_EQ(b.getCode128BValue(31), -1);
     EXPECT_EQ(b.getCode128BValue(127), 95);
+    // The character rule: value v is drawn by v + 32 up to 94 and by v + 132 from 95.
+    EXPECT_EQ(b.getCode128BCharacter(0), 32);
+    EXPECT_EQ(b.getCode128BCharacter(94), 126);
+    EXPECT_EQ(b.getCode128BCharacter(95), 227);
+    EXPECT_EQ(b.getCode128BCharacter(104), 236);
+    EXPECT_EQ(b.getCode128BCharacter(107), -1);
     EXPECT_EQ(b.generateCheckDigit(""), 33);
     EXPECT_EQ(test::hex(b.UnicodeToUTF8(236)), "C3 AC");
 

@@ -10,7 +10,7 @@
 
 #include "gs1/UCCEAN.h"
 #include "support/CodePoints.h"
-#include "support/EncoderCheck.h"
+#include "support/EncoderRows.h"
 #include "support/Process.h"
 
 namespace stavewise {
@@ -118,17 +118,12 @@ TEST(UCCEAN, StrictFlagIsOnForAnyNonZeroValue) {
 struct Row {
     const char* name;
     std::string data;
-    int strict;
+    int option;  // strict
     std::vector<unsigned> codePoints;
     std::string text;
 };
 
-void expectRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        stavewise::test::expectEncodes(UCCEAN(row.data, row.strict), test::fromCodePoints(row.codePoints), row.text);
-    }
-}
+void expectRows(const std::vector<Row>& rows) { test::expectRows<UCCEAN, Row>(rows); }
 
 TEST(UCCEAN, PublishedSymbols) {
     const std::string sscc = "(00)123456789012345675";

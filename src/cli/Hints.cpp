@@ -1,0 +1,122 @@
+#include "cli/Hints.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/Messages.h"
+
+namespace stavewise::cli {
+
+namespace {
+
+const FlagHelp* findFlag(std::string_view flag) {
+    for (const FlagHelp& row : FLAG_HELP)
+        if (row.flag == flag) return &row;
+    return nullptr;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Levenshtein distance ignoring ASCII case; b is a keyword form, at most a few
+// dozen bytes, so one row of b's length is all the memory it needs.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const std::size_t substitution = diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1);
+            row[j] = std::min({above + 1, row[j - 1] + 1, substitution});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::string line(std::string_view a, std::string_view b = {}, std::string_view c = {}, std::string_view d = {}) {
+    std::string text(HINT_PREFIX);
+    text.append(a).append(b).append(c).append(d);
+    return text;
+}
+
+// "--batch counts only as the first argument, ...: stavewise --batch ..."
+std::string misplacedFlagLine(std::string_view flag) {
+    return line(flag, HINT_NOT_FIRST, flag == BATCH_FLAG ? HINT_AFTER_EXACT : std::string_view(),
+                std::string(HINT_LABELS) + synopsis(flag));
+}
+
+}  // namespace
+
+std::string synopsis(std::string_view flag) {
+    const FlagHelp* row = findFlag(flag);
+    std::string text(SYNOPSIS_PREFIX);
+    text.append(flag);
+    if (row) text.append(row->arguments);
+    return text;
+}
+
+std::string argumentsHint(const api::KeywordRow& row, bool batch) {
+    std::string text(HINT_PREFIX);
+    if (batch) text.append(BATCH_FLAG).append(" ");
+    text.append(row.keyword).append(HINT_TAKES);
+    const int options = api::optionsRead(row);
+    if (!batch) text.append(HINT_DATA);
+    if (options == 0) return text;
+    if (!batch) text.append(HINT_AND);
+    text.append(std::to_string(options)).append(HINT_OPTION);
+    if (options > 1) text.append(HINT_PLURAL);
+    return text.append(HINT_LABELS).append(api::optionUsage(row));
+}
+
+std::string flagArgumentsHint(std::string_view flag) {
+    const FlagHelp* row = findFlag(flag);
+    if (!row || row->arguments.empty()) return {};
+    return line(flag, HINT_TAKES, row->arguments.substr(1));
+}
+
+std::string nearestKeyword(std::string_view text) {
+    std::string best;
+    std::size_t bestDistance = 0;
+    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
+        for (std::string_view suffix : {std::string_view(), api::SUFFIX_HRT, api::SUFFIX_ALL}) {
+            std::string form(api::KEYWORD_TABLE[i].keyword);
+            form.append(suffix);
+            // A slip is at most a third of the word; the length difference alone
+            // rules out most forms, and any argument far longer than a keyword.
+            const std::size_t limit = form.size() / 3;
+            const std::size_t gap = text.size() > form.size() ? text.size() - form.size() : form.size() - text.size();
+            if (gap > limit) continue;
+            const std::size_t distance = editDistance(text, form);
+            if (distance <= limit && (best.empty() || distance < bestDistance)) {
+                best = form;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+std::string unknownKeywordHint(std::string_view argument) {
+    if (const FlagHelp* flag = findFlag(argument)) {
+        if (flag->arguments.empty()) return line(argument, HINT_STANDS_ALONE, synopsis(argument));
+        return misplacedFlagLine(argument);
+    }
+    const std::string nearest = nearestKeyword(argument);
+    if (nearest.empty()) return {};
+    return line(HINT_DID_YOU_MEAN, nearest, HINT_QUESTION);
+}
+
+std::string misplacedFlagHint(int argc, const char* const* argv) {
+    // argv[1] and argv[2] are the keyword and the data, or --batch and the
+    // keyword: the unknown-keyword hint speaks for a flag in the keyword's
+    // place. After a leading --exact, a second one has already been refused.
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == BATCH_FLAG || argument == EXACT_FLAG) return misplacedFlagLine(argument);
+    }
+    return {};
+}
+
+}  // namespace stavewise::cli

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# No white hairline where glyphs meet: symbols set in the installed fonts by
+# LibreOffice Writer (PDF export) or headless Chromium (print to PDF), the PDF
+# rasterised at 1200 dpi without anti-aliasing, and every bar row of every
+# symbol searched for a white run narrower than any space (stavewise_hairlines).
+# The ITF-14 symbols hold every join whose bars (the bearers) run across a
+# glyph edge: start, pairs and stop, and the Rectangle frame's ends; the others
+# show that no bar of the retail EAN/UPC layout or of the other families splits.
+# Usage: pdf.sh libreoffice|chromium STAVEWISE SOURCE_DIR WORK_DIR HAIRLINES
+# Exits 77 (skipped) when the program or pdftoppm is not installed.
+set -euo pipefail
+engine=$1 stavewise=$2 source=$3 work=$4 hairlines=$5
+
+case $engine in
+  libreoffice) program=$(command -v soffice || true) package=libreoffice-writer-nogui ;;
+  chromium) program=$(command -v chromium-headless-shell || command -v chromium || true) package=chromium-headless-shell ;;
+  *) echo "unknown engine $engine"; exit 2 ;;
+esac
+if [ -z "$program" ] || ! command -v pdftoppm >/dev/null 2>&1; then
+  echo "skipped: $engine or pdftoppm not found (apt-get install $package poppler-utils)"
+  exit 77
+fi
+
+rm -rf "$work" && mkdir -p "$work"
+# family|file stem|point size|stavewise arguments. The ITF-14 sizes are ones
+# where LibreOffice's rounding of glyph positions showed hairlines in bearers
+# that ended at the glyph edges.
+symbols='Stavewise ITF-14|StavewiseITF14|10|ITF14 1540014128876 1 0
+Stavewise ITF-14|StavewiseITF14|10|ITF14 1540014128876 1 1
+Stavewise ITF-14|StavewiseITF14|22.5|ITF14 1540014128876 1 0
+Stavewise ITF-14|StavewiseITF14|22.5|ITF14 1540014128876 1 1
+Stavewise ITF-14 BWR20|StavewiseITF14BWR20|17.9|ITF14 00012345678905 0 1
+Stavewise EAN|StavewiseEAN|15|EAN13 400638133393 1
+Stavewise UPC-A|StavewiseUPCA|15|UPCA 03600029145 1
+Stavewise EAN|StavewiseEAN|15|UPCE 654321 1
+Stavewise EAN BWR10|StavewiseEANBWR10|15|EAN8 9638507 0
+Stavewise Code 128|StavewiseCode128|12|Code128Auto Stavewise 12345678
+Stavewise DataBar|StavewiseDataBar|12|GS1Databar14 0950110153000'
+count=$(wc -l <<<"$symbols")
+
+escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
+# The font string of each line, escaped for XML and HTML.
+font_string() {
+  local args
+  read -ra args <<<"$1"
+  "$stavewise" "${args[@]}" | escape
+}
+
+page_width=190mm page_height=250mm
+if [ "$engine" = libreoffice ]; then
+  # Writer finds the fonts through fontconfig.
+  # shellcheck source=tests/fonts/fontconfig-dir.sh
+  source "$(dirname "$0")/fontconfig-dir.sh"
+  use_font_dir "$work" "$source/fonts/ttf"
+  {
+    cat <<HEAD
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:automatic-styles>
+<style:page-layout style:name="page"><style:page-layout-properties fo:page-width="$page_width"
+  fo:page-height="$page_height" fo:margin-top="5mm" fo:margin-bottom="5mm" fo:margin-left="5mm" fo:margin-right="5mm"/></style:page-layout>
+HEAD
+    i=0
+    while IFS='|' read -r family _ size _; do
+      i=$((i + 1))
+      echo "<style:style style:name=\"P$i\" style:family=\"paragraph\"><style:paragraph-properties fo:margin-bottom=\"3mm\"/><style:text-properties style:font-name-complex=\"$family\" fo:font-family=\"'$family'\" fo:font-size=\"${size}pt\"/></style:style>"
+    done <<<"$symbols"
+    echo '</office:automatic-styles>'
+    echo '<office:master-styles><style:master-page style:name="Standard" style:page-layout-name="page"/></office:master-styles>'
+    echo '<office:body><office:text>'
+    i=0
+    while IFS='|' read -r _ _ _ args; do
+      i=$((i + 1))
+      echo "<text:p text:style-name=\"P$i\">$(font_string "$args")</text:p>"
+    done <<<"$symbols"
+    echo '</office:text></office:body></office:document>'
+  } >"$work/symbols.fodt"
+  (cd "$work" && timeout 180 "$program" --headless --norestore "-env:UserInstallation=file://$work/profile" \
+    --convert-to pdf --outdir "$work" symbols.fodt >"$work/convert.log" 2>&1) ||
+    { cat "$work/convert.log"; echo "LibreOffice did not convert the document"; exit 1; }
+else
+  {
+    echo '<!DOCTYPE html><html><head><meta charset="utf-8"><style>'
+    echo "@page { size: $page_width $page_height; margin: 5mm; }"
+    echo 'body { margin: 0; } p { margin: 0 0 3mm 0; white-space: pre; line-height: normal; text-rendering: geometricPrecision; }'
+    # The web fonts as a page loads them, under their families' names.
+    while IFS='|' read -r family stem _ _; do
+      echo "@font-face { font-family: \"$family\"; src: url(\"file://$source/fonts/woff2/$stem.woff2\") format(\"woff2\"); }"
+    done <<<"$symbols"
+    echo '</style></head><body>'
+    while IFS='|' read -r family _ size args; do
+      echo "<p style=\"font-family: '$family'; font-size: ${size}pt\">$(font_string "$args")</p>"
+    done <<<"$symbols"
+    echo '</body></html>'
+  } >"$work/symbols.html"
+  HOME=$work timeout 180 "$program" --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-pdf-header-footer \
+    --user-data-dir="$work/profile" --print-to-pdf="$work/symbols.pdf" "file://$work/symbols.html" \
+    >"$work/convert.log" 2>&1 || { cat "$work/convert.log"; echo "Chromium did not print the page"; exit 1; }
+fi
+
+[ -s "$work/symbols.pdf" ] || { cat "$work/convert.log"; echo "no PDF from $engine"; exit 1; }
+# Every font the page uses must be embedded: a substitute would prove nothing.
+if pdffonts "$work/symbols.pdf" 2>/dev/null | tail -n +3 | awk '{print $(NF-4)}' | grep -qv yes; then
+  pdffonts "$work/symbols.pdf"
+  echo "a font is not embedded"
+  exit 1
+fi
+timeout 120 pdftoppm -r 1200 -mono -aa no -aaVector no -f 1 -l 1 "$work/symbols.pdf" "$work/page"
+# The narrowest space on the page is 1 X at 10 pt: 10.4 px at 1200 dpi.
+"$hairlines" "$work"/page-1.pbm 5 "$count"
