@@ -41,6 +41,10 @@ ExternalProject_Add(stavewise_wasm
     -DSTAVEWISE_VERSION_INCLUDE:PATH=${PROJECT_BINARY_DIR}/include
     -DSTAVEWISE_LIBRARY_SOURCES:STRING=${STAVEWISE_LIBRARY_SOURCES}
     -DSTAVEWISE_WERROR:BOOL=${STAVEWISE_WERROR}
+    # The native build's flags (from CXXFLAGS and LDFLAGS, a sanitizer's, a
+    # distribution's hardening) are for another target.
+    -DCMAKE_CXX_FLAGS:STRING=
+    -DCMAKE_EXE_LINKER_FLAGS:STRING=
   # The inner build is incremental, so asking it every time costs little and
   # picks up every change to the library's sources.
   BUILD_ALWAYS ON

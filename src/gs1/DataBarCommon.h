@@ -13,6 +13,7 @@
 #include "common/AppendBuffer.h"
 #include "common/CheckDigit.h"
 #include "common/Filter.h"
+#include "common/StartupTable.h"
 #include "common/Words.h"
 
 namespace stavewise::gs1::databar {
@@ -482,15 +483,8 @@ constexpr std::array<FinderLetters, CHECKSUM_SUMS> finderLetterTable() {
 }
 
 #ifdef STAVEWISE_TABLES_AT_STARTUP
-// The WebAssembly module is downloaded with every page that uses it, so it
-// makes these tables (49 KB) when it starts, in about a millisecond, instead of
-// carrying them. A call that is not constexpr keeps them from being constants.
-template <class Make>
-auto madeAtStartup(Make make) {
-    return make();
-}
-// The character tables are not needed then either: the widths come from the
-// patterns directly.
+// 49 KB of letters (common/StartupTable.h). The character tables are not
+// needed then either: the widths come from the patterns directly.
 template <int Kind>
 CharacterWidths widthsAtStartup(std::size_t value) {
     return widthsFromPatterns(static_cast<int>(value), Kind);
