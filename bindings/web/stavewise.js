@@ -11,7 +11,6 @@ const STATUS_UNKNOWN_KEYWORD = 1;
 const STATUS_BUFFER_TOO_SMALL = 2;
 const STATUS_REJECTED = 3;
 const FLAG_EXACT = 1;
-const ENOSYS = 52;
 
 // stavewise_keyword_info on wasm32: pointers, ints and unsigneds of 4 bytes.
 const INFO = {
@@ -53,21 +52,13 @@ async function loadModule() {
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
-// The module asks for a few WASI functions that only its exit path would call,
-// and it never exits; each answers "not supported". Anything else it asked for
-// would be a build fault, reported here rather than at the first call.
-function imports(module) {
-  const wasi = {};
-  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
-    if (from !== 'wasi_snapshot_preview1' || kind !== 'function')
-      throw new Error(`stavewise: the module imports ${from}.${name}, which this glue does not provide`);
-    wasi[name] = () => ENOSYS;
-  }
-  return { wasi_snapshot_preview1: wasi };
-}
-
+// The module imports nothing: it never exits, writes or reads a clock, and its
+// memory grows by itself. A module that asked for more would be a build fault,
+// reported here rather than at the first call.
 const module = await loadModule();
-const { exports: wasm } = await WebAssembly.instantiate(module, imports(module));
+const asked = WebAssembly.Module.imports(module).map((i) => `${i.module}.${i.name}`);
+if (asked.length > 0) throw new Error(`stavewise: the module imports ${asked.join(', ')}, which this glue does not provide`);
+const { exports: wasm } = await WebAssembly.instantiate(module, {});
 wasm._initialize();
 
 const utf8 = new TextEncoder();
