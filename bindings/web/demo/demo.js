@@ -153,7 +153,8 @@ function start() {
   for (const info of keywords()) select.add(new Option(info.keyword, info.keyword));
   select.value = 'Code128Auto';
   showOptions();
-  select.addEventListener('change', () => (showOptions(), render()));
+  select.addEventListener('change', () => (showOptions(), render(), layOutLabels()));
+  $('options').addEventListener('change', layOutLabels);
   $('symbol-form').addEventListener('input', render);
   $('symbol-form').addEventListener('change', render);
   $('symbol-form').addEventListener('submit', (event) => event.preventDefault());

@@ -90,7 +90,7 @@ function styleSheet(fontsOut, sourcesOf = fontSources) {
       `  font-variant-ligatures: none;`,
       `  font-feature-settings: "kern" 0, "liga" 0, "clig" 0, "calt" 0;`,
       `  text-transform: none;`,
-      `  line-height: 1;`,
+      `  line-height: normal;`,
       `}`,
     );
   }

@@ -84,6 +84,8 @@ test('the demo page draws scannable symbols and prints a scannable label sheet, 
     controls.filter((c) => c.labels.length === 0).map((c) => c.id));
   assert.deepEqual(unlabelled, []);
 
+  // Large enough on screen for every symbol to have 2 pixels to the module and more.
+  await page.select('#size', '24pt');
   for (const [keyword, data, options, expected] of SYMBOLS) {
     await page.select('#keyword', keyword);
     for (const [i, option] of options.entries()) await page.select(`#option-${i + 1}`, option);
@@ -150,6 +152,7 @@ test('the demo page draws scannable symbols and prints a scannable label sheet, 
   });
   await local.goto(pathToFileURL(join(packageDir, 'demo', 'standalone.html')).href, { waitUntil: 'load' });
   await local.waitForSelector('html[data-ready="true"]', { timeout: 30_000 });
+  await local.select('#size', '24pt');
   await local.select('#keyword', 'Code128B');
   await local.$eval('#data', (input) => { input.value = ''; });
   await local.type('#data', 'Offline 42');
