@@ -22,6 +22,10 @@ test('npm pack gives a package that works where it is installed', (t) => {
     for (const font of [fontFile, fontFile.replace(/\.ttf$/, '.woff2')]) assert.ok(files.has(`fonts/${font}`), font);
   assert.ok(![...files].some((f) => f.startsWith('node_modules/') || f.startsWith('test/')), 'no tests or dependencies');
   t.diagnostic(`${packed.filename}: ${packed.size} bytes packed, ${packed.unpackedSize} unpacked, ${files.size} files`);
+  // The package's version is the release's, as the command and the module say it.
+  const release = execFileSync(process.env.STAVEWISE_COMMAND, ['--version']).toString().trim();
+  assert.equal(`stavewise ${packed.version}`, release, 'bindings/web/package.json has the version of CMakeLists.txt');
+  assert.equal(stavewise.version(), packed.version);
 
   const app = join(work, 'app');
   const installed = join(app, 'node_modules', 'stavewise');
