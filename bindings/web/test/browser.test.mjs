@@ -84,6 +84,27 @@ test('the demo page draws scannable symbols and prints a scannable label sheet, 
     controls.filter((c) => c.labels.length === 0).map((c) => c.id));
   assert.deepEqual(unlabelled, []);
 
+  // The keyboard alone: Tab reaches the skip link, then the symbology, whose
+  // arrow keys choose, then the data.
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.className);
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'skip');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'keyword');
+  const before = await page.$eval('#keyword', (select) => select.value);
+  await page.keyboard.press('ArrowDown');
+  const after = await page.$eval('#keyword', (select) => select.value);
+  assert.notEqual(after, before, 'the arrow keys choose the symbology');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'data');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('KEYS 42');
+  assert.equal(await page.$eval('#symbol', (symbol) => symbol.getAttribute('aria-label')),
+               `${after} barcode: ${await page.$eval('#hrt', (hrt) => hrt.textContent)}`);
+  assert.match(await page.$eval('#hrt', (hrt) => hrt.textContent), /42/);
+
   // Large enough on screen for every symbol to have 2 pixels to the module and more.
   await page.select('#size', '24pt');
   for (const [keyword, data, options, expected] of SYMBOLS) {
