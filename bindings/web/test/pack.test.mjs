@@ -1,5 +1,6 @@
 // The tarball `npm pack` makes of the package: what it holds, and that a
-// program which installs it gets the command's bytes in three lines.
+// program which installs it gets the command's bytes from one import and one
+// call, and finds the style sheet through the package's exports.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -33,8 +34,9 @@ test('npm pack gives a package that works where it is installed', (t) => {
   execFileSync('tar', ['-xzf', join(work, packed.filename), '-C', installed, '--strip-components=1']);
   writeFileSync(join(app, 'package.json'), '{"type": "module"}\n');
   writeFileSync(join(app, 'label.js'), [
+    "import { createRequire } from 'node:module';",
     "import { encode, keywords } from 'stavewise';",
-    "const css = import.meta.resolve('stavewise/stavewise.css');",
+    "const css = createRequire(import.meta.url).resolve('stavewise/stavewise.css');",
     "console.log(encode('UCCEAN_ALL', '(01)12345678901231(10)ABC', 1) + '\\n' + keywords().length + ' ' + css.endsWith('/node_modules/stavewise/stavewise.css'));",
   ].join('\n'));
   const printed = execFileSync('node', ['label.js'], { cwd: app }).toString();
