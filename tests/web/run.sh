@@ -10,7 +10,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 export STAVEWISE_PACKAGE=$build/web/stavewise
 [ -f "$STAVEWISE_PACKAGE/stavewise.wasm" ] ||
-  skip "no staged npm package in $STAVEWISE_PACKAGE: the WebAssembly toolchain or node is missing (see the README's set-up)"
+  skip "no staged npm package in $STAVEWISE_PACKAGE: the WebAssembly toolchain or node is missing (docs/testing.md)"
 command -v node > /dev/null || skip "node not found"
 major=$(node -p 'process.versions.node.split(".")[0]')
 [ "$major" -ge 18 ] || skip "node $major is older than 18"
