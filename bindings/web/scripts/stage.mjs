@@ -2,7 +2,7 @@
 // folder, the WebAssembly module, the project's fonts (fonts/woff2 and
 // fonts/ttf, copied rather than kept twice in the repository) and the style
 // sheet made from them: one @font-face rule and one class per font file; and
-// the licences of the code and of the fonts.
+// the licences of the code and of the fonts (with the OCR-B digits' notice).
 //
 // Usage: node scripts/stage.mjs OUT [MODULE]
 //   OUT     the package folder to fill; may be this folder itself (npm's prepack)
@@ -19,7 +19,7 @@ const repository = resolve(here, '..', '..');
 const out = resolve(process.argv[2] ?? here);
 const module = resolve(
   process.argv[3] ?? process.env.STAVEWISE_WASM ?? join(repository, 'build', 'default', 'wasm', 'stavewise.wasm'));
-const GENERATED = new Set(['stavewise.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt']);
+const GENERATED = new Set(['stavewise.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
 
 // A font's family as its name table gives it (the typographic family, ID 16,
 // where there is one, else ID 1), from the Windows Unicode records.
@@ -148,7 +148,8 @@ function main() {
     for (const file of readdirSync(join(repository, 'fonts', kind)).filter((f) => f.endsWith(`.${kind}`)))
       copyFileSync(join(repository, 'fonts', kind, file), join(fontsOut, file));
   writeFileSync(join(out, 'stavewise.css'), styleSheet(fontsOut));
-  for (const licence of ['LICENSE', 'OFL.txt']) copyFileSync(join(repository, licence), join(out, licence));
+  for (const licence of ['LICENSE', 'OFL.txt', 'fonts/OCR-B-NOTICE.txt'])
+    copyFileSync(join(repository, licence), join(out, basename(licence)));
   standalonePage(out);
 }
 

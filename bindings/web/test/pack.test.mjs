@@ -17,7 +17,7 @@ test('npm pack gives a package that works where it is installed', (t) => {
     execFileSync('npm', ['pack', '--json', '--ignore-scripts', '--pack-destination', work], { cwd: packageDir }).toString());
   const files = new Set(packed.files.map((f) => f.path));
   for (const file of ['package.json', 'stavewise.js', 'fonts.js', 'stavewise.d.ts', 'stavewise.wasm', 'stavewise.css',
-                      'demo/index.html', 'README.md', 'LICENSE', 'OFL.txt'])
+                      'demo/index.html', 'demo/standalone.html', 'README.md', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt'])
     assert.ok(files.has(file), `the tarball holds ${file}`);
   for (const { fontFile } of stavewise.keywords())
     for (const font of [fontFile, fontFile.replace(/\.ttf$/, '.woff2')]) assert.ok(files.has(`fonts/${font}`), font);
