@@ -29,6 +29,13 @@ if(NOT probe_result EQUAL 0)
   return()
 endif()
 
+# clang runs binaryen's wasm-opt after linking when it finds it, which takes a
+# fifth off the module and keeps it under 64 KiB.
+find_program(STAVEWISE_WASM_OPT wasm-opt)
+if(NOT STAVEWISE_WASM_OPT)
+  message(STATUS "WebAssembly module: binaryen's wasm-opt not found; the module will be larger (apt-get install binaryen)")
+endif()
+
 include(ExternalProject)
 ExternalProject_Add(stavewise_wasm
   SOURCE_DIR ${STAVEWISE_WEB_SOURCE}/wasm
