@@ -15,14 +15,19 @@ namespace stavewise::api {
 namespace {
 
 // No C++ exception may cross into C. The encoders throw nothing of their own,
-// so what can arrive here is an allocation failure.
+// so what can arrive here is an allocation failure. A build without exceptions
+// (the WebAssembly module) cannot see one: there, operator new aborts.
 template <class Call>
 stavewise_status guarded(Call call) noexcept {
+#if defined(__cpp_exceptions)
     try {
         return call();
     } catch (...) {
         return STAVEWISE_OUT_OF_MEMORY;
     }
+#else
+    return call();
+#endif
 }
 
 bool validBytes(const void* bytes, std::size_t length) { return bytes != nullptr || length == 0; }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/AppendBuffer.h"
+#include "common/StartupTable.h"
 #include "common/UnicodeToUTF8.h"
 
 namespace stavewise::code39 {
@@ -95,7 +96,11 @@ constexpr WeightTable weightTable() {
     }
     return table;
 }
+#ifdef STAVEWISE_TABLES_AT_STARTUP
+const WeightTable WEIGHTS = madeAtStartup(weightTable);
+#else
 constexpr WeightTable WEIGHTS = weightTable();
+#endif
 }  // namespace
 
 std::optional<Code93Pair> code93CheckCharacters(std::string_view ascii) {

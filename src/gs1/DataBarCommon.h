@@ -13,6 +13,7 @@
 #include "common/AppendBuffer.h"
 #include "common/CheckDigit.h"
 #include "common/Filter.h"
+#include "common/StartupTable.h"
 #include "common/Words.h"
 
 namespace stavewise::gs1::databar {
@@ -403,7 +404,9 @@ inline std::array<std::size_t, 4> characterValues(const BodyWords& digits, bool 
     const std::uint64_t right = v % PAIR_MODULUS;
     const std::uint64_t leftOuter = byInnerValues(left);
     const std::uint64_t rightOuter = byInnerValues(right);
-    return {leftOuter, left - leftOuter * INNER_VALUES, rightOuter, right - rightOuter * INNER_VALUES};
+    // Each value is below 2^23, so it fits a 32-bit size_t too.
+    return {static_cast<std::size_t>(leftOuter), static_cast<std::size_t>(left - leftOuter * INNER_VALUES),
+            static_cast<std::size_t>(rightOuter), static_cast<std::size_t>(right - rightOuter * INNER_VALUES)};
 }
 std::array<int, 4> characterValues(std::string_view body, bool linked);  // body: 13 digits
 
@@ -438,12 +441,11 @@ struct LetterTable {
     std::array<std::array<std::uint8_t, 2>, Count> weighted;  // weight times width, modulo 79, left and right
 };
 
-template <std::size_t Count>
-constexpr LetterTable<Count> letterTable(const std::array<CharacterWidths, Count>& characters, std::size_t forwardAt,
-                                         std::size_t leftCharacter) {
+template <std::size_t Count, class Widths>
+constexpr LetterTable<Count> letterTable(Widths widthsOf, std::size_t forwardAt, std::size_t leftCharacter) {
     LetterTable<Count> table{};
     for (std::size_t value = 0; value < Count; ++value) {
-        const CharacterWidths& w = characters[value];
+        const CharacterWidths w = widthsOf(value);
         for (std::size_t j = 0; j < 8; ++j) table.forward[value][j] = letter(forwardAt + j, w[j]);
         for (std::size_t side = 0; side < 2; ++side) {
             const std::size_t c = leftCharacter + 2 * side;
@@ -454,8 +456,6 @@ constexpr LetterTable<Count> letterTable(const std::array<CharacterWidths, Count
     }
     return table;
 }
-inline constexpr auto OUTER_LETTERS = letterTable(OUTER_CHARACTERS, LEFT_OUTER_AT, /*leftCharacter=*/0);
-inline constexpr auto INNER_LETTERS = letterTable(INNER_CHARACTERS, RIGHT_INNER_AT, /*leftCharacter=*/1);
 
 // The letters of both finders for each sum of the four characters' checksum
 // parts (0..312; indexed by the sum, the table takes the remainder itself):
@@ -481,7 +481,26 @@ constexpr std::array<FinderLetters, CHECKSUM_SUMS> finderLetterTable() {
     }
     return table;
 }
+
+#ifdef STAVEWISE_TABLES_AT_STARTUP
+// 49 KB of letters (common/StartupTable.h). The character tables are not
+// needed then either: the widths come from the patterns directly.
+template <int Kind>
+CharacterWidths widthsAtStartup(std::size_t value) {
+    return widthsFromPatterns(static_cast<int>(value), Kind);
+}
+inline const auto OUTER_LETTERS = madeAtStartup(
+    [] { return letterTable<OUTER_VALUES>(widthsAtStartup<OUTER>, LEFT_OUTER_AT, /*leftCharacter=*/0); });
+inline const auto INNER_LETTERS = madeAtStartup(
+    [] { return letterTable<INNER_VALUES>(widthsAtStartup<INNER>, RIGHT_INNER_AT, /*leftCharacter=*/1); });
+inline const auto FINDER_LETTERS = madeAtStartup(finderLetterTable);
+#else
+inline constexpr auto OUTER_LETTERS = letterTable<OUTER_VALUES>(
+    [](std::size_t value) { return OUTER_CHARACTERS[value]; }, LEFT_OUTER_AT, /*leftCharacter=*/0);
+inline constexpr auto INNER_LETTERS = letterTable<INNER_VALUES>(
+    [](std::size_t value) { return INNER_CHARACTERS[value]; }, RIGHT_INNER_AT, /*leftCharacter=*/1);
 inline constexpr auto FINDER_LETTERS = finderLetterTable();
+#endif
 
 // Everything an encoder object refers to, so it can keep one reference: the
 // standard's tables, and the letter tables made from them.

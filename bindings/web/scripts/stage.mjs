@@ -1,0 +1,156 @@
+// Lays the npm package out in a folder: the files package.json lists from this
+// folder, the WebAssembly module, the project's fonts (fonts/woff2 and
+// fonts/ttf, copied rather than kept twice in the repository) and the style
+// sheet made from them: one @font-face rule and one class per font file; and
+// the licences of the code and of the fonts (with the OCR-B digits' notice).
+//
+// Usage: node scripts/stage.mjs OUT [MODULE]
+//   OUT     the package folder to fill; may be this folder itself (npm's prepack)
+//   MODULE  the built stavewise.wasm; default $STAVEWISE_WASM, then the one
+//           the README's test build makes
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { basename, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { fontClass } from '../fonts.js';
+
+const here = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const repository = resolve(here, '..', '..');
+const out = resolve(process.argv[2] ?? here);
+const module = resolve(
+  process.argv[3] ?? process.env.STAVEWISE_WASM ?? join(repository, 'build', 'default', 'wasm', 'stavewise.wasm'));
+const GENERATED = new Set(['stavewise.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
+
+// A font's family as its name table gives it (the typographic family, ID 16,
+// where there is one, else ID 1), from the Windows Unicode records.
+function familyOf(font) {
+  const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
+  const tables = data.getUint16(4);
+  for (let t = 0; t < tables; t++) {
+    const record = 12 + 16 * t;
+    if (String.fromCharCode(...font.subarray(record, record + 4)) !== 'name') continue;
+    const name = data.getUint32(record + 8);
+    const count = data.getUint16(name + 2);
+    const strings = name + data.getUint16(name + 4);
+    const found = new Map();
+    for (let i = 0; i < count; i++) {
+      const r = name + 6 + 12 * i;
+      const [platform, id, length, offset] = [data.getUint16(r), data.getUint16(r + 6), data.getUint16(r + 8), data.getUint16(r + 10)];
+      if (platform !== 3 || (id !== 1 && id !== 16)) continue;
+      let value = '';
+      for (let k = 0; k < length; k += 2) value += String.fromCharCode(data.getUint16(strings + offset + k));
+      found.set(id, value);
+    }
+    const family = found.get(16) ?? found.get(1);
+    if (family) return family;
+  }
+  throw new Error('no family name in the font');
+}
+
+// Each font's sources: its WOFF2 where there is one, then its TrueType file.
+function fontSources(fontsOut, stem) {
+  const sources = [];
+  if (existsSync(join(fontsOut, `${stem}.woff2`))) sources.push(`url("fonts/${stem}.woff2") format("woff2")`);
+  sources.push(`url("fonts/${stem}.ttf") format("truetype")`);
+  return sources;
+}
+
+// The same, in one file: the WOFF2 fonts as data URLs.
+function inlineSources(fontsOut, stem) {
+  const woff2 = join(fontsOut, `${stem}.woff2`);
+  const [file, type] = existsSync(woff2) ? [woff2, 'woff2'] : [join(fontsOut, `${stem}.ttf`), 'truetype'];
+  const mime = type === 'woff2' ? 'font/woff2' : 'font/ttf';
+  return [`url("data:${mime};base64,${readFileSync(file).toString('base64')}") format("${type}")`];
+}
+
+function styleSheet(fontsOut, sourcesOf = fontSources) {
+  const rules = [
+    '/* stavewise: the barcode fonts, one class per font. A font string must be',
+    '   set exactly as it is: no wrapping or collapsing of its spaces (Code 128 and',
+    '   the two-of-five pairs draw bars with the space character), no letter or',
+    '   word spacing, no kerning and no ligatures. */',
+  ];
+  for (const ttf of readdirSync(fontsOut).filter((f) => f.endsWith('.ttf')).sort()) {
+    const stem = basename(ttf, '.ttf');
+    const family = familyOf(readFileSync(join(fontsOut, ttf)));
+    const sources = sourcesOf(fontsOut, stem);
+    rules.push(
+      '',
+      `@font-face {`,
+      `  font-family: ${JSON.stringify(family)};`,
+      `  src: ${sources.join(',\n       ')};`,
+      `  font-display: block;`,
+      `}`,
+      `.${fontClass(ttf)} {`,
+      `  font-family: ${JSON.stringify(family)};`,
+      `  white-space: pre;`,
+      `  letter-spacing: 0;`,
+      `  word-spacing: 0;`,
+      `  font-kerning: none;`,
+      `  font-variant-ligatures: none;`,
+      `  font-feature-settings: "kern" 0, "liga" 0, "clig" 0, "calt" 0;`,
+      `  text-transform: none;`,
+      `  line-height: normal;`,
+      `}`,
+    );
+  }
+  return rules.join('\n') + '\n';
+}
+
+// demo/standalone.html: the demo page as one file, for opening from a local
+// folder, where browsers load no module script and fetch no file: URL. Its
+// modules are joined into one inline module, less their imports (which are of
+// each other) and export keywords; the module and the fonts are data URLs.
+function standalonePage(out) {
+  const read = (file) => readFileSync(join(out, file), 'utf8');
+  const wasm = `data:application/wasm;base64,${readFileSync(join(out, 'stavewise.wasm')).toString('base64')}`;
+  const script = ['fonts.js', 'stavewise.js', 'demo/demo.js']
+    .map((file) => read(file).replace(/^import [^;]*;\n/gm, '').replace(/^export \{[^}]*\};\n/gm, '').replace(/^export /gm, ''))
+    .join('\n')
+    .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`);
+  if (script.includes('</script') || !script.includes(wasm)) throw new Error('cannot inline the demo script');
+  const style = (css) => `<style>\n${css}</style>`;
+  const page = read('demo/index.html')
+    .replace('<link rel="stylesheet" href="../stavewise.css">', () => style(styleSheet(join(out, 'fonts'), inlineSources)))
+    .replace('<link rel="stylesheet" href="demo.css">', () => style(read('demo/demo.css')))
+    .replace('<script type="module" src="demo.js"></script>', () => `<script type="module">\n${script}</script>`);
+  writeFileSync(join(out, 'demo', 'standalone.html'), page);
+}
+
+function copyTree(from, to) {
+  mkdirSync(to, { recursive: true });
+  for (const entry of readdirSync(from, { withFileTypes: true })) {
+    if (entry.isDirectory()) copyTree(join(from, entry.name), join(to, entry.name));
+    else copyFileSync(join(from, entry.name), join(to, entry.name));
+  }
+}
+
+function main() {
+  const manifest = JSON.parse(readFileSync(join(here, 'package.json'), 'utf8'));
+  mkdirSync(out, { recursive: true });
+  if (out !== here) {
+    copyFileSync(join(here, 'package.json'), join(out, 'package.json'));
+    for (const entry of manifest.files.map((f) => f.replace(/\/$/, ''))) {
+      if (GENERATED.has(entry)) continue;
+      const from = join(here, entry);
+      if (!existsSync(from)) throw new Error(`package.json lists ${entry}, which is not in ${here}`);
+      if (statSync(from).isDirectory()) copyTree(from, join(out, entry));
+      else copyFileSync(from, join(out, entry));
+    }
+  }
+  if (!existsSync(module)) throw new Error(`no WebAssembly module at ${module}; build it first (cmake --workflow --preset test)`);
+  if (resolve(module) !== join(out, 'stavewise.wasm')) copyFileSync(module, join(out, 'stavewise.wasm'));
+
+  const fontsOut = join(out, 'fonts');
+  rmSync(fontsOut, { recursive: true, force: true });
+  mkdirSync(fontsOut);
+  for (const kind of ['woff2', 'ttf'])
+    for (const file of readdirSync(join(repository, 'fonts', kind)).filter((f) => f.endsWith(`.${kind}`)))
+      copyFileSync(join(repository, 'fonts', kind, file), join(fontsOut, file));
+  writeFileSync(join(out, 'stavewise.css'), styleSheet(fontsOut));
+  for (const licence of ['LICENSE', 'OFL.txt', 'fonts/OCR-B-NOTICE.txt'])
+    copyFileSync(join(repository, licence), join(out, basename(licence)));
+  standalonePage(out);
+}
+
+main();

@@ -1,0 +1,92 @@
+// Types of the stavewise package: the barcode font encoder compiled to WebAssembly.
+
+/** Data: a string is sent as its UTF-8 bytes, a Uint8Array as it is. */
+export type Data = string | Uint8Array;
+
+/**
+ * An option as the command line reads its argument: a string by the same
+ * atoi reading ("1", " 1" and "1x" are 1, "on" is 0), an integer as it is
+ * (saturated to the 32-bit int range), a boolean as 1 or 0.
+ */
+export type Option = number | string | boolean;
+
+export interface KeywordOption {
+  /** "CheckDigit", "Extended Style", ... as the usage text labels it. */
+  readonly name: string;
+  /** "0 for Off or 1 for On" */
+  readonly help: string;
+  /** What the option is when not given. */
+  readonly default: number;
+}
+
+export interface KeywordInfo {
+  /** "EAN13", without suffix; "EAN13_HRT" and "EAN13_ALL" select the other outputs. */
+  readonly keyword: string;
+  /** The options read after the data, in order. */
+  readonly options: readonly KeywordOption[];
+  /** The family that draws the font string: "Stavewise EAN". */
+  readonly fontFamily: string;
+  /** "StavewiseEAN.ttf"; the package has it and its WOFF2 under fonts/. */
+  readonly fontFile: string;
+  /** The class of stavewise.css that sets the font string: "stavewise-ean". */
+  readonly fontClass: string;
+  /** The font's em, in font units. */
+  readonly unitsPerEm: number;
+  /** One module (the narrowest bar), in font units. */
+  readonly moduleUnits: number;
+}
+
+/** Thrown by the exact variants: the symbol would not carry the data exactly as given. */
+export class ExactError extends Error {
+  readonly name: 'ExactError';
+  /** The line `stavewise --exact` prints, without "stavewise: ", e.g. "EAN13: 14 digits given, 12 or 13 needed". */
+  readonly reason: string;
+  /** For encodeManyExact: the index of the first value rejected. */
+  readonly index?: number;
+}
+
+/**
+ * What `stavewise KEYWORD DATA OPTION...` prints, without the final line feed:
+ * the font string, or with the suffix "_HRT" the human-readable text, or with
+ * "_ALL" both on two lines. Options not given take their defaults.
+ * @throws Error for a keyword that is not one of the 21; TypeError for data or options of other types.
+ */
+export function encode(keyword: string, data: Data, ...options: Option[]): string;
+
+/** As encode, but throws an ExactError where `stavewise --exact` rejects the data. */
+export function encodeExact(keyword: string, data: Data, ...options: Option[]): string;
+
+/** The reason `stavewise --exact` would reject the data for, or null when the symbol carries it exactly. */
+export function exactReasonOf(keyword: string, data: Data, ...options: Option[]): string | null;
+
+/** encode for each value, with the same keyword and options, in one pass through the module. */
+export function encodeMany(keyword: string, values: Iterable<Data>, ...options: Option[]): string[];
+
+/** encodeExact for each value; the ExactError carries the index of the first value rejected. */
+export function encodeManyExact(keyword: string, values: Iterable<Data>, ...options: Option[]): string[];
+
+/** Records in the Arrow layout: record i is data[offsets[i] .. offsets[i + 1]). */
+export interface Column {
+  readonly data: Uint8Array;
+  /** count + 1 non-decreasing offsets into data (Arrow's binary or large_binary). */
+  readonly offsets: ArrayLike<number> | BigInt64Array | BigUint64Array;
+}
+
+/**
+ * encode for each record of a column, the outputs returned the same way as
+ * bytes (the UTF-8 of each result), with no string made per record.
+ * @throws RangeError for offsets that are not count + 1 non-decreasing offsets into the data.
+ */
+export function encodeColumn(keyword: string, column: Column, ...options: Option[]): { data: Uint8Array; offsets: Int32Array };
+
+/** The 21 keywords in the order the command compares them. */
+export function keywords(): readonly KeywordInfo[];
+
+/** The CSS class of stavewise.css for a font file: "StavewiseCode128.ttf" gives "stavewise-code128". */
+export function fontClass(fontFile: string): string;
+
+/** The library's version, "MAJOR.MINOR.PATCH". */
+export function version(): string;
+
+/** Bytes of WebAssembly memory: it grows only while inputs larger than any before arrive. */
+export function memoryBytes(): number;

@@ -1,0 +1,487 @@
+// stavewise for JavaScript: the C interface of the stavewise library, compiled
+// to WebAssembly, behind a few functions that take and return strings. Every
+// result is the bytes `stavewise KEYWORD DATA OPTION...` prints, less its final
+// line feed, decoded as the UTF-8 it is.
+import { fontClass } from './fonts.js';
+
+export { fontClass };
+
+const STATUS_OK = 0;
+const STATUS_UNKNOWN_KEYWORD = 1;
+const STATUS_BUFFER_TOO_SMALL = 2;
+const STATUS_REJECTED = 3;
+const FLAG_EXACT = 1;
+
+// stavewise_keyword_info on wasm32: pointers, ints and unsigneds of 4 bytes.
+const INFO = {
+  keyword: 0,
+  optionCount: 4,
+  optionNames: 8,
+  optionHelp: 16,
+  optionDefaults: 24,
+  fontFamily: 32,
+  fontFile: 36,
+  unitsPerEm: 40,
+  moduleUnits: 44,
+};
+
+// Records go to the module in columns of at most this many, so a call over
+// millions of them needs no more memory than one over a few thousand.
+const CHUNK_RECORDS = 16384;
+const INITIAL_BYTES = 1 << 18;
+
+/** The error the exact variants throw: the symbol would not carry the data as given. */
+export class ExactError extends Error {
+  constructor(reason, index) {
+    super(reason);
+    this.name = 'ExactError';
+    /** The line `stavewise --exact` prints, without "stavewise: ". */
+    this.reason = reason;
+    if (index !== undefined) this.index = index;
+  }
+}
+
+async function loadModule() {
+  const url = new URL('./stavewise.wasm', import.meta.url);
+  if (url.protocol === 'file:' && typeof process === 'object' && process.versions && process.versions.node) {
+    const fs = await import(/* webpackIgnore: true */ /* @vite-ignore */ 'node:fs/promises');
+    return WebAssembly.compile(await fs.readFile(url));
+  }
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`stavewise: cannot load ${url}: HTTP ${response.status}`);
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
+// The module imports nothing: it never exits, writes or reads a clock, and its
+// memory grows by itself. A module that asked for more would be a build fault,
+// reported here rather than at the first call.
+const module = await loadModule();
+const asked = WebAssembly.Module.imports(module).map((i) => `${i.module}.${i.name}`);
+if (asked.length > 0) throw new Error(`stavewise: the module imports ${asked.join(', ')}, which this glue does not provide`);
+const { exports: wasm } = await WebAssembly.instantiate(module, {});
+wasm._initialize();
+
+const utf8 = new TextEncoder();
+const text = new TextDecoder();
+const strictText = new TextDecoder('utf-8', { fatal: true });
+
+let bytes = new Uint8Array(wasm.memory.buffer);
+let words = new Int32Array(wasm.memory.buffer);
+// Views go stale when the memory grows.
+function heap() {
+  if (bytes.buffer !== wasm.memory.buffer) {
+    bytes = new Uint8Array(wasm.memory.buffer);
+    words = new Int32Array(wasm.memory.buffer);
+  }
+  return bytes;
+}
+
+function allocate(size) {
+  const pointer = wasm.malloc(size);
+  if (pointer === 0) throw new Error('stavewise: out of memory');
+  return pointer;
+}
+
+// One growable region for each use, kept between calls.
+class Region {
+  constructor(size) {
+    this.size = size;
+    this.pointer = allocate(size);
+  }
+  reserve(size) {
+    if (size <= this.size) return this.pointer;
+    let grown = this.size;
+    while (grown < size) grown *= 2;
+    wasm.free(this.pointer);
+    this.pointer = allocate(grown);
+    this.size = grown;
+    return this.pointer;
+  }
+}
+
+const scalars = allocate(16); // options[2], then a size_t result
+const OPTIONS = scalars;
+const RESULT = scalars + 8;
+const input = new Region(INITIAL_BYTES);
+const output = new Region(INITIAL_BYTES);
+const dataOffsets = allocate(8 * (CHUNK_RECORDS + 1));
+const outOffsets = allocate(8 * (CHUNK_RECORDS + 1));
+const statuses = allocate(CHUNK_RECORDS);
+
+function cString(pointer) {
+  const memory = heap();
+  let end = pointer;
+  while (memory[end] !== 0) end++;
+  return text.decode(memory.subarray(pointer, end));
+}
+
+function statusError(status, subject) {
+  const about = subject === undefined ? '' : `${JSON.stringify(subject)}: `;
+  return new Error(`stavewise: ${about}${cString(wasm.stavewise_status_message(status))}`);
+}
+
+function readInfo(pointer) {
+  heap();
+  const word = (offset) => words[(pointer + offset) >> 2];
+  const options = [];
+  for (let i = 0; i < word(INFO.optionCount); i++) {
+    options.push(
+      Object.freeze({
+        name: cString(word(INFO.optionNames + 4 * i)),
+        help: cString(word(INFO.optionHelp + 4 * i)),
+        default: word(INFO.optionDefaults + 4 * i),
+      }),
+    );
+  }
+  const fontFile = cString(word(INFO.fontFile));
+  return Object.freeze({
+    keyword: cString(word(INFO.keyword)),
+    options: Object.freeze(options),
+    fontFamily: cString(word(INFO.fontFamily)),
+    fontFile,
+    fontClass: fontClass(fontFile),
+    unitsPerEm: word(INFO.unitsPerEm) >>> 0,
+    moduleUnits: word(INFO.moduleUnits) >>> 0,
+  });
+}
+
+const KEYWORDS = Object.freeze(
+  Array.from({ length: wasm.stavewise_keyword_count() }, (_, i) => readInfo(wasm.stavewise_keyword_at(i))),
+);
+const infoByKeyword = new Map(KEYWORDS.map((info) => [info.keyword, info]));
+
+// Keywords as the module reads them, NUL-terminated in its memory. Only names
+// the module knows are kept, so the map stays small whatever callers pass.
+const known = new Map();
+function selectKeyword(keyword) {
+  if (typeof keyword !== 'string') throw new TypeError('stavewise: the keyword must be a string');
+  const found = known.get(keyword);
+  if (found) return found;
+  const encoded = utf8.encode(keyword);
+  if (encoded.includes(0)) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
+  const pointer = input.reserve(encoded.length + 1);
+  heap().set(encoded, pointer);
+  bytes[pointer + encoded.length] = 0;
+  const info = wasm.stavewise_keyword_find(pointer, 0);
+  if (info === 0) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
+  const name = allocate(encoded.length + 1);
+  heap().copyWithin(name, pointer, pointer + encoded.length + 1);
+  const selected = { name, info: infoByKeyword.get(readInfo(info).keyword) };
+  known.set(keyword, selected);
+  return selected;
+}
+
+// Writes data at pointer (room for 3 bytes per UTF-16 unit is reserved by the
+// caller) and returns its length in bytes.
+function putData(data, pointer, index) {
+  if (typeof data === 'string') {
+    const memory = heap();
+    const n = data.length;
+    // ASCII, the usual case, without the cost of an encoder call.
+    for (let i = 0; i < n; i++) {
+      const c = data.charCodeAt(i);
+      if (c >= 0x80) return i + utf8.encodeInto(data.slice(i), memory.subarray(pointer + i)).written;
+      memory[pointer + i] = c;
+    }
+    return n;
+  }
+  if (data instanceof Uint8Array) {
+    heap().set(data, pointer);
+    return data.length;
+  }
+  const where = index === undefined ? 'data' : `values[${index}]`;
+  throw new TypeError(`stavewise: ${where} must be a string or a Uint8Array`);
+}
+
+function dataRoom(data) {
+  return typeof data === 'string' ? 3 * data.length : data instanceof Uint8Array ? data.length : 0;
+}
+
+const INT_MAX = 2147483647;
+const INT_MIN = -2147483648;
+
+// Options as the command line reads its arguments: text by the same atoi
+// reading, numbers as they are (saturated to the int range).
+function optionValue(option, i) {
+  if (typeof option === 'number' && Number.isInteger(option)) return Math.min(INT_MAX, Math.max(INT_MIN, option));
+  if (typeof option === 'boolean') return option ? 1 : 0;
+  if (typeof option === 'string') {
+    const pointer = input.reserve(3 * option.length);
+    const length = utf8.encodeInto(option, heap().subarray(pointer, pointer + input.size)).written;
+    return wasm.stavewise_parse_option(pointer, length);
+  }
+  throw new TypeError(`stavewise: option ${i + 1} must be an integer, a string or a boolean`);
+}
+
+// Stores the options the keyword reads and returns their count; the others
+// are checked, then ignored, as surplus arguments are.
+function putOptions(info, options) {
+  const values = options.map(optionValue);
+  const count = Math.min(values.length, info.options.length);
+  heap();
+  for (let i = 0; i < count; i++) words[(OPTIONS >> 2) + i] = values[i];
+  return count;
+}
+
+function exactReason(selected, length, count) {
+  for (;;) {
+    const status = wasm.stavewise_exact_reason(
+      selected.name, input.pointer, length, OPTIONS, count, output.pointer, output.size, RESULT);
+    if (status === STATUS_OK) return null;
+    if (status === STATUS_REJECTED) return text.decode(heap().subarray(output.pointer, output.pointer + resultSize()));
+    if (status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
+    output.reserve(resultSize());
+  }
+}
+
+function resultSize() {
+  heap();
+  return words[RESULT >> 2] >>> 0;
+}
+
+function encodeOne(keyword, data, options, flags) {
+  const selected = selectKeyword(keyword);
+  const count = putOptions(selected.info, options);
+  input.reserve(dataRoom(data));
+  const length = putData(data, input.pointer);
+  for (;;) {
+    const status = wasm.stavewise_encode(
+      selected.name, input.pointer, length, OPTIONS, count, flags, output.pointer, output.size, RESULT);
+    if (status === STATUS_OK) return text.decode(heap().subarray(output.pointer, output.pointer + resultSize()));
+    if (status === STATUS_REJECTED) throw new ExactError(exactReason(selected, length, count));
+    if (status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
+    output.reserve(resultSize());
+  }
+}
+
+/**
+ * What `stavewise KEYWORD DATA OPTION...` prints, without the final line feed.
+ * Options the keyword reads but are not given take their defaults.
+ */
+export function encode(keyword, data, ...options) {
+  return encodeOne(keyword, data, options, 0);
+}
+
+/** As encode, but throws an ExactError where `stavewise --exact` rejects the data. */
+export function encodeExact(keyword, data, ...options) {
+  return encodeOne(keyword, data, options, FLAG_EXACT);
+}
+
+/** The reason `stavewise --exact` would give for rejecting the data, or null when it carries it exactly. */
+export function exactReasonOf(keyword, data, ...options) {
+  const selected = selectKeyword(keyword);
+  const count = putOptions(selected.info, options);
+  input.reserve(dataRoom(data));
+  return exactReason(selected, putData(data, input.pointer), count);
+}
+
+// Output records 0..count as strings, into results from index at. Their
+// UTF-16 offsets in the decoded output are the byte offsets when every byte is
+// ASCII; otherwise each byte that starts a character counts, twice for a
+// four-byte one.
+function splitOutput(memory, start, end, count, results, at) {
+  heap();
+  const offsets = words;
+  const base = outOffsets >> 2;
+  let decoded;
+  try {
+    decoded = strictText.decode(memory.subarray(start, end));
+  } catch {
+    decoded = null;
+  }
+  if (decoded !== null && decoded.length === end - start) {
+    for (let i = 0; i < count; i++) results[at + i] = decoded.slice(offsets[base + 2 * i], offsets[base + 2 * i + 2]);
+    return;
+  }
+  if (decoded === null) {
+    for (let i = 0; i < count; i++)
+      results[at + i] = text.decode(memory.subarray(start + offsets[base + 2 * i], start + offsets[base + 2 * i + 2]));
+    return;
+  }
+  let unit = 0;
+  let from = 0;
+  let byte = start;
+  for (let i = 0; i < count; i++) {
+    const stop = start + offsets[base + 2 * i + 2];
+    for (; byte < stop; byte++) {
+      const b = memory[byte];
+      if ((b & 0xc0) !== 0x80) unit += b >= 0xf0 ? 2 : 1;
+    }
+    results[at + i] = decoded.slice(from, unit);
+    from = unit;
+  }
+}
+
+// The records next..end as one column in the input region, with their
+// offsets. ASCII, the usual case, is copied unit by unit without an encoder
+// call per string.
+function fillColumn(values, next, end) {
+  heap();
+  const memory = bytes;
+  const offsets = words;
+  const base = (dataOffsets >> 2) - 2 * next;
+  const at = input.pointer;
+  let used = 0;
+  for (let i = next; i < end; i++) {
+    offsets[base + 2 * i] = used;
+    offsets[base + 2 * i + 1] = 0;
+    const value = values[i];
+    if (typeof value !== 'string') {
+      used += putData(value, at + used, i);
+      continue;
+    }
+    const n = value.length;
+    let j = 0;
+    for (; j < n; j++) {
+      const c = value.charCodeAt(j);
+      if (c >= 0x80) break;
+      memory[at + used + j] = c;
+    }
+    used += j === n ? n : j + utf8.encodeInto(value.slice(j), memory.subarray(at + used + j)).written;
+  }
+  offsets[base + 2 * end] = used;
+  offsets[base + 2 * end + 1] = 0;
+}
+
+// Runs stavewise_encode_many over records 0..total, a column at a time:
+// fill(next) lays records next.. out in the input region with their offsets
+// and returns where the column ends; take(first, done) collects the output of
+// records first..first + done, which starts the output region.
+function runColumns(selected, count, flags, total, fill, take) {
+  for (let next = 0; next < total; ) {
+    const end = fill(next);
+    for (let first = next; first < end; ) {
+      const status = wasm.stavewise_encode_many(
+        selected.name, OPTIONS, count, flags, input.pointer, dataOffsets + 8 * (first - next), end - first,
+        output.pointer, output.size, outOffsets, statuses, RESULT);
+      const done = resultSize();
+      if (status !== STATUS_OK && status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
+      take(first, done);
+      first += done;
+      // Not even one record fitted: room for the next one, at least twice the old.
+      if (status === STATUS_BUFFER_TOO_SMALL && done === 0) output.reserve(2 * output.size);
+    }
+    next = end;
+  }
+}
+
+function encodeValues(keyword, values, options, flags) {
+  if (!Array.isArray(values)) {
+    // A string is iterable too, but by characters: surely not what was meant.
+    if (values === null || typeof values !== 'object' || typeof values[Symbol.iterator] !== 'function')
+      throw new TypeError('stavewise: values must be an array or an iterable of strings and Uint8Arrays');
+    values = Array.from(values);
+  }
+  const selected = selectKeyword(keyword);
+  const count = putOptions(selected.info, options);
+  const results = new Array(values.length);
+  const fill = (next) => {
+    // As many records as fit the input region, at least one.
+    let room = 0;
+    let end = next;
+    while (end < values.length && end - next < CHUNK_RECORDS) {
+      const need = dataRoom(values[end]);
+      if (end > next && room + need > input.size) break;
+      room += need;
+      end++;
+    }
+    input.reserve(room);
+    fillColumn(values, next, end);
+    return end;
+  };
+  const take = (first, done) => {
+    if (flags & FLAG_EXACT) {
+      const memory = heap();
+      for (let i = 0; i < done; i++)
+        if (memory[statuses + i] === STATUS_REJECTED)
+          throw new ExactError(exactReasonOf(keyword, values[first + i], ...options), first + i);
+    }
+    splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
+  };
+  runColumns(selected, count, flags, values.length, fill, take);
+  return results;
+}
+
+// A column's offsets as numbers, checked: count + 1 of them, non-decreasing,
+// within the data.
+function columnOffsets(column) {
+  const { data, offsets } = column ?? {};
+  if (!(data instanceof Uint8Array)) throw new TypeError('stavewise: column.data must be a Uint8Array');
+  if (offsets === null || typeof offsets !== 'object' || typeof offsets.length !== 'number' || offsets.length < 1)
+    throw new TypeError('stavewise: column.offsets must be an array of at least one offset');
+  const at = new Float64Array(offsets.length);
+  for (let i = 0; i < offsets.length; i++) {
+    const offset = Number(offsets[i]);
+    if (!Number.isInteger(offset) || offset < (i === 0 ? 0 : at[i - 1]) || offset > data.length)
+      throw new RangeError(`stavewise: column.offsets[${i}] is not an offset into the data at or after the one before`);
+    at[i] = offset;
+  }
+  return at;
+}
+
+/**
+ * Many records in the Arrow layout: record i is column.data from
+ * column.offsets[i] to column.offsets[i + 1]. Returns the outputs the same way,
+ * as bytes, with no string made per record.
+ */
+export function encodeColumn(keyword, column, ...options) {
+  const at = columnOffsets(column);
+  const selected = selectKeyword(keyword);
+  const count = putOptions(selected.info, options);
+  const total = at.length - 1;
+  const offsets = new Int32Array(total + 1);
+  let data = new Uint8Array(Math.max(16, 2 * (at[total] - at[0])));
+  let used = 0;
+  const fill = (next) => {
+    let end = next + 1;
+    while (end < total && end - next < CHUNK_RECORDS && at[end + 1] - at[next] <= input.size) end++;
+    input.reserve(at[end] - at[next]);
+    heap().set(column.data.subarray(at[next], at[end]), input.pointer);
+    const base = dataOffsets >> 2;
+    for (let i = next; i <= end; i++) {
+      words[base + 2 * (i - next)] = at[i] - at[next];
+      words[base + 2 * (i - next) + 1] = 0;
+    }
+    return end;
+  };
+  const take = (first, done) => {
+    const memory = heap();
+    const base = outOffsets >> 2;
+    const size = words[base + 2 * done];
+    if (used + size > data.length) {
+      const grown = new Uint8Array(Math.max(2 * data.length, used + size));
+      grown.set(data.subarray(0, used));
+      data = grown;
+    }
+    data.set(memory.subarray(output.pointer, output.pointer + size), used);
+    for (let i = 1; i <= done; i++) offsets[first + i] = used + words[base + 2 * i];
+    used += size;
+  };
+  runColumns(selected, count, 0, total, fill, take);
+  return { data: data.slice(0, used), offsets };
+}
+
+/** encode for each of the values, with the same options. */
+export function encodeMany(keyword, values, ...options) {
+  return encodeValues(keyword, values, options, 0);
+}
+
+/** encodeExact for each of the values; the ExactError names the index of the first value rejected. */
+export function encodeManyExact(keyword, values, ...options) {
+  return encodeValues(keyword, values, options, FLAG_EXACT);
+}
+
+/** The 21 keywords in the order the command compares them, with their options and fonts. */
+export function keywords() {
+  return KEYWORDS;
+}
+
+/** The library's version, "MAJOR.MINOR.PATCH". */
+export function version() {
+  return cString(wasm.stavewise_version());
+}
+
+/** Bytes of WebAssembly memory in use: it grows only while larger inputs than before arrive. */
+export function memoryBytes() {
+  return wasm.memory.buffer.byteLength;
+}
