@@ -34,6 +34,8 @@ export interface KeywordInfo {
   readonly unitsPerEm: number;
   /** One module (the narrowest bar), in font units. */
   readonly moduleUnits: number;
+  /** The font draws the human-readable digits itself (retail EAN/UPC, the add-ons): no text line goes under it. */
+  readonly fontDrawsText: boolean;
 }
 
 /** Thrown by the exact variants: the symbol would not carry the data exactly as given. */

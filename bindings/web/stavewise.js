@@ -23,6 +23,7 @@ const INFO = {
   fontFile: 36,
   unitsPerEm: 40,
   moduleUnits: 44,
+  fontDrawsText: 48,
 };
 
 // Records go to the module in columns of at most this many, so a call over
@@ -142,6 +143,7 @@ function readInfo(pointer) {
     fontClass: fontClass(fontFile),
     unitsPerEm: word(INFO.unitsPerEm) >>> 0,
     moduleUnits: word(INFO.moduleUnits) >>> 0,
+    fontDrawsText: word(INFO.fontDrawsText) !== 0,
   });
 }
 

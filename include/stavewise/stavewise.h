@@ -136,6 +136,9 @@ typedef struct stavewise_keyword_info {
     const char* font_file;           /* "StavewiseEAN.ttf" */
     unsigned font_units_per_em;      /* the font's em, in font units */
     unsigned font_module_units;      /* one module (narrowest bar), in font units */
+    int font_draws_text;             /* 1: the font draws the human-readable digits itself
+                                        (retail EAN/UPC, the add-ons), so no _HRT line goes
+                                        under the symbol; 0: set that line in any font */
 } stavewise_keyword_info;
 
 /* The number of keywords: 21. */

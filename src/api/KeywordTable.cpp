@@ -47,21 +47,22 @@ constexpr std::array<const OptionLabel*, 2> ONE(const OptionLabel& option) { ret
 // One module is 1/16 em in the fonts drawn on a module grid; DataBar's one
 // glyph per element wants 14 modules to the em, and POSTNET's bar pitch is
 // 300 units of an 1100-unit em (1/22 in at 12 pt).
-constexpr FontInfo CODE128{"Stavewise Code 128", "StavewiseCode128.ttf", 1024, 64};
-constexpr FontInfo CODE39{"Stavewise Code 39", "StavewiseCode39.ttf", 1024, 64};
-constexpr FontInfo CODE93{"Stavewise Code 93", "StavewiseCode93.ttf", 1024, 64};
-constexpr FontInfo CODABAR{"Stavewise Codabar", "StavewiseCodabar.ttf", 1024, 64};
-constexpr FontInfo PLESSEY{"Stavewise Modified Plessey", "StavewisePlessey.ttf", 1024, 64};
-constexpr FontInfo POSTNET_FONT{"Stavewise POSTNET", "StavewisePOSTNET.ttf", 1100, 300};
-constexpr FontInfo I2OF5{"Stavewise Interleaved 2 of 5", "StavewiseI2of5.ttf", 1024, 64};
-constexpr FontInfo ITF14_FONT{"Stavewise ITF-14", "StavewiseITF14.ttf", 1024, 64};
-constexpr FontInfo INDUSTRIAL{"Stavewise Industrial 2 of 5", "StavewiseIndustrial2of5.ttf", 1024, 64};
+constexpr FontInfo CODE128{"Stavewise Code 128", "StavewiseCode128.ttf", 1024, 64, false};
+constexpr FontInfo CODE39{"Stavewise Code 39", "StavewiseCode39.ttf", 1024, 64, false};
+constexpr FontInfo CODE93{"Stavewise Code 93", "StavewiseCode93.ttf", 1024, 64, false};
+constexpr FontInfo CODABAR{"Stavewise Codabar", "StavewiseCodabar.ttf", 1024, 64, false};
+constexpr FontInfo PLESSEY{"Stavewise Modified Plessey", "StavewisePlessey.ttf", 1024, 64, false};
+constexpr FontInfo POSTNET_FONT{"Stavewise POSTNET", "StavewisePOSTNET.ttf", 1100, 300, false};
+constexpr FontInfo I2OF5{"Stavewise Interleaved 2 of 5", "StavewiseI2of5.ttf", 1024, 64, false};
+constexpr FontInfo ITF14_FONT{"Stavewise ITF-14", "StavewiseITF14.ttf", 1024, 64, false};
+constexpr FontInfo INDUSTRIAL{"Stavewise Industrial 2 of 5", "StavewiseIndustrial2of5.ttf", 1024, 64, false};
 // UPC-A has a font of its own: its check-digit glyphs are EAN-13's G set and
-// UPC-E's start guard.
-constexpr FontInfo EAN{"Stavewise EAN", "StavewiseEAN.ttf", 1024, 64};
-constexpr FontInfo UPCA_FONT{"Stavewise UPC-A", "StavewiseUPCA.ttf", 1024, 64};
-constexpr FontInfo ADDON{"Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", 1024, 64};
-constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72};
+// UPC-E's start guard. These and the add-ons draw their digits under (or above)
+// the bars, as on a product.
+constexpr FontInfo EAN{"Stavewise EAN", "StavewiseEAN.ttf", 1024, 64, true};
+constexpr FontInfo UPCA_FONT{"Stavewise UPC-A", "StavewiseUPCA.ttf", 1024, 64, true};
+constexpr FontInfo ADDON{"Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", 1024, 64, true};
+constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72, false};
 
 // Every option defaults to 0, what an option argument without digits reads as.
 constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
@@ -77,6 +78,7 @@ constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<c
     r.info.font_file = font.file;
     r.info.font_units_per_em = font.unitsPerEm;
     r.info.font_module_units = font.moduleUnits;
+    r.info.font_draws_text = font.drawsText ? 1 : 0;
     return r;
 }
 

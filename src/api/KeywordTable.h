@@ -110,7 +110,8 @@ struct FontInfo {
     const char* family;
     const char* file;
     unsigned unitsPerEm;
-    unsigned moduleUnits;  // the narrowest bar
+    unsigned moduleUnits;  // the narrowest bar; POSTNET's bar pitch
+    bool drawsText;        // its glyphs draw the human-readable digits too
 };
 
 struct KeywordRow {

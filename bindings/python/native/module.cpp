@@ -402,7 +402,7 @@ py::list keywords() {
             options.append(py::make_tuple(optionalText(info->option_names[k]), optionalText(info->option_help[k]),
                                           info->option_defaults[k]));
         rows.append(py::make_tuple(info->keyword, py::tuple(options), info->font_family, info->font_file,
-                                   info->font_units_per_em, info->font_module_units));
+                                   info->font_units_per_em, info->font_module_units, info->font_draws_text != 0));
     }
     return rows;
 }

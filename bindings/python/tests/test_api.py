@@ -173,6 +173,7 @@ def test_keywords_are_the_command_list(command):
         assert line.startswith(" ".join([info.name] + [f"<{o.name}: {o.help}>" for o in info.options]))
         assert info.font_family.startswith("Stavewise ") and info.font_file.endswith(".ttf")
     assert [o.default for o in table["ITF14"].options] == [0, 0]
+    assert [k for k, info in table.items() if info.font_draws_text] == ["EXT2", "EXT5", "UPCA", "UPCE", "EAN13", "EAN8"]
     table.clear()
     assert len(stavewise.keywords()) == 21
 

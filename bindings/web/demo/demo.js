@@ -55,7 +55,11 @@ function symbolFigure(figure, info, font, text) {
   symbol.textContent = font;
   symbol.style.padding = `0 ${quietZone(info)}`;
   symbol.setAttribute('aria-label', `${info.keyword} barcode: ${text}`);
-  figure.querySelector('figcaption').textContent = text;
+  // Retail EAN/UPC and the add-ons draw their digits in the font; a text line
+  // under them would print each digit twice.
+  const caption = figure.querySelector('figcaption');
+  caption.textContent = text;
+  caption.hidden = info.fontDrawsText;
 }
 
 function render() {

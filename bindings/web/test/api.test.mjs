@@ -36,6 +36,7 @@ test('keywords() lists the 21 with their options, and each font is shipped and h
     assert.ok(css.includes(`font-family: "${info.fontFamily}";\n  src: url("fonts/`), `@font-face for ${info.fontFamily}`);
   }
   assert.deepEqual(Object.keys(list.find((k) => k.keyword === 'ITF14').options[1]), ['name', 'help', 'default']);
+  assert.deepEqual(list.filter((k) => k.fontDrawsText).map((k) => k.keyword), ['EXT2', 'EXT5', 'UPCA', 'UPCE', 'EAN13', 'EAN8']);
 });
 
 test('the module imports nothing and exports the C interface, malloc and free', async () => {

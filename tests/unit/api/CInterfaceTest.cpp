@@ -321,6 +321,12 @@ TEST(CInterface, TheKeywordTableIsTheCommandsWithItsFonts) {
     EXPECT_EQ(keywordsListed, listed);
     EXPECT_EQ(stavewise_keyword_find("UCCEAN_TXT", nullptr), nullptr);
     EXPECT_STREQ(stavewise_keyword_find("ITF14", nullptr)->option_names[1], "ITF");
+    // The retail EAN/UPC fonts and the add-ons draw the digits; the rest leave
+    // the text line to an ordinary font.
+    std::string drawsText;
+    for (std::size_t i = 0; i < stavewise_keyword_count(); ++i)
+        if (stavewise_keyword_at(i)->font_draws_text) drawsText += std::string(stavewise_keyword_at(i)->keyword) + " ";
+    EXPECT_EQ(drawsText, "EXT2 EXT5 UPCA UPCE EAN13 EAN8 ");
 }
 
 TEST(CInterface, TheVersionIsTheHeadersAndTheCommands) {

@@ -81,6 +81,9 @@ class Keyword:
     font_file: str
     font_units_per_em: int
     font_module_units: int
+    # The font draws the human-readable digits itself (retail EAN/UPC, the
+    # add-ons), so no text line goes under the symbol.
+    font_draws_text: bool
 
 
 def encode(keyword: str, data: Data, *options: OptionValue, exact: bool = False) -> str:
@@ -150,9 +153,9 @@ def encode_many(
 @functools.lru_cache(maxsize=None)
 def _keywords() -> Dict[str, Keyword]:
     table = {}
-    for name, options, family, file, units_per_em, module_units in _native.keywords():
+    for name, options, family, file, units_per_em, module_units, draws_text in _native.keywords():
         table[name] = Keyword(name, tuple(Option(*option) for option in options), family, file,
-                              units_per_em, module_units)
+                              units_per_em, module_units, draws_text)
     return table
 
 
