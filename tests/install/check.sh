@@ -85,6 +85,10 @@ completion)
     offered=$(complete_at "${line[@]}" | { grep -v '^-' || true; } | sort)
     [ "$offered" = "$listed" ] || { echo "completion keywords after '$words' differ from --list"; diff <(echo "$offered") <(echo "$listed"); exit 1; }
   done
+  # Its flags are a copy too: they must be those --help lists, -h included.
+  offered=$(complete_at - | sort)
+  helped=$({ "$build/stavewise" --help | sed -n '/^Options:$/,$p' | grep -oE '^stavewise --[a-z]+' | cut -d' ' -f2; echo -h; } | sort)
+  [ "$offered" = "$helped" ] || { echo "completion flags differ from --help"; diff <(echo "$offered") <(echo "$helped"); exit 1; }
   [ "$(complete_at --e)" = "--exact" ] || { echo "the completion does not offer --exact"; exit 1; }
   [ "$(complete_at --exact --b)" = "--batch" ] || { echo "the completion does not offer --batch after --exact"; exit 1; }
   ;;
