@@ -37,7 +37,6 @@ foreach(family code128 code39 discrete twoof5 eanupc gs1)
   list(FILTER headers EXCLUDE REGEX "(Common|Exact|Short)\\.h$")
   install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/${family})
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/src/eanupc/EanUpcParity.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/eanupc)
 install(FILES ${PROJECT_SOURCE_DIR}/src/common/AppendBuffer.h ${PROJECT_SOURCE_DIR}/src/common/UnicodeToUTF8.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/common)
 

@@ -1,7 +1,7 @@
 // EanUpcCommon.h: what the EAN/UPC encoders share: glyph sets, guards, the
-// digit filter and fitting rule, the modulo-10 check digit, the parity tables
-// of ISO/IEC 15420 and the symbol layouts built from them, all on numbers held
-// in 64-bit words.
+// digit filter and fitting rule, the modulo-10 check digit, and the symbol
+// layouts built on the parity tables (EanUpcParity.h), all on numbers held in
+// 64-bit words.
 #pragma once
 
 #include <array>
@@ -52,7 +52,6 @@ static_assert(SET_UPCA_CHECK.zero + 9 < 128, "the highest code point of the fami
 // The glyph of one digit character ('0'..'9') in a set.
 constexpr unsigned glyph(GlyphSet set, char digit) { return static_cast<unsigned>(set.zero + (digit - '0')); }
 
-// ---------------------------------------------------------------------------
 // ---------------------------------------------------------------------------
 // Input.
 

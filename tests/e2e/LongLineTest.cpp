@@ -3,8 +3,8 @@
 // does not grow with the line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 

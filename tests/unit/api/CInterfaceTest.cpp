@@ -190,7 +190,6 @@ TEST(CInterface, ManyRecordsGiveWhatOneCallEachGives) {
                               STAVEWISE_OK);
                     ASSERT_EQ(done, records.size());
                     for (std::size_t i = 0; i < records.size(); ++i) {
-                        const Call single{keyword, records[i], {1, 1}};
                         const std::string got(out.data() + outOffsets[i],
                                               static_cast<std::size_t>(outOffsets[i + 1] - outOffsets[i]));
                         std::size_t length = 0;
@@ -315,6 +314,10 @@ TEST(CInterface, TheKeywordTableIsTheCommandsWithItsFonts) {
     std::string keywordsListed;
     for (std::size_t at = 0; at < list.out.size();) {
         const std::size_t end = list.out.find('\n', at);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "--list ends without a line feed";
+            break;
+        }
         keywordsListed += list.out.substr(at, list.out.find_first_of(" \n", at) - at) + "\n";
         at = end + 1;
     }
