@@ -45,10 +45,10 @@ def main():
     rows = int(args[1]) if len(args) > 1 else 100_000
     with tempfile.TemporaryDirectory() as work:
         lo = office.Office(office.unpack(oxt, work), FONTS, work)
-        down = office.uno.Enum("com.sun.star.sheet.FillDirection", "TO_BOTTOM")
-        if one_thread:
-            set_threaded(lo, False)
         try:
+            down = office.uno.Enum("com.sun.star.sheet.FillDirection", "TO_BOTTOM")
+            if one_thread:
+                set_threaded(lo, False)
             # Twelve-digit product numbers as text, all different.
             data = tuple((f"{400638133393 + i:012d}",) for i in range(rows))
             results = {}

@@ -18,6 +18,7 @@ that hold others.
 Exit status 77 means LibreOffice or python3-uno is missing.
 """
 import argparse
+import importlib.util
 import pathlib
 import subprocess
 import sys
@@ -32,9 +33,8 @@ ADD_IN_CATEGORY = 11  # com.sun.star.sheet.FunctionCategory.ADDIN
 
 
 class Record:
-    def __init__(self, line, expected):
-        keyword, data, *options = line.split("\t")
-        self.keyword, self.raw, self.options = keyword, bytes.fromhex(data), options
+    def __init__(self, record, expected):
+        self.keyword, self.raw, self.options = record
         self.hex, verdict = expected.split("\t")
         self.reason = verdict.removeprefix("rejected ") if verdict != "ok" else ""
         try:
@@ -60,11 +60,15 @@ class Record:
 
 
 def corpus(arguments):
-    lines = [l for l in open(arguments.corpus, encoding="ascii").read().splitlines() if l and not l.startswith("#")]
+    # The corpus as tests/corpus/expected.py, beside it, reads it.
+    found = importlib.util.spec_from_file_location("expected", pathlib.Path(arguments.corpus).with_name("expected.py"))
+    reader = importlib.util.module_from_spec(found)
+    found.loader.exec_module(reader)
+    records = list(reader.records(arguments.corpus))
     expected = open(arguments.expected, encoding="ascii").read().splitlines()
-    if len(lines) != len(expected):
+    if len(records) != len(expected):
         sys.exit("the corpus and its expected results differ in length")
-    return [Record(line, result) for line, result in zip(lines, expected)]
+    return [Record(record, result) for record, result in zip(records, expected)]
 
 
 def command(stavewise, *args):
@@ -407,9 +411,9 @@ def main():
         parser.add_argument("--" + option, required=True)
     arguments = parser.parse_args()
     records = corpus(arguments)
-    office.watchdog(500)
     office_ = office.Office(office.unpack(arguments.extension, arguments.work), arguments.fonts, arguments.work)
     try:
+        office_.kill_after(500)
         test = {"functions": test_functions, "sheet": test_sheet, "scan": test_scan}[arguments.test]
         status = test(office_, records, arguments)
     finally:

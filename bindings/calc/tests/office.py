@@ -14,6 +14,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 import zipfile
 
@@ -82,26 +83,51 @@ class Office:
         environment = {k: v for k, v in os.environ.items() if k != "URE_MORE_TYPES"}
         environment["FONTCONFIG_FILE"] = str(fontconfig)
         pipe = f"stavewise_calc_{os.getpid()}"
+        self.timer = None
         self.process = subprocess.Popen(
             [self.soffice, f"-env:UserInstallation={profile}", f"-env:BUNDLED_EXTENSIONS={bundled.as_uri()}",
              "--headless", "--invisible", "--nologo",
              "--norestore", "--nodefault", "--nolockcheck", f"--accept=pipe,name={pipe};urp;"],
             stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True,
             env=environment)
-        local = uno.getComponentContext()
-        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-        deadline = time.monotonic() + 120
-        while True:
-            try:
-                self.context = resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
-                break
-            except Exception:
-                if time.monotonic() > deadline or self.process.poll() is not None:
-                    self.stop()
-                    raise RuntimeError("LibreOffice did not answer on its pipe; see " + str(self.work / "soffice.log"))
-                time.sleep(0.5)
-        self.manager = self.context.ServiceManager
-        self.desktop = self.create("com.sun.star.frame.Desktop")
+        try:
+            # Any UNO call may block, these first ones too.
+            self.kill_after(150)
+            local = uno.getComponentContext()
+            resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+            deadline = time.monotonic() + 120
+            while True:
+                try:
+                    self.context = resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
+                    break
+                except Exception:
+                    if time.monotonic() > deadline or self.process.poll() is not None:
+                        raise RuntimeError("LibreOffice did not answer on its pipe; see " + str(self.work / "soffice.log"))
+                    time.sleep(0.5)
+            self.manager = self.context.ServiceManager
+            self.desktop = self.create("com.sun.star.frame.Desktop")
+            self.timer.cancel()
+        except BaseException:
+            self.stop()
+            raise
+
+    def kill_after(self, seconds):
+        """Kills LibreOffice after SECONDS, unless stop() comes first: a UNO
+        call that never returns then fails, where a signal to this process
+        could not interrupt it."""
+        if self.timer:
+            self.timer.cancel()
+        self.timer = threading.Timer(seconds, self.kill)
+        self.timer.daemon = True
+        self.timer.start()
+
+    def kill(self):
+        # The launcher may be gone while soffice.bin lingers in the group
+        # that was started for it.
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
 
     def create(self, service):
         return self.manager.createInstanceWithContext(service, self.context)
@@ -121,6 +147,8 @@ class Office:
         return self.desktop.loadComponentFromURL(pathlib.Path(path).as_uri(), "_blank", 0, tuple(args))
 
     def stop(self):
+        # terminate() itself may never return.
+        self.kill_after(30)
         try:
             if self.process.poll() is None and hasattr(self, "desktop"):
                 self.desktop.terminate()
@@ -130,19 +158,7 @@ class Office:
             self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
             pass
-        # The launcher may be gone while soffice.bin lingers in the group
-        # that was started for it.
-        try:
-            os.killpg(self.process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+        self.timer.cancel()
+        self.kill()
         self.process.wait(timeout=30)
         self.log.close()
-
-
-def watchdog(seconds):
-    """Ends the test, and with it LibreOffice, if a UNO call never returns."""
-    def expire(*_):
-        raise TimeoutError(f"the test ran over {seconds} s")
-    signal.signal(signal.SIGALRM, expire)
-    signal.alarm(seconds)

@@ -16,7 +16,7 @@ from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
 import stavewise
-from samples import COLUMNS, DIGITS_IN_FONT, LABEL_MM, LABELS, POINT_SIZES, ROWS, label_box_mm
+from samples import COLUMNS, LABEL_MM, LABELS, POINT_SIZES, ROWS, label_box_mm
 
 LABEL_WIDTH, LABEL_HEIGHT = LABEL_MM[0] * mm, LABEL_MM[1] * mm
 # Room left on each side of a label; the fonts carry their quiet zones.
@@ -50,7 +50,7 @@ def draw_label(page, index, keyword, data, options):
     left, bottom = label_box(index)
     page.setFont(family, size)
     page.drawString(left + (LABEL_WIDTH - width) / 2, bottom + LABEL_HEIGHT * 0.3, bars)
-    if keyword not in DIGITS_IN_FONT:
+    if not stavewise.keywords()[keyword].font_draws_text:
         page.setFont("Helvetica", TEXT_SIZE)
         page.drawCentredString(left + LABEL_WIDTH / 2, bottom + LABEL_HEIGHT * 0.1, text)
 

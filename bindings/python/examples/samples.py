@@ -8,10 +8,6 @@ ZXing-C++ read, at a size a 300 dpi printer draws well."""
 # and at 12 pt Codabar past its wide-to-narrow limit (docs/testing.md).
 POINT_SIZES = {"EAN13": 15, "EAN8": 15, "UPCA": 14, "UPCE": 14, "GS1Databar14": 14, "Codabar": 10}
 
-# The EAN and UPC-A fonts draw each digit under its bars, as on a product,
-# with extended style 1; those labels get no text line of their own.
-DIGITS_IN_FONT = {"EAN13", "EAN8", "UPCA", "UPCE"}
-
 LABELS = [
     ("EAN13", "400638133393", [1]),
     ("EAN8", "9638507", [1]),

@@ -14,7 +14,7 @@ import sys
 import weasyprint
 
 import stavewise
-from samples import DIGITS_IN_FONT, LABEL_MM, LABELS, PAGE_MM, POINT_SIZES, label_box_mm
+from samples import LABEL_MM, LABELS, PAGE_MM, POINT_SIZES, label_box_mm
 
 # Barcode text must be laid out glyph by glyph: no kerning, no ligatures, no
 # collapsed spaces (Code 128 and the two-of-five pairs draw bars with them).
@@ -41,11 +41,11 @@ def font_faces(keywords):
 def label_html(index, keyword, data, options):
     bars, text = stavewise.encode(keyword + "_ALL", data, *options).split("\n", 1)
     _, left, top = label_box_mm(index)
-    family = stavewise.keywords()[keyword].font_family
+    info = stavewise.keywords()[keyword]
     size = POINT_SIZES.get(keyword, 12)
-    text = "" if keyword in DIGITS_IN_FONT else f'<div class="text">{html.escape(text)}</div>'
+    text = "" if info.font_draws_text else f'<div class="text">{html.escape(text)}</div>'
     return (f'<div class="label" style="left: {left}mm; top: {top}mm">'
-            f'<div class="bars" style="font-family: \'{family}\'; font-size: {size}pt">{html.escape(bars)}</div>'
+            f'<div class="bars" style="font-family: \'{info.font_family}\'; font-size: {size}pt">{html.escape(bars)}</div>'
             f'{text}</div>')
 
 

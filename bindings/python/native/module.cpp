@@ -9,10 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -104,6 +102,7 @@ RecordBytes recordBytes(PyObject* value, std::string& scratch, const char* where
 std::vector<int> readOptions(const py::tuple& options) {
     std::vector<int> values;
     values.reserve(options.size());
+    std::string scratch;
     for (std::size_t i = 0; i < options.size(); ++i) {
         PyObject* option = options[i].ptr();
         if (PyUnicode_Check(option)) {
@@ -114,13 +113,8 @@ std::vector<int> readOptions(const py::tuple& options) {
         } else if (PyLong_Check(option) || isIntegerScalar(option)) {
             const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(option));
             if (!integer) throw py::error_already_set();
-            int overflow = 0;
-            const long long number = PyLong_AsLongLongAndOverflow(integer.ptr(), &overflow);
-            if (number == -1 && PyErr_Occurred()) throw py::error_already_set();
-            if (overflow != 0 || number > INT_MAX || number < INT_MIN)
-                values.push_back(overflow < 0 || number < 0 ? INT_MIN : INT_MAX);
-            else
-                values.push_back(static_cast<int>(number));
+            const std::string_view digits = intDigits(integer.ptr(), scratch);
+            values.push_back(stavewise_parse_option(digits.data(), digits.size()));
         } else {
             throw py::type_error("option " + std::to_string(i + 1) + " must be int or str, not " + typeName(option));
         }
@@ -295,7 +289,8 @@ stavewise_status encodeColumn(const std::string& keyword, const std::vector<int>
 // A column's buffers run to tens of megabytes, and fresh ones cost a page
 // fault every 4 KiB on every call; each thread keeps its own between calls,
 // unless they grew past what is worth holding. A call made while the
-// thread's are in use (an int subclass whose __str__ encodes) gets fresh ones.
+// thread's are in use (a finalizer run by the garbage collector while results
+// are built) gets fresh ones.
 struct Scratch {
     Column column;
     Encoded encoded;
@@ -324,7 +319,6 @@ private:
     Scratch& scratch_;
 };
 
-// (list of str or None, position of the first rejected record or -1).
 // The items of a list, a tuple or a one-dimensional NumPy array of objects
 // (what a pandas column gives without a copy), as a C array.
 struct Items {
@@ -376,10 +370,12 @@ py::tuple encodeMany(const py::object& keyword, const py::object& values, const 
     for (std::size_t i = 0; i < count; ++i) {
         PyObject* item = nullptr;
         if (column.null[i] != 0) {
-            item = Py_NewRef(Py_None);
+            Py_INCREF(Py_None);
+            item = Py_None;
         } else if (encoded.status[i] == STAVEWISE_REJECTED) {
             if (firstRejected < 0) firstRejected = static_cast<Py_ssize_t>(i);
-            item = Py_NewRef(Py_None);
+            Py_INCREF(Py_None);
+            item = Py_None;
         } else {
             const auto begin = static_cast<std::size_t>(encoded.offsets[i]);
             item = decoded(encoded.out.get() + begin, static_cast<std::size_t>(encoded.offsets[i + 1]) - begin);
