@@ -383,8 +383,10 @@ UPCA_QUIET = 9
 UPCE_QUIET_LEFT = 9
 
 
-def ean_layout(stem, family, style, description, glyphs):
-    return FontLayout(stem + style.stem_suffix, family + style.family_suffix, description,
+def ean_layout(stem, family, style, symbols, keywords, glyphs):
+    what = "digits under the bars" if style.digits_under_bars else "bars only"
+    return FontLayout(stem + style.stem_suffix, family + style.family_suffix,
+                      "%s, %s (%s)" % (symbols, what, keywords),
                       glyphs, notdef_size=(8, style.top, 1), uses_ocrb=True)
 
 
@@ -396,9 +398,8 @@ def ean(style):
                            ("]", "guard_right", P.EAN_NORMAL_GUARD, 0, EAN_QUIET_RIGHT),
                            ("{", "guard_upce_start", P.EAN_NORMAL_GUARD, UPCE_QUIET_LEFT, 0),
                            ("}", "guard_upce_end", P.UPCE_END_GUARD, 0, EAN_QUIET_RIGHT)))
-    what = "digits under the bars" if style.digits_under_bars else "bars only"
     return ean_layout("StavewiseEAN", "Stavewise EAN", style,
-                      "EAN-13, EAN-8 and UPC-E, %s (EAN13, EAN8, UPCE)" % what, glyphs)
+                      "EAN-13, EAN-8 and UPC-E", "EAN13, EAN8, UPCE", glyphs)
 
 
 def upca(style):
@@ -410,8 +411,7 @@ def upca(style):
     guards(glyphs, style, (("[", "guard_left", P.EAN_NORMAL_GUARD, UPCA_QUIET, 0),
                            ("-", "guard_centre", P.EAN_CENTRE_GUARD, 0, 0),
                            ("]", "guard_right", P.EAN_NORMAL_GUARD, 0, UPCA_QUIET)))
-    what = "digits under the bars" if style.digits_under_bars else "bars only"
-    return ean_layout("StavewiseUPCA", "Stavewise UPC-A", style, "UPC-A, %s (UPCA)" % what, glyphs)
+    return ean_layout("StavewiseUPCA", "Stavewise UPC-A", style, "UPC-A", "UPCA", glyphs)
 
 
 # Set straight after a main symbol, the add-on's start guard stands at the end

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# No white hairline where glyphs meet: symbols set in the installed fonts by
+# No white hairline where glyphs meet: symbols set in the tree's fonts by
 # LibreOffice Writer (PDF export) or headless Chromium (print to PDF), the PDF
 # rasterised at 1200 dpi without anti-aliasing, and every bar row of every
 # symbol searched for a white run narrower than any space (stavewise_hairlines).

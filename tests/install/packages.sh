@@ -8,7 +8,9 @@
 # against the unpacked libstavewise-dev, to print what the unpacked command
 # prints.
 # Usage: packages.sh [SCRATCH_DIR]   (default: build/packages; emptied first)
-# Needs build-essential, dpkg-dev, debhelper, lintian, cmake and ninja-build (docs/packaging.md).
+# Needs debian/control's Build-Depends (cmake, debhelper, ninja-build, dh-python,
+# python3-dev, pybind11-dev, libreoffice-dev, libreoffice-dev-common) with
+# build-essential and dpkg-dev, and lintian and pkgconf (docs/packaging.md).
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=${1:-$source/build/packages}

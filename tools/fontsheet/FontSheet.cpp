@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "FontFiles.h"
-#include "api/KeywordTable.h"
 #include "render/FontRender.h"
 #include "stavewise/stavewise.h"
 
@@ -116,9 +115,6 @@ std::optional<Printed> print(const std::vector<std::string>& args, bool withText
     return Printed{font.substr(0, fontLength), withText ? text.substr(0, textLength) : std::string()};
 }
 
-// The file of the keyword's font, as the keyword table names it.
-std::string fontOf(const std::string& keyword) { return api::findKeyword(keyword)->row->info.font_file; }
-
 // Black ink on `into`, lightened to `grey` for labels.
 void paint(GreyImage& into, const GreyImage& ink, int x, int y, std::uint8_t grey = 0) {
     GreyImage tinted = ink;
@@ -171,15 +167,16 @@ int run(const std::string& fontDir, const std::string& textFont,
             std::cerr << "font sheet: stavewise " << sample.args[0] << " failed\n";
             return 1;
         }
-        const std::string file = sample.font ? sample.font : fontOf(sample.args[0]);
+        const std::string file = sample.font ? sample.font : fontFileOf(sample.args[0]);
         Face face(freeType, fontDir + "/" + file);
         face.setPixelsPerEm(modulesPerEm(file) * PIXELS_PER_MODULE);
         std::vector<Segment> segments = {{&face, decodeUtf8(main->fontString)}};
         std::unique_ptr<Face> addOnFace;
         std::string name = sample.args[0];
         if (!sample.addOn.empty()) {
-            addOnFace = std::make_unique<Face>(freeType, fontDir + "/" + fontOf(sample.addOn[0]));
-            addOnFace->setPixelsPerEm(modulesPerEm(ADDON_FONT) * PIXELS_PER_MODULE);
+            const std::string addOnFile = fontFileOf(sample.addOn[0]);
+            addOnFace = std::make_unique<Face>(freeType, fontDir + "/" + addOnFile);
+            addOnFace->setPixelsPerEm(modulesPerEm(addOnFile) * PIXELS_PER_MODULE);
             segments.push_back({addOnFace.get(), decodeUtf8(addOn->fontString)});
             name += " + " + sample.addOn[0];
         }
