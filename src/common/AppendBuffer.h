@@ -18,6 +18,9 @@ namespace stavewise {
 class AppendBuffer {
 public:
     AppendBuffer() = default;
+    // Over the caller's storage of `capacity` bytes, for output whose bound is
+    // known but beyond the inline room; past it the buffer still grows.
+    AppendBuffer(char* storage, std::size_t capacity) : data_(storage), capacity_(capacity) {}
     AppendBuffer(const AppendBuffer&) = delete;
     AppendBuffer& operator=(const AppendBuffer&) = delete;
 

@@ -8,6 +8,8 @@
 
 namespace stavewise {
 
+using eanupc::EAN13_DIGITS;
+
 EAN13::EAN13(std::string data, int extendedStyle)
     : data_(std::move(data)), extendedStyle_(extendedStyle), parity_(eanupc::EAN13_PARITY) {}
 
@@ -16,9 +18,9 @@ std::string EAN13::encode() {
 }
 
 void EAN13::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number twelve = eanupc::fittedNumber<DIGITS>(data);
-    const eanupc::Number number = eanupc::withDigit<DIGITS>(twelve, eanupc::checkCharacter<DIGITS>(twelve));
-    eanupc::appendNumber<DIGITS + 1>(text, number);
+    const eanupc::Number twelve = eanupc::fittedNumber<EAN13_DIGITS>(data);
+    const eanupc::Number number = eanupc::withDigit<EAN13_DIGITS>(twelve, eanupc::checkCharacter<EAN13_DIGITS>(twelve));
+    eanupc::appendNumber<EAN13_DIGITS + 1>(text, number);
     eanupc::appendEan13(font, number, parity_, optionOn(extendedStyle_));
 }
 

@@ -2,7 +2,6 @@
 // digit is printed before the left guard). Text: the 13 digits.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,6 @@ namespace stavewise {
 
 class EAN13 {
 public:
-    static constexpr std::size_t DIGITS = 12;  // the digits the data is fitted to
     EAN13(std::string data, int extendedStyle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

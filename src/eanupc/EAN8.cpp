@@ -5,6 +5,8 @@
 
 namespace stavewise {
 
+using eanupc::EAN8_DIGITS;
+
 EAN8::EAN8(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string EAN8::encode() {
@@ -12,9 +14,9 @@ std::string EAN8::encode() {
 }
 
 void EAN8::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number seven = eanupc::fittedNumber<DIGITS>(data);
-    const eanupc::Number number = eanupc::withDigit<DIGITS>(seven, eanupc::checkCharacter<DIGITS>(seven));
-    eanupc::appendNumber<DIGITS + 1>(text, number);
+    const eanupc::Number seven = eanupc::fittedNumber<EAN8_DIGITS>(data);
+    const eanupc::Number number = eanupc::withDigit<EAN8_DIGITS>(seven, eanupc::checkCharacter<EAN8_DIGITS>(seven));
+    eanupc::appendNumber<EAN8_DIGITS + 1>(text, number);
     eanupc::appendEan8(font, number);
 }
 

@@ -2,7 +2,6 @@
 // extended layout, so every value gives the same symbol. Text: the 8 digits.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,6 @@ namespace stavewise {
 
 class EAN8 {
 public:
-    static constexpr std::size_t DIGITS = 7;  // the digits the data is fitted to
     EAN8(std::string data, int extendedStyle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -6,6 +6,8 @@
 
 namespace stavewise {
 
+using eanupc::EXT2_DIGITS;
+
 EXT2::EXT2(std::string data) : data_(std::move(data)), parity_(eanupc::EXT2_PARITY) {}
 
 std::string EXT2::encode() {
@@ -13,8 +15,8 @@ std::string EXT2::encode() {
 }
 
 void EXT2::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number number = eanupc::fittedNumber<DIGITS>(data);
-    eanupc::appendNumber<DIGITS>(text, number);
+    const eanupc::Number number = eanupc::fittedNumber<EXT2_DIGITS>(data);
+    eanupc::appendNumber<EXT2_DIGITS>(text, number);
     // The parity row is the two-digit value modulo 4.
     const std::size_t tens = eanupc::byteOf(number.lo, 0) - std::size_t{'0'};
     const std::size_t units = eanupc::byteOf(number.lo, 1) - std::size_t{'0'};

@@ -7,6 +7,8 @@
 
 namespace stavewise {
 
+using eanupc::EXT5_DIGITS;
+
 EXT5::EXT5(std::string data) : data_(std::move(data)), parity_(eanupc::EXT5_PARITY) {}
 
 std::string EXT5::encode() {
@@ -14,8 +16,8 @@ std::string EXT5::encode() {
 }
 
 void EXT5::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number number = eanupc::fittedNumber<DIGITS>(data);
-    eanupc::appendNumber<DIGITS>(text, number);
+    const eanupc::Number number = eanupc::fittedNumber<EXT5_DIGITS>(data);
+    eanupc::appendNumber<EXT5_DIGITS>(text, number);
     eanupc::appendAddOn(font, number, parity_[eanupc::addOnChecksum(number)]);
 }
 

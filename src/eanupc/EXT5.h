@@ -1,7 +1,6 @@
 // EXT5.h: five-digit EAN/UPC add-on. No options. Text: the 5 digits.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,6 @@ namespace stavewise {
 
 class EXT5 {
 public:
-    static constexpr std::size_t DIGITS = 5;  // the digits the data is fitted to
     explicit EXT5(std::string data);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

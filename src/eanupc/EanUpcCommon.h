@@ -71,6 +71,14 @@ inline std::string fitDigits(std::string digits, std::size_t count) {
     return digits;
 }
 
+// The digits each encoder fits the data to, before any check digit.
+inline constexpr std::size_t EAN13_DIGITS = 12;
+inline constexpr std::size_t UPCA_DIGITS = 11;
+inline constexpr std::size_t EAN8_DIGITS = 7;
+inline constexpr std::size_t UPCE_DIGITS = 6;
+inline constexpr std::size_t EXT2_DIGITS = 2;
+inline constexpr std::size_t EXT5_DIGITS = 5;
+
 // Modulo-10 check digit over a digit string: weights 3 and 1 alternate, the
 // first digit weighing firstWeight. EAN-13 passes 12 digits with firstWeight
 // 1, UPC-A, EAN-8 and UPC-E pass 11 or 7 digits with firstWeight 3, so the

@@ -9,12 +9,7 @@
 #include "common/Exact.h"
 #include "common/Filter.h"
 #include "common/KeptPrefix.h"
-#include "eanupc/EAN13.h"
-#include "eanupc/EAN8.h"
-#include "eanupc/EXT2.h"
-#include "eanupc/EXT5.h"
-#include "eanupc/UPCA.h"
-#include "eanupc/UPCE.h"
+#include "eanupc/EanUpcCommon.h"
 
 namespace stavewise::eanupc {
 
@@ -32,13 +27,20 @@ exact::Verdict lossExt5(std::string_view data, const int* options);
 
 namespace stavewise {
 
+class EAN13;
+class UPCA;
+class EAN8;
+class UPCE;
+class EXT2;
+class EXT5;
+
 // What batch mode keeps of a line too long to hold (KeptPrefix.h): the digits
 // the data is fitted to and the check digit it may give (the add-ons have none).
-constexpr auto keptPrefixOf(const EAN13*) { return keptPrefix(isDigit, EAN13::DIGITS + 1); }
-constexpr auto keptPrefixOf(const UPCA*) { return keptPrefix(isDigit, UPCA::DIGITS + 1); }
-constexpr auto keptPrefixOf(const EAN8*) { return keptPrefix(isDigit, EAN8::DIGITS + 1); }
-constexpr auto keptPrefixOf(const UPCE*) { return keptPrefix(isDigit, UPCE::DIGITS + 1); }
-constexpr auto keptPrefixOf(const EXT2*) { return keptPrefix(isDigit, EXT2::DIGITS); }
-constexpr auto keptPrefixOf(const EXT5*) { return keptPrefix(isDigit, EXT5::DIGITS); }
+constexpr auto keptPrefixOf(const EAN13*) { return keptPrefix(isDigit, eanupc::EAN13_DIGITS + 1); }
+constexpr auto keptPrefixOf(const UPCA*) { return keptPrefix(isDigit, eanupc::UPCA_DIGITS + 1); }
+constexpr auto keptPrefixOf(const EAN8*) { return keptPrefix(isDigit, eanupc::EAN8_DIGITS + 1); }
+constexpr auto keptPrefixOf(const UPCE*) { return keptPrefix(isDigit, eanupc::UPCE_DIGITS + 1); }
+constexpr auto keptPrefixOf(const EXT2*) { return keptPrefix(isDigit, eanupc::EXT2_DIGITS); }
+constexpr auto keptPrefixOf(const EXT5*) { return keptPrefix(isDigit, eanupc::EXT5_DIGITS); }
 
 }  // namespace stavewise

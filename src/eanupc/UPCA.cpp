@@ -6,6 +6,8 @@
 
 namespace stavewise {
 
+using eanupc::UPCA_DIGITS;
+
 UPCA::UPCA(std::string data, int extendedStyle) : data_(std::move(data)), extendedStyle_(extendedStyle) {}
 
 std::string UPCA::encode() {
@@ -13,9 +15,9 @@ std::string UPCA::encode() {
 }
 
 void UPCA::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
-    const eanupc::Number eleven = eanupc::fittedNumber<DIGITS>(data);
-    const eanupc::Number number = eanupc::withDigit<DIGITS>(eleven, eanupc::checkCharacter<DIGITS>(eleven));
-    eanupc::appendNumber<DIGITS + 1>(text, number);
+    const eanupc::Number eleven = eanupc::fittedNumber<UPCA_DIGITS>(data);
+    const eanupc::Number number = eanupc::withDigit<UPCA_DIGITS>(eleven, eanupc::checkCharacter<UPCA_DIGITS>(eleven));
+    eanupc::appendNumber<UPCA_DIGITS + 1>(text, number);
     if (optionOn(extendedStyle_))
         eanupc::appendUpcaExtended(font, number);
     else  // a UPC-A symbol is the EAN-13 symbol of the same number with first digit 0

@@ -3,7 +3,6 @@
 // own sets). Text: the 12 digits.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,6 @@ namespace stavewise {
 
 class UPCA {
 public:
-    static constexpr std::size_t DIGITS = 11;  // the digits the data is fitted to
     UPCA(std::string data, int extendedStyle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

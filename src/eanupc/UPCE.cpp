@@ -8,6 +8,9 @@
 
 namespace stavewise {
 
+using eanupc::UPCA_DIGITS;
+using eanupc::UPCE_DIGITS;
+
 namespace {
 // No input selects number system 1.
 constexpr std::size_t NUMBER_SYSTEM = 0;
@@ -22,10 +25,11 @@ std::string UPCE::encode() {
 
 void UPCE::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     // The check digit belongs to the UPC-A number the six digits stand for.
-    const eanupc::Number upca = eanupc::expandUpce(eanupc::fittedNumber<DIGITS>(data));
-    const char check = eanupc::checkCharacter<11>(upca);
-    const eanupc::Number number = eanupc::withDigit<7>(eanupc::compressUpca(upca), check);
-    eanupc::appendNumber<8>(text, number);
+    const eanupc::Number upca = eanupc::expandUpce(eanupc::fittedNumber<UPCE_DIGITS>(data));
+    const char check = eanupc::checkCharacter<UPCA_DIGITS>(upca);
+    // The check digit follows the number system and the six digits.
+    const eanupc::Number number = eanupc::withDigit<UPCE_DIGITS + 1>(eanupc::compressUpca(upca), check);
+    eanupc::appendNumber<UPCE_DIGITS + 2>(text, number);
 
     const auto& row = parity_[static_cast<std::size_t>(eanupc::digitValue(check))][NUMBER_SYSTEM];
     eanupc::appendUpce(font, number, row, optionOn(extendedStyle_));

@@ -3,7 +3,6 @@
 // Text: 8 digits: 0, the six canonical UPC-E digits, the check digit.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,6 @@ namespace stavewise {
 
 class UPCE {
 public:
-    static constexpr std::size_t DIGITS = 6;  // the digits the data is fitted to
     UPCE(std::string data, int extendedStyle);
     std::string encode();
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending

@@ -15,6 +15,7 @@
 #include "common/Filter.h"
 #include "common/StartupTable.h"
 #include "common/Words.h"
+#include "gs1/GtinCommon.h"
 
 namespace stavewise::gs1::databar {
 
@@ -289,16 +290,6 @@ constexpr int finderPairValue(int remainder) {
     if (t > 7) ++t;
     if (t > 71) ++t;
     return t;
-}
-
-// The symbol carries the GTIN without its check digit: 13 digits.
-inline constexpr std::size_t GTIN_BODY = 13;
-
-// Data written as the human-readable text shows it, "(01)" and the GTIN, means
-// the GTIN: the AI must not be read as its first two digits.
-inline constexpr std::string_view AI_PREFIX = "(01)";
-constexpr std::string_view withoutAiPrefix(std::string_view data) {
-    return data.substr(0, AI_PREFIX.size()) == AI_PREFIX ? data.substr(AI_PREFIX.size()) : data;
 }
 
 // The 13 body digits as digit values, one per byte, in two words of eight:

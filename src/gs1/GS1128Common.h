@@ -52,7 +52,8 @@ inline constexpr std::size_t NORMALISED_ROOM = 8;
 
 // The same, writing the normalised data to a buffer of data.size() +
 // NORMALISED_ROOM bytes and returning its length, so the encoder can keep it
-// on the stack; the text is appended to text.
+// on the stack; the text is appended to text, which takes it without growing
+// when data.size() + TEXT_ROOM bytes are free.
 std::size_t readElementStrings(std::string_view data, char marker, bool strict, char* normalised, AppendBuffer& text);
 
 inline constexpr std::size_t NOT_USUAL = std::string_view::npos;
@@ -118,6 +119,9 @@ inline void copy(char* to, std::string_view s) {
 // the end of the data without a test of its own.
 inline constexpr std::size_t USUAL_PADDING = 8;
 static_assert(NORMALISED_ROOM >= USUAL_PADDING, "normalised data is written a word at a time");
+// Room the text needs beyond data.size() in its buffer, so as not to grow it:
+// the padding the usual reading writes after its copy of the data.
+inline constexpr std::size_t TEXT_ROOM = USUAL_PADDING;
 
 // The same for the usual data alone: from its first byte to its last, "(", an
 // AI of one to seven digits, ")" and letters and digits, once or more. Other

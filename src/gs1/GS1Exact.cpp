@@ -5,7 +5,7 @@
 #include "common/AppendBuffer.h"
 #include "code128/Code128Common.h"
 #include "common/Filter.h"
-#include "gs1/DataBarCommon.h"
+#include "gs1/GtinCommon.h"
 #include "gs1/GS1128Common.h"
 #include "gs1/GS1Databar14.h"
 
@@ -17,10 +17,11 @@ exact::Verdict lossUccean(std::string_view data, const int*) {
     // The text keeps, in order, the brackets of every pair and the letters and
     // digits the symbol encodes, so it equals the data exactly when nothing is
     // left out; otherwise the first byte where they part is one left out. The
-    // normalised data is not needed, but has its room on the stack, as in the
-    // encoder; the text's buffer holds the usual short record there too.
+    // normalised data is not needed; it and the text have their room on the
+    // stack, so that no record allocates.
     char normalised[code128::MAX_DATA_AB + NORMALISED_ROOM];
-    AppendBuffer read;
+    char textRoom[code128::MAX_DATA_AB + TEXT_ROOM];
+    AppendBuffer read(textRoom, sizeof textRoom);
     readElementStrings(data, static_cast<char>(code128::FNC1_MARKER), /*strict=*/false, normalised, read);
     const std::string_view text = read.view();
     if (text == data) return std::nullopt;

@@ -9,7 +9,7 @@
 #include "common/Exact.h"
 #include "common/Filter.h"
 #include "common/KeptPrefix.h"
-#include "gs1/DataBarCommon.h"
+#include "gs1/GtinCommon.h"
 
 namespace stavewise::gs1 {
 

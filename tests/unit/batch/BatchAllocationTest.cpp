@@ -23,12 +23,14 @@ namespace stavewise::test {
 namespace {
 
 // One round of records: what each family takes, data that every filter drops
-// some of, a record at the Code 128 limit and one far past every limit, an
-// empty line and CRLF endings. Rounds repeat it, so the input crosses the
-// read buffer's boundary many times and lines are split there.
+// some of, a GS1 record longer than a buffer's inline room but within the
+// Code 128 limit, two far past every limit, an empty line and CRLF endings.
+// Rounds repeat it, so the input crosses the read buffer's boundary many times
+// and lines are split there.
 std::string round() {
     return "4006381333931\n"
            "(01)12345678901231(10)ABC123\n"
+           "(10)" + repeat("A1", 50) + "\n"
            "Hello World 12345678\r\n"
            "\n"
            "Gr\xC3\xBC\xC3\x9F" "e \t 0042-X\n" +
