@@ -3,7 +3,6 @@
 # one; where clang cannot build for wasm32-wasi, it is skipped and the web
 # tests report themselves skipped.
 option(STAVEWISE_WEB "Build the WebAssembly module and the npm package in bindings/web" ON)
-set(STAVEWISE_WEB_MODULE "")
 if(NOT STAVEWISE_WEB)
   return()
 endif()
@@ -15,6 +14,7 @@ set(STAVEWISE_WEB_STAGE ${PROJECT_BINARY_DIR}/web/stavewise)
 # wasi-libc, the wasm32 libc++ and compiler-rt, and wasm-ld.
 find_program(STAVEWISE_WASM_CXX NAMES clang++-14 clang++)
 set(probe_result 1)
+set(probe_error "clang++ not found")
 if(STAVEWISE_WASM_CXX)
   set(probe ${PROJECT_BINARY_DIR}/wasm-probe)
   file(WRITE ${probe}.cpp "#include <string>\nint probe(int n) { return static_cast<int>(std::string(static_cast<unsigned>(n), 'x').size()); }\n")
@@ -23,9 +23,11 @@ if(STAVEWISE_WASM_CXX)
                   RESULT_VARIABLE probe_result OUTPUT_QUIET ERROR_VARIABLE probe_error)
 endif()
 if(NOT probe_result EQUAL 0)
+  string(STRIP "${probe_error}" probe_error)
   message(STATUS "WebAssembly module: skipped, clang cannot build for wasm32-wasi here "
                  "(needs clang, lld, wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32 and "
-                 "libclang-rt-14-dev-wasm32); the web tests will report themselves skipped")
+                 "libclang-rt-14-dev-wasm32); the web tests will report themselves skipped. The probe said:\n"
+                 "${probe_error}")
   return()
 endif()
 

@@ -147,10 +147,15 @@ function readInfo(pointer) {
   });
 }
 
-const KEYWORDS = Object.freeze(
-  Array.from({ length: wasm.stavewise_keyword_count() }, (_, i) => readInfo(wasm.stavewise_keyword_at(i))),
+// Each keyword's description, by the address of its stavewise_keyword_info,
+// which stavewise_keyword_find returns too.
+const infoAt = new Map(
+  Array.from({ length: wasm.stavewise_keyword_count() }, (_, i) => {
+    const pointer = wasm.stavewise_keyword_at(i);
+    return [pointer, readInfo(pointer)];
+  }),
 );
-const infoByKeyword = new Map(KEYWORDS.map((info) => [info.keyword, info]));
+const KEYWORDS = Object.freeze([...infoAt.values()]);
 
 // Keywords as the module reads them, NUL-terminated in its memory. Only names
 // the module knows are kept, so the map stays small whatever callers pass.
@@ -168,25 +173,28 @@ function selectKeyword(keyword) {
   if (info === 0) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
   const name = allocate(encoded.length + 1);
   heap().copyWithin(name, pointer, pointer + encoded.length + 1);
-  const selected = { name, info: infoByKeyword.get(readInfo(info).keyword) };
+  const selected = { name, info: infoAt.get(info) };
   known.set(keyword, selected);
   return selected;
+}
+
+// Writes the string as UTF-8 into memory, a current heap(), at pointer and
+// returns its length in bytes. ASCII, the usual case, is copied unit by unit
+// without the cost of an encoder call.
+function putText(memory, data, pointer) {
+  const n = data.length;
+  for (let i = 0; i < n; i++) {
+    const c = data.charCodeAt(i);
+    if (c >= 0x80) return i + utf8.encodeInto(data.slice(i), memory.subarray(pointer + i)).written;
+    memory[pointer + i] = c;
+  }
+  return n;
 }
 
 // Writes data at pointer (room for 3 bytes per UTF-16 unit is reserved by the
 // caller) and returns its length in bytes.
 function putData(data, pointer, index) {
-  if (typeof data === 'string') {
-    const memory = heap();
-    const n = data.length;
-    // ASCII, the usual case, without the cost of an encoder call.
-    for (let i = 0; i < n; i++) {
-      const c = data.charCodeAt(i);
-      if (c >= 0x80) return i + utf8.encodeInto(data.slice(i), memory.subarray(pointer + i)).written;
-      memory[pointer + i] = c;
-    }
-    return n;
-  }
+  if (typeof data === 'string') return putText(heap(), data, pointer);
   if (data instanceof Uint8Array) {
     heap().set(data, pointer);
     return data.length;
@@ -225,35 +233,52 @@ function putOptions(info, options) {
   return count;
 }
 
-function exactReason(selected, length, count) {
-  for (;;) {
-    const status = wasm.stavewise_exact_reason(
-      selected.name, input.pointer, length, OPTIONS, count, output.pointer, output.size, RESULT);
-    if (status === STATUS_OK) return null;
-    if (status === STATUS_REJECTED) return text.decode(heap().subarray(output.pointer, output.pointer + resultSize()));
-    if (status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
-    output.reserve(resultSize());
-  }
-}
-
 function resultSize() {
   heap();
   return words[RESULT >> 2] >>> 0;
 }
 
-function encodeOne(keyword, data, options, flags) {
-  const selected = selectKeyword(keyword);
-  const count = putOptions(selected.info, options);
-  input.reserve(dataRoom(data));
-  const length = putData(data, input.pointer);
+// Runs call() into the output region, growing the region as often as the
+// module asks for more room; returns the status it ends with.
+function intoOutput(call) {
   for (;;) {
-    const status = wasm.stavewise_encode(
-      selected.name, input.pointer, length, OPTIONS, count, flags, output.pointer, output.size, RESULT);
-    if (status === STATUS_OK) return text.decode(heap().subarray(output.pointer, output.pointer + resultSize()));
-    if (status === STATUS_REJECTED) throw new ExactError(exactReason(selected, length, count));
-    if (status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
+    const status = call();
+    if (status !== STATUS_BUFFER_TOO_SMALL) return status;
     output.reserve(resultSize());
   }
+}
+
+function outputText() {
+  return text.decode(heap().subarray(output.pointer, output.pointer + resultSize()));
+}
+
+// One record in the input region, for the keyword selected with count options
+// stored: what a call on it needs.
+function withData(selected, count, data) {
+  input.reserve(dataRoom(data));
+  return { name: selected.name, count, length: putData(data, input.pointer) };
+}
+
+function prepare(keyword, data, options) {
+  const selected = selectKeyword(keyword);
+  return withData(selected, putOptions(selected.info, options), data);
+}
+
+function exactReason({ name, count, length }) {
+  const status = intoOutput(() =>
+    wasm.stavewise_exact_reason(name, input.pointer, length, OPTIONS, count, output.pointer, output.size, RESULT));
+  if (status === STATUS_OK) return null;
+  if (status === STATUS_REJECTED) return outputText();
+  throw statusError(status);
+}
+
+function encodeOne(keyword, data, options, flags) {
+  const record = prepare(keyword, data, options);
+  const status = intoOutput(() => wasm.stavewise_encode(
+    record.name, input.pointer, record.length, OPTIONS, record.count, flags, output.pointer, output.size, RESULT));
+  if (status === STATUS_OK) return outputText();
+  if (status === STATUS_REJECTED) throw new ExactError(exactReason(record));
+  throw statusError(status);
 }
 
 /**
@@ -271,10 +296,7 @@ export function encodeExact(keyword, data, ...options) {
 
 /** The reason `stavewise --exact` would give for rejecting the data, or null when it carries it exactly. */
 export function exactReasonOf(keyword, data, ...options) {
-  const selected = selectKeyword(keyword);
-  const count = putOptions(selected.info, options);
-  input.reserve(dataRoom(data));
-  return exactReason(selected, putData(data, input.pointer), count);
+  return exactReason(prepare(keyword, data, options));
 }
 
 // Output records 0..count as strings, into results from index at. Their
@@ -315,11 +337,9 @@ function splitOutput(memory, start, end, count, results, at) {
 }
 
 // The records next..end as one column in the input region, with their
-// offsets. ASCII, the usual case, is copied unit by unit without an encoder
-// call per string.
+// offsets. Strings go to putText with the heap looked up once per column.
 function fillColumn(values, next, end) {
-  heap();
-  const memory = bytes;
+  const memory = heap();
   const offsets = words;
   const base = (dataOffsets >> 2) - 2 * next;
   const at = input.pointer;
@@ -328,18 +348,7 @@ function fillColumn(values, next, end) {
     offsets[base + 2 * i] = used;
     offsets[base + 2 * i + 1] = 0;
     const value = values[i];
-    if (typeof value !== 'string') {
-      used += putData(value, at + used, i);
-      continue;
-    }
-    const n = value.length;
-    let j = 0;
-    for (; j < n; j++) {
-      const c = value.charCodeAt(j);
-      if (c >= 0x80) break;
-      memory[at + used + j] = c;
-    }
-    used += j === n ? n : j + utf8.encodeInto(value.slice(j), memory.subarray(at + used + j)).written;
+    used += typeof value === 'string' ? putText(memory, value, at + used) : putData(value, at + used, i);
   }
   offsets[base + 2 * end] = used;
   offsets[base + 2 * end + 1] = 0;
@@ -396,7 +405,7 @@ function encodeValues(keyword, values, options, flags) {
       const memory = heap();
       for (let i = 0; i < done; i++)
         if (memory[statuses + i] === STATUS_REJECTED)
-          throw new ExactError(exactReasonOf(keyword, values[first + i], ...options), first + i);
+          throw new ExactError(exactReason(withData(selected, count, values[first + i])), first + i);
     }
     splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
   };

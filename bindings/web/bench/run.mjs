@@ -63,9 +63,10 @@ async function chromiumSeconds() {
     return null; // no puppeteer-core: npm ci first
   }
   const work = mkdtempSync(join(tmpdir(), 'stavewise-bench-'));
-  const server = await chromium.serve(packageDir, { '/bench/': here });
-  const browser = await chromium.launchChromium(join(work, 'profile'));
+  let server, browser;
   try {
+    server = await chromium.serve(packageDir, { '/bench/': here });
+    browser = await chromium.launchChromium(join(work, 'profile'));
     const page = await browser.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/demo/index.html`);
     const seconds = {};
@@ -83,8 +84,8 @@ async function chromiumSeconds() {
     }
     return { seconds, version: await browser.version() };
   } finally {
-    await browser.close();
-    await new Promise((resolve) => server.close(resolve));
+    await browser?.close();
+    if (server) await new Promise((resolve) => server.close(resolve));
     rmSync(work, { recursive: true, force: true });
   }
 }

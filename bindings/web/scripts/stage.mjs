@@ -10,7 +10,7 @@
 //           the README's test build makes
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { fontClass } from '../fonts.js';
 
@@ -63,14 +63,15 @@ function inlineSources(fontsOut, stem) {
   return [`url("data:${mime};base64,${readFileSync(file).toString('base64')}") format("${type}")`];
 }
 
-function styleSheet(fontsOut, sourcesOf = fontSources) {
+// The rules for the TrueType files ttfs of fontsOut.
+function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
   const rules = [
     '/* stavewise: the barcode fonts, one class per font. A font string must be',
     '   set exactly as it is: no wrapping or collapsing of its spaces (Code 128 and',
     '   the two-of-five pairs draw bars with the space character), no letter or',
     '   word spacing, no kerning and no ligatures. */',
   ];
-  for (const ttf of readdirSync(fontsOut).filter((f) => f.endsWith('.ttf')).sort()) {
+  for (const ttf of [...ttfs].sort()) {
     const stem = basename(ttf, '.ttf');
     const family = familyOf(readFileSync(join(fontsOut, ttf)));
     const sources = sourcesOf(fontsOut, stem);
@@ -100,8 +101,9 @@ function styleSheet(fontsOut, sourcesOf = fontSources) {
 // demo/standalone.html: the demo page as one file, for opening from a local
 // folder, where browsers load no module script and fetch no file: URL. Its
 // modules are joined into one inline module, less their imports (which are of
-// each other) and export keywords; the module and the fonts are data URLs.
-function standalonePage(out) {
+// each other) and export keywords; the module and the fonts in ttfs (the
+// keywords' fonts, the only ones the page sets) are data URLs.
+function standalonePage(out, ttfs) {
   const read = (file) => readFileSync(join(out, file), 'utf8');
   const wasm = `data:application/wasm;base64,${readFileSync(join(out, 'stavewise.wasm')).toString('base64')}`;
   const script = ['fonts.js', 'stavewise.js', 'demo/demo.js']
@@ -111,7 +113,7 @@ function standalonePage(out) {
   if (script.includes('</script') || !script.includes(wasm)) throw new Error('cannot inline the demo script');
   const style = (css) => `<style>\n${css}</style>`;
   const page = read('demo/index.html')
-    .replace('<link rel="stylesheet" href="../stavewise.css">', () => style(styleSheet(join(out, 'fonts'), inlineSources)))
+    .replace('<link rel="stylesheet" href="../stavewise.css">', () => style(styleSheet(join(out, 'fonts'), ttfs, inlineSources)))
     .replace('<link rel="stylesheet" href="demo.css">', () => style(read('demo/demo.css')))
     .replace('<script type="module" src="demo.js"></script>', () => `<script type="module">\n${script}</script>`);
   writeFileSync(join(out, 'demo', 'standalone.html'), page);
@@ -125,7 +127,7 @@ function copyTree(from, to) {
   }
 }
 
-function main() {
+async function main() {
   const manifest = JSON.parse(readFileSync(join(here, 'package.json'), 'utf8'));
   mkdirSync(out, { recursive: true });
   if (out !== here) {
@@ -147,10 +149,11 @@ function main() {
   for (const kind of ['woff2', 'ttf'])
     for (const file of readdirSync(join(repository, 'fonts', kind)).filter((f) => f.endsWith(`.${kind}`)))
       copyFileSync(join(repository, 'fonts', kind, file), join(fontsOut, file));
-  writeFileSync(join(out, 'stavewise.css'), styleSheet(fontsOut));
+  writeFileSync(join(out, 'stavewise.css'), styleSheet(fontsOut, readdirSync(fontsOut).filter((f) => f.endsWith('.ttf'))));
   for (const licence of ['LICENSE', 'OFL.txt', 'fonts/OCR-B-NOTICE.txt'])
     copyFileSync(join(repository, licence), join(out, basename(licence)));
-  standalonePage(out);
+  const { keywords } = await import(pathToFileURL(join(out, 'stavewise.js')).href);
+  standalonePage(out, new Set(keywords().map((info) => info.fontFile)));
 }
 
-main();
+await main();

@@ -46,25 +46,29 @@ function decoded(text) {
     .trim();
 }
 
+// A decoder or a PDF tool, given a minute at most.
+const run = (command, args) => execFileSync(command, args, { timeout: 60_000 }).toString();
+
 // Both decoders read what `expected` says. zbar reads UPC-A as EAN-13, with a leading zero.
 function assertScans(image, expected, what) {
   const [forZbar, forZxing] = Array.isArray(expected) ? expected : [expected, expected];
-  const zbar = execFileSync('zbarimg', ['--quiet', '--raw', image]).toString().split('\n').filter(Boolean);
+  const zbar = run('zbarimg', ['--quiet', '--raw', image]).split('\n').filter(Boolean);
   assert.deepEqual(zbar.map(decoded).map((z) => (z === `0${forZbar}` ? forZbar : z)), [forZbar], `zbar: ${what}`);
-  const zxing = execFileSync('ZXingReader', ['-bytes', image]).toString();
+  const zxing = run('ZXingReader', ['-bytes', image]);
   assert.equal(decoded(zxing), forZxing, `ZXing-C++: ${what}`);
 }
 
 test('the demo page draws scannable symbols and prints a scannable label sheet, offline', { timeout: 300_000 }, async (t) => {
   const work = mkdtempSync(join(tmpdir(), 'stavewise-browser-'));
-  const server = await serve(packageDir);
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  const browser = await launchChromium(join(work, 'profile'));
+  let server, browser;
   t.after(async () => {
-    await browser.close();
-    await new Promise((resolve) => server.close(resolve));
+    await browser?.close();
+    if (server) await new Promise((resolve) => server.close(resolve));
     rmSync(work, { recursive: true, force: true });
   });
+  server = await serve(packageDir);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await launchChromium(join(work, 'profile'));
 
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
@@ -145,19 +149,19 @@ test('the demo page draws scannable symbols and prints a scannable label sheet, 
   await page.evaluate(() => document.fonts.ready);
   const pdf = join(work, 'labels.pdf');
   await page.pdf({ path: pdf, format: 'A4', printBackground: true });
-  assert.match(execFileSync('pdffonts', [pdf]).toString(), /Stavewise/, 'the font is embedded');
+  assert.match(run('pdffonts', [pdf]), /Stavewise/, 'the font is embedded');
 
   // Labels of 95 x 40 mm, two across, from the 10 mm page margin; 300 dpi.
   const px = (mm) => Math.round((mm * 300) / 25.4);
   const whole = join(work, 'sheet');
-  execFileSync('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', pdf, whole]);
-  const all = execFileSync('zbarimg', ['--quiet', '--raw', `${whole}.png`]).toString().split('\n').filter(Boolean);
+  run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', pdf, whole]);
+  const all = run('zbarimg', ['--quiet', '--raw', `${whole}.png`]).split('\n').filter(Boolean);
   assert.deepEqual(all.sort(), [...values].sort(), 'zbar reads every label of the page');
   for (const [i, value] of values.entries()) {
     const label = join(work, `label-${i}`);
     const [x, y] = [10 + 95 * (i % 2), 10 + 40 * Math.floor(i / 2)];
-    execFileSync('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', '-x', String(px(x)), '-y', String(px(y)),
-                              '-W', String(px(95)), '-H', String(px(40)), pdf, label]);
+    run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', '-x', String(px(x)), '-y', String(px(y)),
+                     '-W', String(px(95)), '-H', String(px(40)), pdf, label]);
     assertScans(`${label}.png`, value, `label ${i}`);
   }
   assert.deepEqual(refused, [], 'the page asked for nothing beyond its own folder');

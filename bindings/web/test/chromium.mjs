@@ -16,10 +16,10 @@ const TYPES = {
 // Resolves to the listening server; close it when done.
 export function serve(root, routes = {}) {
   const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
-    const prefix = Object.keys(routes).find((p) => path.startsWith(p));
-    const file = prefix ? join(routes[prefix], path.slice(prefix.length)) : join(root, path);
     try {
+      const path = normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
+      const prefix = Object.keys(routes).find((p) => path.startsWith(p));
+      const file = prefix ? join(routes[prefix], path.slice(prefix.length)) : join(root, path);
       const body = readFileSync(file);
       response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
       response.end(body);

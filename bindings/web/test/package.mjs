@@ -1,5 +1,5 @@
 // The staged package under test (STAVEWISE_PACKAGE, set by CTest), imported as
-// a user imports it, and the shared corpus's paths.
+// a user imports it.
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
