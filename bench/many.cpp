@@ -20,7 +20,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: stavewise_many KEYWORD FILE RUNS [OPTION...]\n");
         return 2;
     }
+    const int runs = std::atoi(argv[3]);
+    if (runs < 1) {
+        std::fprintf(stderr, "stavewise_many: RUNS must be at least 1\n");
+        return 2;
+    }
     std::ifstream file(argv[2], std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "stavewise_many: cannot open %s\n", argv[2]);
+        return 1;
+    }
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // The column: the lines without their line feeds, as Arrow holds strings.
     std::string column;
@@ -41,7 +50,7 @@ int main(int argc, char** argv) {
     std::vector<std::int64_t> outOffsets(count + 1);
     std::vector<double> seconds;
     std::size_t bytes = 0;
-    for (int run = 0; run < std::atoi(argv[3]); ++run) {
+    for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         bytes = 0;
         for (std::size_t from = 0; from < count;) {

@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         at = bar + 1;
     }
     const std::size_t count = offsets.size() - 1;
-    std::unique_ptr<char[]> exactColumn(new char[column.size() + 1]);
+    std::unique_ptr<char[]> exactColumn(new char[column.size()]);
     std::memcpy(exactColumn.get(), column.data(), column.size());
     std::vector<char> out(count * 1200 + 1);
     std::vector<std::int64_t> outOffsets(count + 1);

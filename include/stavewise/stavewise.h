@@ -105,7 +105,10 @@ STAVEWISE_API stavewise_status stavewise_exact_reason(const char* keyword, const
  * many were: all of them (count) with STAVEWISE_OK, or, with
  * STAVEWISE_BUFFER_TOO_SMALL, those before the first that did not fit, whose
  * out_offsets and record_status are set; continue with the rest (data_offsets
- * + *done, count - *done) into more room. Nothing is allocated per record. */
+ * + *done, count - *done) into more room. Nothing is allocated per record.
+ * Offsets are checked as the records are reached: after
+ * STAVEWISE_INVALID_ARGUMENT (with *done 0), out, out_offsets and record_status
+ * may hold the records before a bad offset. */
 STAVEWISE_API stavewise_status stavewise_encode_many(const char* keyword, const int* options, size_t option_count,
                                                      unsigned flags, const char* data, const int64_t* data_offsets,
                                                      size_t count, char* out, size_t out_size, int64_t* out_offsets,

@@ -2,6 +2,14 @@
 
 namespace stavewise::api {
 
+void appendNumber(std::string& out, std::size_t n) {
+    char digits[24];
+    char* p = digits + sizeof digits;
+    do *--p = static_cast<char>('0' + n % 10);
+    while ((n /= 10) != 0);
+    out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
 namespace {
 
 void appendByte(std::string& out, unsigned char c) {
@@ -14,23 +22,13 @@ void appendByte(std::string& out, unsigned char c) {
     out.push_back(HEX[c & 15]);
 }
 
-// Numbers written in place: std::to_string would make a string per reason.
-void appendNumber(std::string& out, std::size_t n) {
-    char digits[24];
-    char* p = digits + sizeof digits;
-    do *--p = static_cast<char>('0' + n % 10);
-    while ((n /= 10) != 0);
-    out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
-}
-
 void appendCounted(std::string& out, std::size_t count, exact::Unit unit) {
     appendNumber(out, count);
     out.append(unit == exact::Unit::Digits ? EXACT_DIGIT : EXACT_CHARACTER);
     if (count != 1) out.append(EXACT_PLURAL);
 }
 
-}  // namespace
-
+// What the loss is: "'a' (byte 1) cannot be encoded", appended to text.
 void appendLoss(std::string& text, const exact::Loss& loss) {
     using Kind = exact::Loss::Kind;
     switch (loss.kind) {
@@ -76,6 +74,8 @@ void appendLoss(std::string& text, const exact::Loss& loss) {
             break;
     }
 }
+
+}  // namespace
 
 void appendExactReason(std::string& out, const KeywordRow& row, const exact::Loss& loss) {
     out.append(row.keyword).append(EXACT_SEPARATOR);

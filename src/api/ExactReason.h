@@ -1,6 +1,7 @@
 // ExactReason.h: why --exact rejects a record, as one line of English.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,9 @@ inline constexpr std::string_view EXACT_CHECK_SUFFIX = " computed";
 inline constexpr std::string_view EXACT_NOT_CANONICAL = "not in canonical form: the symbol would carry ";
 inline constexpr std::string_view EXACT_EMPTY_BRACKETS = "empty brackets () leave the symbol without data";
 
-// What the loss is: "'a' (byte 1) cannot be encoded", appended to out.
-void appendLoss(std::string& out, const exact::Loss& loss);
+// n in decimal, appended to out in place: std::to_string would make a string
+// each time.
+void appendNumber(std::string& out, std::size_t n);
 
 // The keyword and the loss: "EAN13: 14 digits given, 12 or 13 needed".
 // Batch mode appends it to a line it keeps, so a rejected record costs no

@@ -47,21 +47,24 @@ constexpr std::array<const OptionLabel*, 2> ONE(const OptionLabel& option) { ret
 // One module is 1/16 em in the fonts drawn on a module grid; DataBar's one
 // glyph per element wants 14 modules to the em, and POSTNET's bar pitch is
 // 300 units of an 1100-unit em (1/22 in at 12 pt).
-constexpr FontInfo CODE128{"Stavewise Code 128", "StavewiseCode128.ttf", 1024, 64, false};
-constexpr FontInfo CODE39{"Stavewise Code 39", "StavewiseCode39.ttf", 1024, 64, false};
-constexpr FontInfo CODE93{"Stavewise Code 93", "StavewiseCode93.ttf", 1024, 64, false};
-constexpr FontInfo CODABAR{"Stavewise Codabar", "StavewiseCodabar.ttf", 1024, 64, false};
-constexpr FontInfo PLESSEY{"Stavewise Modified Plessey", "StavewisePlessey.ttf", 1024, 64, false};
+constexpr FontInfo gridFont(const char* family, const char* file, bool drawsText) {
+    return {family, file, 1024, 64, drawsText};
+}
+constexpr FontInfo CODE128 = gridFont("Stavewise Code 128", "StavewiseCode128.ttf", false);
+constexpr FontInfo CODE39 = gridFont("Stavewise Code 39", "StavewiseCode39.ttf", false);
+constexpr FontInfo CODE93 = gridFont("Stavewise Code 93", "StavewiseCode93.ttf", false);
+constexpr FontInfo CODABAR = gridFont("Stavewise Codabar", "StavewiseCodabar.ttf", false);
+constexpr FontInfo PLESSEY = gridFont("Stavewise Modified Plessey", "StavewisePlessey.ttf", false);
 constexpr FontInfo POSTNET_FONT{"Stavewise POSTNET", "StavewisePOSTNET.ttf", 1100, 300, false};
-constexpr FontInfo I2OF5{"Stavewise Interleaved 2 of 5", "StavewiseI2of5.ttf", 1024, 64, false};
-constexpr FontInfo ITF14_FONT{"Stavewise ITF-14", "StavewiseITF14.ttf", 1024, 64, false};
-constexpr FontInfo INDUSTRIAL{"Stavewise Industrial 2 of 5", "StavewiseIndustrial2of5.ttf", 1024, 64, false};
+constexpr FontInfo I2OF5 = gridFont("Stavewise Interleaved 2 of 5", "StavewiseI2of5.ttf", false);
+constexpr FontInfo ITF14_FONT = gridFont("Stavewise ITF-14", "StavewiseITF14.ttf", false);
+constexpr FontInfo INDUSTRIAL = gridFont("Stavewise Industrial 2 of 5", "StavewiseIndustrial2of5.ttf", false);
 // UPC-A has a font of its own: its check-digit glyphs are EAN-13's G set and
 // UPC-E's start guard. These and the add-ons draw their digits under (or above)
 // the bars, as on a product.
-constexpr FontInfo EAN{"Stavewise EAN", "StavewiseEAN.ttf", 1024, 64, true};
-constexpr FontInfo UPCA_FONT{"Stavewise UPC-A", "StavewiseUPCA.ttf", 1024, 64, true};
-constexpr FontInfo ADDON{"Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", 1024, 64, true};
+constexpr FontInfo EAN = gridFont("Stavewise EAN", "StavewiseEAN.ttf", true);
+constexpr FontInfo UPCA_FONT = gridFont("Stavewise UPC-A", "StavewiseUPCA.ttf", true);
+constexpr FontInfo ADDON = gridFont("Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", true);
 constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72, false};
 
 // Every option defaults to 0, what an option argument without digits reads as.
@@ -82,6 +85,14 @@ constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<c
     return r;
 }
 
+// The row of encodeRow and prepareRow: the options it reads are I...
+template <class Encoder, int... I>
+constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
+                              ExactFunction exact) {
+    return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
+               prepareRow<Encoder, I...>);
+}
+
 // The linkage flag marks a composite symbol, which stavewise never makes.
 Encoded encodeDataBar(std::string data, const int*, bool withText) {
     return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0), withText);
@@ -93,32 +104,28 @@ RecordEncoder prepareDataBar(const int*) {
 }  // namespace
 
 // Row order is the order of comparison; --list prints it too.
-const KeywordRow KEYWORD_TABLE[] = {
-    row("Codabar", 2, NONE, CODABAR, encodeRow<Codabar>, discrete::lossCodabar, prepareRow<Codabar>),
-    row("Code39", 3, ONE(CHECK_DIGIT), CODE39, encodeRow<Code39, 0>, code39::lossCode39, prepareRow<Code39, 0>),
-    row("Code39ASCII", 3, ONE(CHECK_DIGIT), CODE39, encodeRow<Code39ASCII, 0>, code39::lossFullAscii,
-        prepareRow<Code39ASCII, 0>),
-    row("Code93", 3, ONE(CHECK_DIGIT), CODE93, encodeRow<Code93, 0>, code39::lossCode93, prepareRow<Code93, 0>),
-    row("Code128A", 2, NONE, CODE128, encodeRow<Code128A>, code128::lossA, prepareRow<Code128A>),
-    row("Code128B", 2, NONE, CODE128, encodeRow<Code128B>, code128::lossB, prepareRow<Code128B>),
-    row("Code128C", 2, NONE, CODE128, encodeRow<Code128C>, code128::lossC, prepareRow<Code128C>),
-    row("Code128Auto", 2, NONE, CODE128, encodeRow<Code128Auto>, code128::lossAuto, prepareRow<Code128Auto>),
-    row("EXT2", 2, ONE(EXTENDED_STYLE), ADDON, encodeRow<EXT2>, eanupc::lossExt2, prepareRow<EXT2>),
-    row("EXT5", 2, ONE(EXTENDED_STYLE), ADDON, encodeRow<EXT5>, eanupc::lossExt5, prepareRow<EXT5>),
-    row("I2of5", 3, ONE(CHECK_DIGIT), I2OF5, encodeRow<I2of5, 0>, twoof5::lossInterleaved, prepareRow<I2of5, 0>),
-    row("Industrial2of5", 3, ONE(CHECK_DIGIT), INDUSTRIAL, encodeRow<Industrial2of5, 0>, twoof5::lossIndustrial,
-        prepareRow<Industrial2of5, 0>),
-    row("ModifiedPlessy", 3, ONE(CHECK_DIGIT), PLESSEY, encodeRow<ModifiedPlessy, 0>, discrete::lossPlessey,
-        prepareRow<ModifiedPlessy, 0>),
-    row("UPCA", 3, ONE(EXTENDED_STYLE), UPCA_FONT, encodeRow<UPCA, 0>, eanupc::lossUpca, prepareRow<UPCA, 0>),
-    row("UPCE", 3, ONE(EXTENDED_STYLE), EAN, encodeRow<UPCE, 0>, eanupc::lossUpce, prepareRow<UPCE, 0>),
-    row("EAN13", 3, ONE(EXTENDED_STYLE), EAN, encodeRow<EAN13, 0>, eanupc::lossEan13, prepareRow<EAN13, 0>),
-    row("EAN8", 3, ONE(EXTENDED_STYLE), EAN, encodeRow<EAN8, 0>, eanupc::lossEan8, prepareRow<EAN8, 0>),
-    row("POSTNET", 2, NONE, POSTNET_FONT, encodeRow<POSTNET>, discrete::lossPostnet, prepareRow<POSTNET>),
+constexpr KeywordRow KEYWORD_TABLE[] = {
+    classRow<Codabar>("Codabar", NONE, CODABAR, discrete::lossCodabar),
+    classRow<Code39, 0>("Code39", ONE(CHECK_DIGIT), CODE39, code39::lossCode39),
+    classRow<Code39ASCII, 0>("Code39ASCII", ONE(CHECK_DIGIT), CODE39, code39::lossFullAscii),
+    classRow<Code93, 0>("Code93", ONE(CHECK_DIGIT), CODE93, code39::lossCode93),
+    classRow<Code128A>("Code128A", NONE, CODE128, code128::lossA),
+    classRow<Code128B>("Code128B", NONE, CODE128, code128::lossB),
+    classRow<Code128C>("Code128C", NONE, CODE128, code128::lossC),
+    classRow<Code128Auto>("Code128Auto", NONE, CODE128, code128::lossAuto),
+    classRow<EXT2>("EXT2", ONE(EXTENDED_STYLE), ADDON, eanupc::lossExt2),
+    classRow<EXT5>("EXT5", ONE(EXTENDED_STYLE), ADDON, eanupc::lossExt5),
+    classRow<I2of5, 0>("I2of5", ONE(CHECK_DIGIT), I2OF5, twoof5::lossInterleaved),
+    classRow<Industrial2of5, 0>("Industrial2of5", ONE(CHECK_DIGIT), INDUSTRIAL, twoof5::lossIndustrial),
+    classRow<ModifiedPlessy, 0>("ModifiedPlessy", ONE(CHECK_DIGIT), PLESSEY, discrete::lossPlessey),
+    classRow<UPCA, 0>("UPCA", ONE(EXTENDED_STYLE), UPCA_FONT, eanupc::lossUpca),
+    classRow<UPCE, 0>("UPCE", ONE(EXTENDED_STYLE), EAN, eanupc::lossUpce),
+    classRow<EAN13, 0>("EAN13", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan13),
+    classRow<EAN8, 0>("EAN8", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan8),
+    classRow<POSTNET>("POSTNET", NONE, POSTNET_FONT, discrete::lossPostnet),
     row("GS1Databar14", 2, NONE, DATABAR, encodeDataBar, gs1::lossDataBar14, prepareDataBar),
-    row("ITF14", 4, {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, encodeRow<ITF14, 0, 1>, twoof5::lossInterleaved,
-        prepareRow<ITF14, 0, 1>),
-    row("UCCEAN", 3, ONE(STRICT_GS1), CODE128, encodeRow<UCCEAN, 0>, gs1::lossUccean, prepareRow<UCCEAN, 0>),
+    classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved),
+    classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean),
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);

@@ -144,6 +144,42 @@ inline constexpr std::string_view SUFFIX_ALL = "_ALL";
 
 constexpr bool printsText(OutputMode mode) { return mode != OutputMode::Plain; }
 
+// One record as a single run prints it, less its last line feed: the font
+// string, the human-readable text, or both on two lines. other receives the
+// half that goes second or nowhere, and is left empty.
+template <OutputMode MODE>
+void appendPrinted(const RecordEncoder& encoder, std::string_view data, AppendBuffer& out, AppendBuffer& other) {
+    if constexpr (MODE == OutputMode::Plain) {
+        encoder.append(data, out, other, /*withText=*/false);
+    } else if constexpr (MODE == OutputMode::HumanReadable) {
+        encoder.append(data, other, out, /*withText=*/true);
+    } else {
+        encoder.append(data, out, other, /*withText=*/true);
+        out.push_back('\n');
+        out.append(other.view());
+    }
+    other.clear();
+}
+
+// pick(mode, exact) with both as std::integral_constant: what it picks is
+// made for the output mode and for exact or not, so that a loop over records
+// decides neither again per record.
+template <class Pick>
+auto forModeAndExact(OutputMode mode, bool exact, Pick pick) {
+    const auto withExact = [exact, &pick](auto modeConstant) {
+        return exact ? pick(modeConstant, std::true_type{}) : pick(modeConstant, std::false_type{});
+    };
+    switch (mode) {
+        case OutputMode::HumanReadable:
+            return withExact(std::integral_constant<OutputMode, OutputMode::HumanReadable>{});
+        case OutputMode::Both:
+            return withExact(std::integral_constant<OutputMode, OutputMode::Both>{});
+        case OutputMode::Plain:
+            break;
+    }
+    return withExact(std::integral_constant<OutputMode, OutputMode::Plain>{});
+}
+
 struct Selection {
     const KeywordRow* row;
     OutputMode mode;

@@ -136,27 +136,28 @@ stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
     std::size_t used = 0;   // bytes copied out
     std::size_t first = 0;  // the block's first record
     for (std::size_t i = 0; i < m.count; ++i) {
+        // Checked here rather than all up front, so that a caller continuing
+        // into a small buffer does not have the rest checked again each call.
+        if (m.dataOffsets[i + 1] < m.dataOffsets[i] || m.dataOffsets[i + 1] > m.dataOffsets[m.count]) {
+            done = 0;
+            return STAVEWISE_INVALID_ARGUMENT;
+        }
         const std::size_t length = static_cast<std::size_t>(m.dataOffsets[i + 1] - m.dataOffsets[i]);
         const char* record = length == 0 ? padded : m.data + m.dataOffsets[i];
         if (length > 0 && static_cast<std::size_t>(columnEnd - record) < RECORD_READ_AHEAD)
             record = std::copy_n(record, length, padded) - length;
         const std::string_view bytes(record, length);
         unsigned char status = STAVEWISE_OK;
-        if (EXACT && m.exact(bytes, m.options)) {
+        if (EXACT && m.exact(bytes, m.options))
             status = STAVEWISE_REJECTED;
-        } else if constexpr (MODE == OutputMode::Plain) {
-            m.encoder.append(bytes, block, other, /*withText=*/false);
-        } else if constexpr (MODE == OutputMode::HumanReadable) {
-            m.encoder.append(bytes, other, block, /*withText=*/true);
-        } else {
-            m.encoder.append(bytes, block, other, /*withText=*/true);
-            block.push_back('\n');
-            block.append(other.view());
-        }
-        other.clear();
+        else
+            appendPrinted<MODE>(m.encoder, bytes, block, other);
         m.outOffsets[i + 1] = static_cast<int64_t>(used + block.size());
         if (m.recordStatus != nullptr) m.recordStatus[i] = status;
-        if (block.size() >= BLOCK) {
+        // Copied out as soon as a record does not fit what is left of out: a
+        // caller continuing into a small buffer has no more encoded than it
+        // takes.
+        if (block.size() >= BLOCK || used + block.size() > m.outSize) {
             if (!copyBlock(m, block, first, i + 1, used, done)) return STAVEWISE_BUFFER_TOO_SMALL;
             block.clear();
             first = i + 1;
@@ -164,27 +165,6 @@ stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
     }
     if (!copyBlock(m, block, first, m.count, used, done)) return STAVEWISE_BUFFER_TOO_SMALL;
     return STAVEWISE_OK;
-}
-
-using RecordsFunction = stavewise_status (*)(const ManyRecords&, std::size_t&);
-
-template <OutputMode MODE>
-RecordsFunction encodeRecordsIn(bool exact) {
-    return exact ? encodeRecords<MODE, true> : encodeRecords<MODE, false>;
-}
-
-// The loop made for each output mode and exactness, so neither is decided
-// again per record.
-RecordsFunction encodeRecordsIn(OutputMode mode, bool exact) {
-    switch (mode) {
-        case OutputMode::HumanReadable:
-            return encodeRecordsIn<OutputMode::HumanReadable>(exact);
-        case OutputMode::Both:
-            return encodeRecordsIn<OutputMode::Both>(exact);
-        case OutputMode::Plain:
-            break;
-    }
-    return encodeRecordsIn<OutputMode::Plain>(exact);
 }
 
 }  // namespace
@@ -268,8 +248,9 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
         *done = 0;
         if (data_offsets == nullptr || out_offsets == nullptr || !validBytes(out, out_size))
             return STAVEWISE_INVALID_ARGUMENT;
-        for (size_t i = 0; i < count; ++i)
-            if (data_offsets[i] < 0 || data_offsets[i + 1] < data_offsets[i]) return STAVEWISE_INVALID_ARGUMENT;
+        // The column's ends; the records between them are checked as they come.
+        if (count > 0 && (data_offsets[0] < 0 || data_offsets[count] < data_offsets[0]))
+            return STAVEWISE_INVALID_ARGUMENT;
         const std::size_t columnLength = count > 0 ? static_cast<std::size_t>(data_offsets[count] - data_offsets[0]) : 0;
         // The column as one record, to look the call up and check it.
         Record r{};
@@ -277,7 +258,9 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
             return status;
         const ManyRecords many{r.row->prepare(r.options.data()), data, data_offsets, count, out, out_size,
                                out_offsets, record_status, r.row->exact, r.options.data()};
-        return encodeRecordsIn(r.mode, (flags & STAVEWISE_EXACT) != 0)(many, *done);
+        return forModeAndExact(r.mode, (flags & STAVEWISE_EXACT) != 0, [](auto mode, auto isExact) {
+            return encodeRecords<mode, isExact>;
+        })(many, *done);
     });
 }
 

@@ -28,31 +28,14 @@ constexpr std::size_t OUTPUT_CAPACITY = 2 * CHUNK;
 
 static_assert(RECORD_READ_AHEAD >= LINE_FEED_BLOCK, "the line feed scan reads whole blocks past the data");
 
-// What a record's output goes through besides the output buffer: the half of
-// the encoding the mode does not print first. Kept for the whole run, so its
-// capacity stays and a record costs no allocation once the first are done.
-struct Scratch {
-    AppendBuffer font;
-    AppendBuffer text;
-};
-
 // One record's output, encoded straight into the output buffer: exactly what
-// a single run with the record as its data prints.
+// a single run with the record as its data prints. other, the half of the
+// encoding printed second or not at all, is kept for the whole run, so its
+// capacity stays and a record costs no allocation once the first are done.
 template <OutputMode MODE>
-void appendRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch) {
-    if constexpr (MODE == OutputMode::Plain) {
-        encoder.append(line, out, scratch.text, /*withText=*/false);
-        out.push_back('\n');
-    } else if constexpr (MODE == OutputMode::HumanReadable) {
-        encoder.append(line, scratch.font, out, /*withText=*/true);
-        out.push_back('\n');
-    } else {
-        encoder.append(line, out, scratch.text, /*withText=*/true);
-        out.push_back('\n');
-        out.append(scratch.text.view()).push_back('\n');
-    }
-    scratch.font.clear();
-    scratch.text.clear();
+void appendRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other) {
+    api::appendPrinted<MODE>(encoder, line, out, other);
+    out.push_back('\n');
 }
 
 // A record --exact rejects prints an empty line in place of each line, so
@@ -71,20 +54,20 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 
 // One record. exact is null unless EXACT (--exact was given).
 template <OutputMode MODE, bool EXACT>
-void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch,
+void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
     line = withoutCarriageReturn(line);
     if (EXACT && !exact->accepts(line)) return appendRejected<MODE>(out);
-    appendRecord<MODE>(encoder, line, out, scratch);
+    appendRecord<MODE>(encoder, line, out, other);
 }
 
 // A line longer than the input buffer, folded while it streamed past (its CR
 // already left out).
 template <OutputMode MODE, bool EXACT>
-void encodeFolded(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, Scratch& scratch,
+void encodeFolded(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
     if (EXACT && !exact->accepts(line, encoder.keptHead())) return appendRejected<MODE>(out);
-    appendRecord<MODE>(encoder, std::string_view(line.kept, line.size), out, scratch);
+    appendRecord<MODE>(encoder, std::string_view(line.kept, line.size), out, other);
 }
 
 // A line that has filled the input buffer: from then on it is folded into
@@ -96,24 +79,20 @@ public:
         clear();
     }
 
-    bool active() const { return active_; }
-    void fold(std::string_view piece) {
-        encoder_.fold(line_, piece, findDropped_);
-        active_ = true;
-    }
+    // Folding begins with a full buffer, so a line being folded is never empty.
+    bool active() const { return line_.length != 0; }
+    void fold(std::string_view piece) { encoder_.fold(line_, piece, findDropped_); }
     // Its kept bytes are followed by RECORD_READ_AHEAD readable ones.
     const FoldedLine& line() const { return line_; }
     void clear() {
         line_ = FoldedLine{};
         line_.kept = kept_.data();
-        active_ = false;
     }
 
 private:
     const RecordEncoder& encoder_;
     std::string kept_;
     bool findDropped_;
-    bool active_ = false;
     FoldedLine line_;
 };
 
@@ -123,45 +102,27 @@ struct RecordLoop {
     // Every record that ends in input[from, filled), the first starting at
     // lineStart, which moves past each; false once the output has failed.
     bool (*encodeLines)(const RecordEncoder& encoder, const char* input, std::size_t from, std::size_t filled,
-                        std::size_t& lineStart, Output& out, Scratch& scratch, RecordCheck* exact);
+                        std::size_t& lineStart, Output& out, AppendBuffer& other, RecordCheck* exact);
     // The last record, which ends the input without a line feed.
-    void (*encodeLast)(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, Scratch& scratch,
+    void (*encodeLast)(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other,
                        RecordCheck* exact);
-    void (*encodeFolded)(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, Scratch& scratch,
+    void (*encodeFolded)(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, AppendBuffer& other,
                          RecordCheck* exact);
 };
 
 template <OutputMode MODE, bool EXACT>
 bool encodeLines(const RecordEncoder& encoder, const char* input, std::size_t from, std::size_t filled,
-                 std::size_t& lineStart, Output& out, Scratch& scratch, RecordCheck* exact) {
+                 std::size_t& lineStart, Output& out, AppendBuffer& other, RecordCheck* exact) {
     for (std::size_t block = from; block < filled; block += LINE_FEED_BLOCK) {
         for (std::uint64_t feeds = lineFeeds(input + block, filled - block); feeds != 0; feeds &= feeds - 1) {
             const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(feeds));
             encodeRecord<MODE, EXACT>(encoder, std::string_view(input + lineStart, end - lineStart), out.buffer(),
-                                      scratch, exact);
+                                      other, exact);
             lineStart = end + 1;
             if (out.pending() >= CHUNK && !out.flush()) return false;
         }
     }
     return true;
-}
-
-template <OutputMode MODE>
-RecordLoop recordLoop(bool exact) {
-    if (exact) return {encodeLines<MODE, true>, encodeRecord<MODE, true>, encodeFolded<MODE, true>};
-    return {encodeLines<MODE, false>, encodeRecord<MODE, false>, encodeFolded<MODE, false>};
-}
-
-RecordLoop recordLoop(OutputMode mode, bool exact) {
-    switch (mode) {
-        case OutputMode::HumanReadable:
-            return recordLoop<OutputMode::HumanReadable>(exact);
-        case OutputMode::Both:
-            return recordLoop<OutputMode::Both>(exact);
-        case OutputMode::Plain:
-            break;
-    }
-    return recordLoop<OutputMode::Plain>(exact);
 }
 
 }  // namespace
@@ -180,9 +141,11 @@ int runBatch(const api::Selection& selection, const int* options, int inputFd, O
     std::string input(room + RECORD_READ_AHEAD, '\0');
     std::size_t kept = 0;  // bytes of an unfinished line at the front of input
     const RecordEncoder encoder = selection.row->prepare(options);
-    const RecordLoop loop = recordLoop(selection.mode, exactCheck != nullptr);
+    const RecordLoop loop = api::forModeAndExact(selection.mode, exactCheck != nullptr, [](auto mode, auto isExact) {
+        return RecordLoop{encodeLines<mode, isExact>, encodeRecord<mode, isExact>, encodeFolded<mode, isExact>};
+    });
     LongLine longLine(encoder, /*findDropped=*/exactCheck != nullptr);
-    Scratch scratch;
+    AppendBuffer other;
     out.buffer().reserve(OUTPUT_CAPACITY);
     for (;;) {
         // The next read may block: whoever feeds us a line at a time must see
@@ -213,12 +176,12 @@ int runBatch(const api::Selection& selection, const int* options, int inputFd, O
             }
             const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(feed) - input.data());
             longLine.fold(withoutCarriageReturn(std::string_view(input.data(), end)));
-            loop.encodeFolded(encoder, longLine.line(), out.buffer(), scratch, exactCheck);
+            loop.encodeFolded(encoder, longLine.line(), out.buffer(), other, exactCheck);
             longLine.clear();
             lineStart = end + 1;
         }
         // The kept bytes hold no line feed.
-        if (!loop.encodeLines(encoder, input.data(), std::max(kept, lineStart), filled, lineStart, out, scratch,
+        if (!loop.encodeLines(encoder, input.data(), std::max(kept, lineStart), filled, lineStart, out, other,
                               exactCheck))
             break;
         kept = filled - lineStart;
@@ -226,9 +189,9 @@ int runBatch(const api::Selection& selection, const int* options, int inputFd, O
     }
     if (!out.failed() && longLine.active()) {
         longLine.fold(withoutCarriageReturn(std::string_view(input.data(), kept)));
-        loop.encodeFolded(encoder, longLine.line(), out.buffer(), scratch, exactCheck);
+        loop.encodeFolded(encoder, longLine.line(), out.buffer(), other, exactCheck);
     } else if (!out.failed() && kept > 0) {
-        loop.encodeLast(encoder, std::string_view(input.data(), kept), out.buffer(), scratch, exactCheck);
+        loop.encodeLast(encoder, std::string_view(input.data(), kept), out.buffer(), other, exactCheck);
     }
     if (!out.flush()) {
         err.item(std::string(WRITE_ERROR_PREFIX) + std::strerror(out.errorNumber()));

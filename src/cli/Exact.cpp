@@ -12,8 +12,7 @@ void report(Output& err, std::string& line, std::size_t record, const KeywordRow
     line.assign(EXACT_PREFIX);
     if (record != 0) {
         line.append(EXACT_RECORD_PREFIX);
-        const std::size_t at = line.size();
-        for (std::size_t n = record; n != 0; n /= 10) line.insert(at, 1, static_cast<char>('0' + n % 10));
+        api::appendNumber(line, record);
         line.append(api::EXACT_SEPARATOR);
     }
     api::appendExactReason(line, row, loss);

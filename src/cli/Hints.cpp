@@ -35,6 +35,30 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
+// The keyword form nearest to text by edit distance, ignoring case, or empty
+// when none is within a third of its length.
+std::string nearestKeyword(std::string_view text) {
+    std::string best;
+    std::size_t bestDistance = 0;
+    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
+        for (std::string_view suffix : {std::string_view(), api::SUFFIX_HRT, api::SUFFIX_ALL}) {
+            std::string form(api::KEYWORD_TABLE[i].keyword);
+            form.append(suffix);
+            // A slip is at most a third of the word; the length difference alone
+            // rules out most forms, and any argument far longer than a keyword.
+            const std::size_t limit = form.size() / 3;
+            const std::size_t gap = text.size() > form.size() ? text.size() - form.size() : form.size() - text.size();
+            if (gap > limit) continue;
+            const std::size_t distance = editDistance(text, form);
+            if (distance <= limit && (best.empty() || distance < bestDistance)) {
+                best = form;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
 std::string line(std::string_view a, std::string_view b = {}, std::string_view c = {}, std::string_view d = {}) {
     std::string text(HINT_PREFIX);
     text.append(a).append(b).append(c).append(d);
@@ -74,28 +98,6 @@ std::string flagArgumentsHint(std::string_view flag) {
     const FlagHelp* row = findFlag(flag);
     if (!row || row->arguments.empty()) return {};
     return line(flag, HINT_TAKES, row->arguments.substr(1));
-}
-
-std::string nearestKeyword(std::string_view text) {
-    std::string best;
-    std::size_t bestDistance = 0;
-    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
-        for (std::string_view suffix : {std::string_view(), api::SUFFIX_HRT, api::SUFFIX_ALL}) {
-            std::string form(api::KEYWORD_TABLE[i].keyword);
-            form.append(suffix);
-            // A slip is at most a third of the word; the length difference alone
-            // rules out most forms, and any argument far longer than a keyword.
-            const std::size_t limit = form.size() / 3;
-            const std::size_t gap = text.size() > form.size() ? text.size() - form.size() : form.size() - text.size();
-            if (gap > limit) continue;
-            const std::size_t distance = editDistance(text, form);
-            if (distance <= limit && (best.empty() || distance < bestDistance)) {
-                best = form;
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
 }
 
 std::string unknownKeywordHint(std::string_view argument) {

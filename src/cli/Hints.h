@@ -29,8 +29,4 @@ std::string unknownKeywordHint(std::string_view argument);
 // --exact; a single run's data is never looked at, since any bytes are data.
 std::string misplacedFlagHint(int argc, const char* const* argv);
 
-// The keyword form nearest to text by edit distance, ignoring case, or empty
-// when none is within a third of its length.
-std::string nearestKeyword(std::string_view text);
-
 }  // namespace stavewise::cli

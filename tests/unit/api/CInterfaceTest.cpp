@@ -177,7 +177,7 @@ TEST(CInterface, ManyRecordsGiveWhatOneCallEachGives) {
                     std::string joined;
                     std::vector<std::int64_t> offsets{0};
                     for (const std::string& v : records) offsets.push_back(static_cast<std::int64_t>((joined += v).size()));
-                    std::unique_ptr<char[]> column(new char[joined.size() + 1]);
+                    std::unique_ptr<char[]> column(new char[joined.size()]);
                     std::copy(joined.begin(), joined.end(), column.get());
                     std::vector<char> out(records.size() * 1200);
                     std::vector<std::int64_t> outOffsets(records.size() + 1, -1);
@@ -267,6 +267,17 @@ TEST(CInterface, BadArgumentsAreRefusedWithAStatus) {
                                     &done),
               STAVEWISE_UNKNOWN_KEYWORD);
     EXPECT_EQ(done, 0u);
+    // Offsets outside the column or decreasing, at its ends and in the middle.
+    const std::vector<std::vector<std::int64_t>> badOffsets = {{-1, 1}, {2, 1}, {0, 2, 1, 3}};
+    for (std::size_t b = 0; b < badOffsets.size(); ++b) {
+        std::int64_t badOut[4];
+        done = 99;
+        EXPECT_EQ(stavewise_encode_many("Code128B", nullptr, 0, 0, "ABC", badOffsets[b].data(),
+                                        badOffsets[b].size() - 1, out, sizeof out, badOut, nullptr, &done),
+                  STAVEWISE_INVALID_ARGUMENT)
+            << "offsets row " << b;
+        EXPECT_EQ(done, 0u) << "offsets row " << b;
+    }
     std::set<std::string> messages;
     for (int s = STAVEWISE_OK; s <= STAVEWISE_OUT_OF_MEMORY; ++s)
         messages.insert(stavewise_status_message(static_cast<stavewise_status>(s)));
