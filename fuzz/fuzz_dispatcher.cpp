@@ -2,8 +2,8 @@
 // argument can hold), is the argument vector after the program name. The run
 // must end with status 0 or 2 and print exactly one of the outputs the command
 // defines, worked out here independently of the dispatcher's own code. Every
-// keyword of the command's table is covered, with --help, --version, --list
-// and --batch, whose standard input is a fixed set of awkward records. A run
+// keyword of the command's table is covered, with --help, --version, --list,
+// --sizes and --batch, whose standard input is a fixed set of awkward records. A run
 // under --exact must print exactly what the run without it prints, or (status
 // 3) reject: nothing for a single run, empty lines in place of each rejected
 // record in batch mode, with one printable line per rejection on stderr.
@@ -26,6 +26,7 @@
 #include "api/KeywordTable.h"
 #include "cli/Messages.h"
 #include "cli/Output.h"
+#include "cli/Sizes.h"
 
 namespace stavewise::fuzz {
 namespace {
@@ -128,8 +129,25 @@ bool misplacedExact(const std::vector<std::string>& args) {
     return false;
 }
 
+// --sizes takes one resolution: decimal digits only, 1 to the largest. The
+// table it then prints is the sizes tests' to check; here, that it is printed.
+Expected expectedSizes(const std::vector<std::string>& args) {
+    const std::string& dpi = args.size() == 2 ? args[1] : std::string();
+    const bool digits = !dpi.empty() && dpi.size() <= 5 &&
+                        std::all_of(dpi.begin(), dpi.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits && std::stoi(dpi) >= 1 && std::stoi(dpi) <= cli::MAX_DPI) {
+        cli::Output table;
+        cli::printSizes(table, std::stoi(dpi));
+        require(table.flush(), "the sizes table is captured");
+        return {cli::EXIT_OK, table.captured(), ""};
+    }
+    return {cli::EXIT_USAGE, "",
+            std::string(cli::SIZES_USAGE) + std::to_string(cli::MAX_DPI) + ": stavewise --sizes DPI\n"};
+}
+
 Expected expectedRun(const std::vector<std::string>& args) {
     const std::size_t n = args.size();
+    if (n >= 1 && args[0] == "--sizes") return expectedSizes(args);
     if (n == 1 && (args[0] == "--help" || args[0] == "-h")) return {cli::EXIT_OK, helpText(), ""};
     if (n == 1 && args[0] == "--list") return {cli::EXIT_OK, listText(), ""};
     if (n >= 1 && args[0] == "--batch") return expectedBatch(args);
