@@ -214,7 +214,7 @@ function chooseSymbology() {
   const rule = sizeRule(info.keyword);
   const size = $('size');
   const old = previous.sizeRule;
-  if (!old || old.unit !== rule.unit || Number(size.value) === old.nominal) size.value = format(rule.nominal);
+  if (!old || old.unit !== rule.unit || size.value === format(old.nominal)) size.value = format(rule.nominal);
   $('size-label').textContent = rule.label;
   $('size-help').textContent = rule.help;
   previous = { sample: offered(info.keyword).sample, sizeRule: rule };
