@@ -93,7 +93,9 @@ const CAPTION_MM = [2, 3.5];
 const CAPTION_FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 // Every symbol has at least 10 modules of white each side: the fonts carry
 // it where their start and stop glyphs stand alone, the others get padding.
+// Above the bars, a little white keeps them off the edge of a picture.
 const QUIET_MODULES = 10;
+const TOP_MODULES = 2;
 
 const byKeyword = new Map(keywords().map((info) => [info.keyword, info]));
 const offered = (keyword) => SYMBOLOGIES[keyword] ?? { name: keyword, group: 'Others', sample: '' };
@@ -146,10 +148,11 @@ function geometry(info, font, text, xMm) {
     captionWidth = caption * perUnit;
   }
   const width = padLeft + layout.advance + padRight;
+  const padTop = TOP_MODULES * info.moduleUnits;
   const lineHeight = face.ascent - face.descent;
-  const height = lineHeight + 1.25 * caption;
+  const height = padTop + lineHeight + 1.25 * caption;
   return {
-    face, layout, padLeft, padRight, caption, captionWidth, width, height, lineHeight, unitsPerMm,
+    face, layout, padLeft, padRight, padTop, caption, captionWidth, width, height, lineHeight, unitsPerMm,
     fontSizeMm: face.unitsPerEm / unitsPerMm,
     widthMm: width / unitsPerMm, heightMm: height / unitsPerMm,
   };
@@ -254,7 +257,7 @@ function fillFigure(figure, info, font, text, geo) {
   const symbol = figure.querySelector('[role="img"]');
   symbol.className = `bars ${info.fontClass}`;
   symbol.textContent = font;
-  symbol.style.padding = `0 ${em(geo.padRight)} 0 ${em(geo.padLeft)}`;
+  symbol.style.padding = `${em(geo.padTop)} ${em(geo.padRight)} 0 ${em(geo.padLeft)}`;
   symbol.style.width = em(geo.width);
   symbol.setAttribute('aria-label', `${offered(info.keyword).name} barcode: ${text}`);
   // Retail EAN/UPC and the add-ons draw their digits in the font; a text line
@@ -336,7 +339,7 @@ function escapeXml(text) {
 // in every program, with or without the fonts.
 function symbolSvg({ info, text, geo }) {
   const { width, height, unitsPerMm } = geo;
-  const path = geo.face.pathData(geo.layout, geo.padLeft);
+  const path = geo.face.pathData(geo.layout, geo.padLeft, geo.padTop);
   const parts = [
     `<svg xmlns="http://www.w3.org/2000/svg" width="${format(width / unitsPerMm, 4)}mm" height="${format(height / unitsPerMm, 4)}mm" viewBox="0 0 ${format(width)} ${format(height)}">`,
     `<title>${escapeXml(`${offered(info.keyword).name}: ${text}`)}</title>`,
@@ -344,7 +347,7 @@ function symbolSvg({ info, text, geo }) {
     `<path fill="#000" d="${path}"/>`,
   ];
   if (geo.caption > 0)
-    parts.push(`<text x="${format(width / 2)}" y="${format(geo.lineHeight + geo.caption)}" font-family="${escapeXml(CAPTION_FONT)}" font-size="${format(geo.caption)}" text-anchor="middle" textLength="${format(geo.captionWidth)}" lengthAdjust="spacingAndGlyphs" fill="#000">${escapeXml(text)}</text>`);
+    parts.push(`<text x="${format(width / 2)}" y="${format(geo.padTop + geo.lineHeight + geo.caption)}" font-family="${escapeXml(CAPTION_FONT)}" font-size="${format(geo.caption)}" text-anchor="middle" textLength="${format(geo.captionWidth)}" lengthAdjust="spacingAndGlyphs" fill="#000">${escapeXml(text)}</text>`);
   parts.push('</svg>');
   return parts.join('\n') + '\n';
 }
@@ -363,11 +366,11 @@ async function symbolPng({ geo, text, x }) {
   context.fillRect(0, 0, canvas.width, canvas.height);
   context.setTransform(scale, 0, 0, scale, 0, 0);
   context.fillStyle = '#000';
-  context.fill(new Path2D(geo.face.pathData(geo.layout, geo.padLeft)));
+  context.fill(new Path2D(geo.face.pathData(geo.layout, geo.padLeft, geo.padTop)));
   if (geo.caption > 0) {
     context.font = `${geo.caption}px ${CAPTION_FONT}`;
     context.textAlign = 'center';
-    context.fillText(text, geo.width / 2, geo.lineHeight + geo.caption, geo.captionWidth);
+    context.fillText(text, geo.width / 2, geo.padTop + geo.lineHeight + geo.caption, geo.captionWidth);
   }
   const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   const pixelsPerMetre = Math.round((pixelsPerModule / x) * 1000);
@@ -683,8 +686,12 @@ async function start() {
 
   const both = () => (render(), layOutLabels());
   $('keyword').addEventListener('change', () => (chooseSymbology(), both()));
-  $('symbol-form').addEventListener('input', both);
-  $('symbol-form').addEventListener('change', both);
+  // The data is the one field the label sheet does not read; the symbology
+  // has its change handler.
+  $('symbol-form').addEventListener('input', (event) => {
+    if (event.target.id === 'data') render();
+    else if (event.target.id !== 'keyword') both();
+  });
   $('symbol-form').addEventListener('submit', (event) => event.preventDefault());
   $('copy').addEventListener('click', copyFontString);
   $('download-svg').addEventListener('click', () =>
@@ -704,7 +711,7 @@ async function start() {
     layOutLabels();
     if (laidOut) printView('print-labels');
   });
-  new ResizeObserver(() => (fitPreview(), fitSheet())).observe(document.body);
+  window.addEventListener('resize', () => (fitPreview(), fitSheet()));
 
   render();
   layOutLabels();

@@ -100,10 +100,10 @@ export class Outlines {
   }
 
   // SVG path data of a layout, y downwards from the top of the line box,
-  // shifted right by dx; quadratic curves as TrueType draws them.
-  pathData(layout, dx = 0) {
+  // shifted right by dx and down by dy; quadratic curves as TrueType draws them.
+  pathData(layout, dx = 0, dy = 0) {
     const parts = [];
-    const point = (x, y) => `${x + dx} ${this.ascent - y}`;
+    const point = (x, y) => `${x + dx} ${this.ascent - y + dy}`;
     for (const { glyph, x } of layout.placed) {
       for (const contour of glyph.contours) {
         const points = contour.map(([px, py, on]) => [px + x, py, on]);
