@@ -12,36 +12,39 @@ const CSS_PX_PER_MM = 96 / MM_PER_INCH;
 // How a symbology's size is chosen: X in mm, or for EAN/UPC the
 // magnification of GS1's nominal X, with the standard's range.
 const RETAIL = {
-  unit: '%', label: 'Magnification (%)', nominal: 100, min: 80, max: 200, xAt100: 0.33,
+  unit: '%', term: 'X', label: 'Magnification (%)', nominal: 100, min: 80, max: 200, xAt100: 0.33,
   help: '100 % is GS1\'s nominal X of 0.330 mm; GS1 allows 80 % to 200 %.',
   low: 'below 80 %, the smallest GS1 allows for retail symbols',
 };
 const GENERAL = {
-  unit: 'mm', label: 'X (mm)', nominal: 0.33, min: 0.191,
+  unit: 'mm', term: 'X', label: 'X (mm)', nominal: 0.33, min: 0.191,
   help: 'X is the narrowest bar. 0.33 mm suits most scanners; 0.19 mm (7.5 mil) is the usual least.',
   low: 'below 0.19 mm (7.5 mil), the least most scanners read',
 };
 const SIZES = {
   ITF14: {
-    unit: 'mm', label: 'X (mm)', nominal: 1.016, min: 0.495, max: 1.016,
+    unit: 'mm', term: 'X', label: 'X (mm)', nominal: 1.016, min: 0.495, max: 1.016,
     help: 'GS1 for cartons: X 0.495 mm to 1.016 mm, 1.016 mm its target.',
     low: 'below 0.495 mm, the smallest GS1 allows for ITF-14',
   },
   UCCEAN: {
-    unit: 'mm', label: 'X (mm)', nominal: 0.495, min: 0.495, max: 1.016,
+    unit: 'mm', term: 'X', label: 'X (mm)', nominal: 0.495, min: 0.495, max: 1.016,
     help: 'GS1 for logistic labels: X 0.495 mm to 1.016 mm.',
     low: 'below 0.495 mm, the smallest GS1 allows on logistic labels',
   },
   GS1Databar14: {
-    unit: 'mm', label: 'X (mm)', nominal: 0.33, min: 0.264, max: 0.66,
+    unit: 'mm', term: 'X', label: 'X (mm)', nominal: 0.33, min: 0.264, max: 0.66,
     help: 'GS1 for retail: X 0.264 mm to 0.660 mm, 0.330 mm its target.',
     low: 'below 0.264 mm, the smallest GS1 allows for retail symbols',
   },
   // The font's module is POSTNET's bar pitch: USPS asks for 22 bars per inch,
   // 20 to 24 allowed.
   POSTNET: {
-    unit: 'mm', label: 'Bar pitch (mm)', nominal: MM_PER_INCH / 22, min: MM_PER_INCH / 24, max: MM_PER_INCH / 20,
+    unit: 'mm', term: 'bar pitch', label: 'Bar pitch (mm)', nominal: MM_PER_INCH / 22, min: MM_PER_INCH / 24, max: MM_PER_INCH / 20,
     help: 'USPS: 22 bars per inch (a pitch of 1.155 mm), 20 to 24 allowed.',
+    // The font carries USPS's 1/8 in of clear space each side; 10 of its
+    // modules would be 10 bar pitches.
+    quietModules: 0,
     low: 'more than 24 bars per inch, more than USPS allows', high: 'fewer than 20 bars per inch, fewer than USPS allows',
   },
 };
@@ -135,7 +138,7 @@ function geometry(info, font, text, xMm) {
   const face = outlines.get(info.fontFile);
   const layout = face.layout(font);
   const unitsPerMm = info.moduleUnits / xMm;
-  const quiet = QUIET_MODULES * info.moduleUnits;
+  const quiet = (sizeRule(info.keyword).quietModules ?? QUIET_MODULES) * info.moduleUnits;
   const padLeft = Math.max(0, quiet - layout.inkLeft);
   const padRight = Math.max(0, quiet - (layout.advance - layout.inkRight));
   const inkWidth = layout.inkRight - layout.inkLeft;
@@ -153,7 +156,7 @@ function geometry(info, font, text, xMm) {
   const height = padTop + lineHeight + 1.25 * caption;
   return {
     face, layout, padLeft, padRight, padTop, caption, captionWidth, width, height, lineHeight, unitsPerMm,
-    fontSizeMm: face.unitsPerEm / unitsPerMm,
+    fontSizeMm: (xMm * info.unitsPerEm) / info.moduleUnits,
     widthMm: width / unitsPerMm, heightMm: height / unitsPerMm,
   };
 }
@@ -317,7 +320,8 @@ function render() {
 // and downloaded, it has its true size.
 function fitPreview() {
   if (!current) return;
-  const { geo, x } = current;
+  const { geo, x, info } = current;
+  const rule = sizeRule(info.keyword);
   const figure = $('symbol-figure');
   const preview = $('preview');
   const room = preview.clientWidth - parseFloat(getComputedStyle(preview).paddingLeft) * 2;
@@ -326,7 +330,7 @@ function fitPreview() {
   figure.style.setProperty('--shown-size', `${geo.fontSizeMm * scale}mm`);
   const shown = scale < 1 ? ` Shown at ${Math.floor(scale * 100)} % to fit the screen.` : '';
   $('symbol-size').textContent =
-    `${format(geo.widthMm, 1)} × ${format(geo.heightMm, 1)} mm at X ${format(x)} mm, quiet zones included.${shown}`;
+    `${format(geo.widthMm, 1)} × ${format(geo.heightMm, 1)} mm at ${rule.term} ${format(x)} mm, quiet zones included.${shown}`;
 }
 
 // ---------------------------------------------------------------- downloads
@@ -578,7 +582,7 @@ function layOutLabels() {
   const tallest = Math.max(...geos.map((g) => g.heightMm));
   if (widest > innerWidth || tallest > innerHeight) {
     $('labels-message').textContent =
-      `At X ${format(size.x)} mm the symbols need up to ${format(widest, 1)} × ${format(tallest, 1)} mm, ` +
+      `At ${sizeRule(info.keyword).term} ${format(size.x)} mm the symbols need up to ${format(widest, 1)} × ${format(tallest, 1)} mm, ` +
       `more than the ${format(innerWidth, 1)} × ${format(innerHeight, 1)} mm a label has inside its ${LABEL_PADDING} mm border: ` +
       'choose a smaller size, larger labels or shorter data.';
     $('print-labels').disabled = true;
