@@ -87,18 +87,21 @@ let work, server, browser, origin;
 const refused = [];
 const failures = [];
 
+// Each step is bounded: a hung browser fails the test rather than the CI run.
+const BOUND = { timeout: 120_000 };
+
 before(async () => {
   work = mkdtempSync(join(tmpdir(), 'stavewise-browser-'));
   server = await serve(packageDir);
   origin = `http://127.0.0.1:${server.address().port}`;
   browser = await launchChromium(join(work, 'profile'));
-});
+}, BOUND);
 
 after(async () => {
   await browser?.close();
   if (server) await new Promise((resolve) => server.close(resolve));
   if (!process.env.STAVEWISE_KEEP) rmSync(work, { recursive: true, force: true });
-});
+}, BOUND);
 
 // The demo page at a viewport, its requests beyond its own origin refused and noted.
 async function openDemo(width = 1200, height = 900) {
@@ -203,7 +206,7 @@ test('every symbology draws a scannable symbol at its size, its text line no wid
   await page.close();
 });
 
-test('refused data is neither shown nor printed', async () => {
+test('refused data is neither shown nor printed', BOUND, async () => {
   const page = await openDemo();
   await chooseSymbol(page, 'EAN13', '5901234123457', ['1']);
   assert.ok(await visible(page, '#symbol-figure'));
@@ -225,7 +228,7 @@ test('refused data is neither shown nor printed', async () => {
   await page.close();
 });
 
-test('a phone screen: no sideways scrolling, controls a finger can hit, sizes from each standard', async () => {
+test('a phone screen: no sideways scrolling, controls a finger can hit, sizes from each standard', BOUND, async () => {
   const page = await openDemo(390, 844);
   const sideways = () => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
   // The widest symbols at their standards' nominal sizes, and the label sheet.
@@ -276,6 +279,12 @@ test('each preset sheet prints its labels where the sheet has them, and all deco
       left: Number(document.getElementById('margin-left').value), pitchX: Number(document.getElementById('pitch-x').value),
       pitchY: Number(document.getElementById('pitch-y').value),
     }));
+    // Label sheets are cut centred on their paper.
+    const [paperWidth, paperHeight] = info.match(/Page size: +([\d.]+) x ([\d.]+) pts/).slice(1).map((pt) => (pt * 25.4) / 72);
+    const right = paperWidth - sheet.left - (sheet.across - 1) * sheet.pitchX - sheet.width;
+    const bottom = paperHeight - sheet.top - (sheet.down - 1) * sheet.pitchY - sheet.height;
+    assert.ok(Math.abs(right - sheet.left) < 0.3 && Math.abs(bottom - sheet.top) < 0.3,
+              `${preset}: margins ${sheet.left}, ${sheet.top} and ${right}, ${bottom} mm`);
     const expected = values.map((v) => (keyword === 'EAN13' ? gtin(v) : v));
     let slot = start - 1;
     for (const [p, count] of perPage.entries()) {
@@ -319,7 +328,7 @@ async function download(page, button, extension) {
   throw new Error(`no ${extension} downloaded`);
 }
 
-test('the SVG and PNG downloads decode, at the size the page states', async () => {
+test('the SVG and PNG downloads decode, at the size the page states', BOUND, async () => {
   const page = await openDemo();
   for (const [keyword, data, options, size, expected] of [
     ['EAN13', '590123412345', ['1'], '100', '5901234123457'],
@@ -355,7 +364,7 @@ test('the SVG and PNG downloads decode, at the size the page states', async () =
   await page.close();
 });
 
-test('the copy button puts the bytes the command prints on the clipboard', async () => {
+test('the copy button puts the bytes the command prints on the clipboard', BOUND, async () => {
   const page = await openDemo();
   await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   await page.bringToFront();
@@ -371,7 +380,7 @@ test('the copy button puts the bytes the command prints on the clipboard', async
   await page.close();
 });
 
-test('a data-changed notice exactly where stavewise --exact refuses, and in exact mode a list of the refused', async () => {
+test('a data-changed notice exactly where stavewise --exact refuses, and in exact mode a list of the refused', BOUND, async () => {
   const page = await openDemo();
   const cases = [
     ['EAN13', '5901234123457', ['1']], ['EAN13', '5901234123458', ['1']], ['EAN13', '59012341234', ['1']],
@@ -417,7 +426,7 @@ test('a data-changed notice exactly where stavewise --exact refuses, and in exac
   await page.close();
 });
 
-test('the one-file page works from a folder, and the pages asked for nothing beyond their own', async () => {
+test('the one-file page works from a folder, and the pages asked for nothing beyond their own', BOUND, async () => {
   const local = await browser.newPage();
   await local.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
   local.on('pageerror', (error) => failures.push(error.message));
