@@ -249,7 +249,6 @@ function showNothing(message) {
   current = null;
   $('result').hidden = true;
   $('message').textContent = message;
-  document.documentElement.dataset.symbol = 'none';
 }
 
 // Sets a symbol figure: the font string in the keyword's web font, the
@@ -313,7 +312,6 @@ function render() {
   $('message').textContent = '';
   $('result').hidden = false;
   fitPreview();
-  document.documentElement.dataset.symbol = reason === null ? 'exact' : 'changed';
 }
 
 // On screen the symbol is shrunk to fit a narrow window, and says so; printed
@@ -573,13 +571,16 @@ function layOutLabels() {
   $('changed-list').replaceChildren(
     ...changed.map((r) => listItem(r, `${JSON.stringify(r.value)} is printed as ${JSON.stringify(r.text)}: ${r.reason}.`)));
   $('changed-block').hidden = changed.length === 0;
-  if (printed.length === 0) return clearSheet('Every record was refused: nothing to print.'), ($('refused-block').hidden = false);
+  if (printed.length === 0) {
+    $('labels-message').textContent = 'Every record was refused: nothing to print.';
+    return;
+  }
 
   // A symbol too large for its label would be cut off, and cut bars do not scan.
   const innerWidth = sheet.width - 2 * LABEL_PADDING;
   const innerHeight = sheet.height - 2 * LABEL_PADDING;
-  const widest = Math.max(...geos.map((g) => g.widthMm));
-  const tallest = Math.max(...geos.map((g) => g.heightMm));
+  const widest = geos.reduce((most, g) => Math.max(most, g.widthMm), 0);
+  const tallest = geos.reduce((most, g) => Math.max(most, g.heightMm), 0);
   if (widest > innerWidth || tallest > innerHeight) {
     $('labels-message').textContent =
       `At ${sizeRule(info.keyword).term} ${format(size.x)} mm the symbols need up to ${format(widest, 1)} × ${format(tallest, 1)} mm, ` +
