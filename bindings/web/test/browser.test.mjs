@@ -3,9 +3,10 @@
 // it: symbols typed in and decoded from screenshots by zbar and ZXing-C++;
 // refused data neither shown nor printed; a phone's width without sideways
 // scrolling; both preset label sheets printed to PDF, rasterized and every
-// label decoded; the SVG and PNG downloads decoded; the copy button's
-// clipboard against the command's bytes; the data-changed notice against
-// `stavewise --exact`. Last, the one-file page from the folder itself.
+// label decoded; the SVG (drawn by Chromium and by WeasyPrint) and PNG
+// downloads decoded; the copy button's clipboard against the command's bytes;
+// the data-changed notice against `stavewise --exact`. Last, the one-file page
+// from the folder itself.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -358,8 +359,15 @@ test('the SVG and PNG downloads decode, at the size the page states', BOUND, asy
     await viewer.waitForFunction(() => document.getElementById('svg').complete);
     const svgImage = join(work, `${keyword}-svg.png`);
     await (await viewer.$('#svg')).screenshot({ path: svgImage });
-    assertScans(svgImage, expected, `${keyword}: the SVG`);
+    assertScans(svgImage, expected, `${keyword}: the SVG in Chromium`);
     await viewer.close();
+    // And in a renderer of another make, as a document that places it at its size.
+    const svgFile = join(work, `${keyword}.svg`);
+    writeFileSync(svgFile, svg);
+    writeFileSync(join(work, 'svg.html'), `<body style="margin: 10mm"><img src="${pathToFileURL(svgFile).href}"></body>`);
+    run('weasyprint', [join(work, 'svg.html'), join(work, 'svg.pdf')]);
+    run('pdftoppm', ['-r', '600', '-f', '1', '-l', '1', '-singlefile', '-png', join(work, 'svg.pdf'), join(work, 'svg-weasyprint')]);
+    assertScans(join(work, 'svg-weasyprint.png'), expected, `${keyword}: the SVG in WeasyPrint`);
   }
   await page.close();
 });
