@@ -101,6 +101,7 @@ before(async () => {
 after(async () => {
   await browser?.close();
   if (server) await new Promise((resolve) => server.close(resolve));
+  // STAVEWISE_KEEP=1 keeps the screenshots, PDFs and downloads to look at.
   if (!process.env.STAVEWISE_KEEP) rmSync(work, { recursive: true, force: true });
 }, BOUND);
 
