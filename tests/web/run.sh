@@ -18,8 +18,8 @@ if [ "$kind" = browser ]; then
   export STAVEWISE_CHROMIUM=${STAVEWISE_CHROMIUM:-/usr/bin/chromium}
   [ -x "$STAVEWISE_CHROMIUM" ] || skip "no Chromium at $STAVEWISE_CHROMIUM (apt-get install chromium)"
   [ -d "$source/bindings/web/node_modules/puppeteer-core" ] || skip "puppeteer-core not installed (cd bindings/web && npm ci)"
-  for tool in zbarimg ZXingReader pdftoppm; do
-    command -v $tool > /dev/null || skip "$tool not found (apt-get install zbar-tools zxing-cpp-tools poppler-utils)"
+  for tool in zbarimg ZXingReader pdftoppm weasyprint; do
+    command -v $tool > /dev/null || skip "$tool not found (apt-get install zbar-tools zxing-cpp-tools poppler-utils weasyprint)"
   done
 fi
 exec node --test "$file"

@@ -102,15 +102,22 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
 // folder, where browsers load no module script and fetch no file: URL. Its
 // modules are joined into one inline module, less their imports (which are of
 // each other) and export keywords; the module and the fonts in ttfs (the
-// keywords' fonts, the only ones the page sets) are data URLs.
+// keywords' fonts, the only ones the page sets) are data URLs, and those
+// fonts' TrueType files are in the script as base64.
 function standalonePage(out, ttfs) {
   const read = (file) => readFileSync(join(out, file), 'utf8');
   const wasm = `data:application/wasm;base64,${readFileSync(join(out, 'stavewise.wasm')).toString('base64')}`;
-  const script = ['fonts.js', 'stavewise.js', 'demo/demo.js']
+  // The demo draws its SVG and PNG from the fonts' outlines, which it reads
+  // from their TrueType files.
+  const embedded = Object.fromEntries([...ttfs].sort().map((ttf) => [ttf, readFileSync(join(out, 'fonts', ttf)).toString('base64')]));
+  const fontTable = `const EMBEDDED_FONTS = ${JSON.stringify(embedded)};`;
+  const script = ['fonts.js', 'stavewise.js', 'demo/glyphs.js', 'demo/demo.js']
     .map((file) => read(file).replace(/^import [^;]*;\n/gm, '').replace(/^export \{[^}]*\};\n/gm, '').replace(/^export /gm, ''))
     .join('\n')
-    .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`);
-  if (script.includes('</script') || !script.includes(wasm)) throw new Error('cannot inline the demo script');
+    .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`)
+    .replace('const EMBEDDED_FONTS = {};', () => fontTable);
+  if (script.includes('</script') || !script.includes(wasm) || !script.includes(fontTable))
+    throw new Error('cannot inline the demo script');
   const style = (css) => `<style>\n${css}</style>`;
   const page = read('demo/index.html')
     .replace('<link rel="stylesheet" href="../stavewise.css">', () => style(styleSheet(join(out, 'fonts'), ttfs, inlineSources)))

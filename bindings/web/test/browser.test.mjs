@@ -1,19 +1,24 @@
 // The demo page in headless Chromium, served from the staged package by a
-// static server on 127.0.0.1 with every other address refused: for each keyword
-// the decoders read, type the data, wait for the fonts, screenshot the symbol
-// and decode it with zbar and ZXing-C++; then lay out a label sheet, print it to
-// PDF, rasterize the PDF and decode every label. Last, the one-file page from
-// the folder itself.
+// static server on 127.0.0.1 with every other address refused, as a user meets
+// it: symbols typed in and decoded from screenshots by zbar and ZXing-C++;
+// refused data neither shown nor printed; a phone's width without sideways
+// scrolling; both preset label sheets printed to PDF, rasterized and every
+// label decoded; the SVG (drawn by Chromium and by WeasyPrint) and PNG
+// downloads decoded; the copy button's clipboard against the command's bytes;
+// the data-changed notice against `stavewise --exact`. Last, the one-file page
+// from the folder itself.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
+import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { launchChromium, serve } from './chromium.mjs';
 import { packageDir } from './package.mjs';
+
+const COMMAND = process.env.STAVEWISE_COMMAND;
 
 // [keyword, data, options, what the decoders read, or what zbar and what
 // ZXing-C++ read]. The decoders give GS1 data without brackets and may add or
@@ -30,9 +35,10 @@ const SYMBOLS = [
   ['Code93', 'CODE-93', ['1'], 'CODE-93'],
   ['Codabar', 'A40156B', [], '40156'],
   ['EAN13', '590123412345', ['0'], '5901234123457'],
+  ['EAN13', '590123412345', ['1'], '5901234123457'],
   ['EAN8', '9638507', ['0'], '96385074'],
-  ['UPCA', '03600029145', ['0'], '036000291452'],
-  ['UPCE', '0123456', ['0'], ['0001234000057', '00123457']],
+  ['UPCA', '03600029145', ['1'], '036000291452'],
+  ['UPCE', '0123457', ['0'], ['0001234000057', '00123457']],
   ['I2of5', '1234567890', ['0'], '1234567890'],
   ['ITF14', '1540014128876', ['1', '0'], '15400141288763'],
   ['GS1Databar14', '0950110153000', [], ['0109501101530003', '09501101530003']],
@@ -48,40 +54,95 @@ function decoded(text) {
 
 // A decoder or a PDF tool, given a minute at most.
 const run = (command, args) => execFileSync(command, args, { timeout: 60_000 }).toString();
-
-// Both decoders read what `expected` says. zbar reads UPC-A as EAN-13, with a leading zero.
-function assertScans(image, expected, what) {
-  const [forZbar, forZxing] = Array.isArray(expected) ? expected : [expected, expected];
-  const zbar = run('zbarimg', ['--quiet', '--raw', image]).split('\n').filter(Boolean);
-  assert.deepEqual(zbar.map(decoded).map((z) => (z === `0${forZbar}` ? forZbar : z)), [forZbar], `zbar: ${what}`);
-  const zxing = run('ZXingReader', ['-bytes', image]);
-  assert.equal(decoded(zxing), forZxing, `ZXing-C++: ${what}`);
+// zbar's reads of a picture: none is exit status 4.
+function zbar(image) {
+  const result = spawnSync('zbarimg', ['--quiet', '--raw', image], { timeout: 60_000 });
+  if (result.status !== 0 && result.status !== 4) throw new Error(`zbarimg: ${result.stderr}`);
+  return result.stdout.toString().split('\n').filter(Boolean).map(decoded);
 }
 
-test('the demo page draws scannable symbols and prints a scannable label sheet, offline', { timeout: 300_000 }, async (t) => {
-  const work = mkdtempSync(join(tmpdir(), 'stavewise-browser-'));
-  let server, browser;
-  t.after(async () => {
-    await browser?.close();
-    if (server) await new Promise((resolve) => server.close(resolve));
-    rmSync(work, { recursive: true, force: true });
-  });
-  server = await serve(packageDir);
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await launchChromium(join(work, 'profile'));
+// Both decoders read what `expected` says. zbar reads UPC-A as EAN-13, with a
+// leading zero. Debian 12's ZXingReader can abort on a large picture unless
+// told not to scale it down.
+function assertScans(image, expected, what) {
+  const [forZbar, forZxing] = Array.isArray(expected) ? expected : [expected, expected];
+  assert.deepEqual(zbar(image).map((z) => (z === `0${forZbar}` ? forZbar : z)), [forZbar], `zbar: ${what}`);
+  assert.equal(decoded(run('ZXingReader', ['-noscale', '-bytes', image])), forZxing, `ZXing-C++: ${what}`);
+}
 
+// `stavewise --exact` on one record: null where it takes the data, else its reason.
+function exactVerdict(keyword, data, options) {
+  const result = spawnSync(COMMAND, ['--exact', keyword, data, ...options.map(String)], { timeout: 10_000 });
+  if (result.status === 0) return null;
+  assert.equal(result.status, 3, `stavewise --exact ${keyword} ${data}`);
+  return result.stderr.toString().trim().replace(/^stavewise: /, '');
+}
+
+// The GS1 check digit, for records written here.
+function gtin(digits) {
+  const sum = [...digits].reverse().reduce((s, d, i) => s + Number(d) * (i % 2 === 0 ? 3 : 1), 0);
+  return digits + String((10 - (sum % 10)) % 10);
+}
+
+let work, server, browser, origin;
+const refused = [];
+const failures = [];
+
+// Each step is bounded: a hung browser fails the test rather than the CI run.
+const BOUND = { timeout: 120_000 };
+
+before(async () => {
+  work = mkdtempSync(join(tmpdir(), 'stavewise-browser-'));
+  server = await serve(packageDir);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await launchChromium(join(work, 'profile'));
+}, BOUND);
+
+after(async () => {
+  await browser?.close();
+  if (server) await new Promise((resolve) => server.close(resolve));
+  // STAVEWISE_KEEP=1 keeps the screenshots, PDFs and downloads to look at.
+  if (!process.env.STAVEWISE_KEEP) rmSync(work, { recursive: true, force: true });
+}, BOUND);
+
+// The demo page at a viewport, its requests beyond its own origin refused and noted.
+async function openDemo(width = 1200, height = 900) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
-  const refused = [];
-  const failures = [];
+  await page.setViewport({ width, height, deviceScaleFactor: 2 });
   page.on('pageerror', (error) => failures.push(error.message));
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.url().startsWith(`${origin}/`)) request.continue();
+    if (request.url().startsWith(`${origin}/`) || /^(data|blob):/.test(request.url())) request.continue();
     else refused.push(request.url()), request.abort();
   });
   await page.goto(`${origin}/demo/index.html`, { waitUntil: 'load' });
   await page.waitForSelector('html[data-ready="true"]', { timeout: 30_000 });
+  // Printing, as the buttons do it, without the dialog a headless browser has not.
+  await page.evaluate(() => { window.print = () => {}; });
+  return page;
+}
+
+// A control set as a user sets it: its value, then its input and change events.
+async function set(page, id, value) {
+  await page.$eval(`#${id}`, (control, v) => {
+    if (control.type === 'checkbox') control.checked = v === 'true';
+    else control.value = v;
+    control.dispatchEvent(new Event('input', { bubbles: true }));
+    control.dispatchEvent(new Event('change', { bubbles: true }));
+  }, String(value));
+}
+
+async function chooseSymbol(page, keyword, data, options = [], size) {
+  await set(page, 'keyword', keyword);
+  for (const [i, option] of options.entries()) await set(page, `option-${i + 1}`, option);
+  if (size !== undefined) await set(page, 'size', size);
+  await set(page, 'data', data);
+}
+
+const visible = (page, selector) => page.$eval(selector, (e) => e.checkVisibility());
+
+test('every symbology draws a scannable symbol at its size, its text line no wider than its bars', { timeout: 300_000 }, async () => {
+  const page = await openDemo();
 
   // Every control has a label.
   const unlabelled = await page.$$eval('input, select, textarea', (controls) =>
@@ -89,7 +150,7 @@ test('the demo page draws scannable symbols and prints a scannable label sheet, 
   assert.deepEqual(unlabelled, []);
 
   // The keyboard alone: Tab reaches the skip link, then the symbology, whose
-  // arrow keys choose, then the data.
+  // arrow keys choose, then the data, which holds the new symbology's sample.
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.className);
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'skip');
@@ -101,90 +162,298 @@ test('the demo page draws scannable symbols and prints a scannable label sheet, 
   assert.notEqual(after, before, 'the arrow keys choose the symbology');
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'data');
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyA');
-  await page.keyboard.up('Control');
-  await page.keyboard.type('KEYS 42');
-  assert.equal(await page.$eval('#symbol', (symbol) => symbol.getAttribute('aria-label')),
-               `${after} barcode: ${await page.$eval('#hrt', (hrt) => hrt.textContent)}`);
-  assert.match(await page.$eval('#hrt', (hrt) => hrt.textContent), /42/);
+  assert.notEqual(await page.$eval('#data', (input) => input.value), '590123412345', 'the sample follows the symbology');
 
-  // Large enough on screen for every symbol to have 2 pixels to the module and more.
-  await page.select('#size', '24pt');
+  // A sample is replaced when the symbology changes; data typed stays.
+  await set(page, 'keyword', 'Code128B');
+  assert.equal(await page.$eval('#data', (input) => input.value), 'Hello, web!');
+  await set(page, 'keyword', 'EAN13');
+  assert.equal(await page.$eval('#data', (input) => input.value), '590123412345');
+  assert.equal(await page.$eval('#size', (input) => input.value), '100', 'EAN-13 at 100 %');
+  await page.$eval('#data', (input) => { input.value = ''; });
+  await page.type('#data', '400638133393');
+  await set(page, 'keyword', 'Code128Auto');
+  assert.equal(await page.$eval('#data', (input) => input.value), '400638133393');
+  assert.equal(await page.$eval('#size', (input) => input.value), '0.33');
+
+  // 2 CSS pixels to the module, 4 device pixels: X = 2 * 25.4 / 96 mm.
+  const x = (2 * 25.4) / 96;
   for (const [keyword, data, options, expected] of SYMBOLS) {
-    await page.select('#keyword', keyword);
-    for (const [i, option] of options.entries()) await page.select(`#option-${i + 1}`, option);
-    await page.$eval('#data', (input) => { input.value = ''; });
-    await page.type('#data', data);
+    const retail = ['EAN13', 'EAN8', 'UPCA', 'UPCE'].includes(keyword);
+    await chooseSymbol(page, keyword, data, options, retail ? (100 * x) / 0.33 : x);
     await page.evaluate(() => document.fonts.ready);
     const state = await page.evaluate(() => {
       const symbol = document.getElementById('symbol');
+      const caption = document.getElementById('hrt');
+      const range = document.createRange();
+      range.selectNodeContents(caption);
+      const style = getComputedStyle(symbol);
       return {
-        family: getComputedStyle(symbol).fontFamily,
-        loaded: document.fonts.check(`24pt ${getComputedStyle(symbol).fontFamily}`, symbol.textContent),
+        family: style.fontFamily,
+        loaded: document.fonts.check(`${style.fontSize} ${style.fontFamily}`, symbol.textContent),
         label: symbol.getAttribute('aria-label'),
-        text: document.getElementById('hrt').textContent,
+        text: caption.textContent,
+        caption: caption.checkVisibility() ? range.getBoundingClientRect().width : 0,
+        bars: symbol.getBoundingClientRect().width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
       };
     });
     assert.ok(state.loaded, `${keyword}: ${state.family} loaded`);
-    assert.equal(state.label, `${keyword} barcode: ${state.text}`);
+    assert.match(state.label, new RegExp(`barcode: ${state.text.replace(/[()*]/g, '\\$&')}$`));
+    assert.ok(state.caption <= state.bars, `${keyword}: text line ${state.caption} px, bars ${state.bars} px`);
+    assert.equal(state.caption === 0, retail || keyword === 'UPCE', `${keyword}: a text line only where the font draws no digits`);
     const image = join(work, `${keyword}.png`);
     await (await page.$('#symbol-figure')).screenshot({ path: image });
     assertScans(image, expected, `${keyword} ${data}`);
   }
+  await page.close();
+});
 
-  // The label sheet: EAN-13 records as CSV, its second column, with a header.
-  const values = ['4006381333931', '5901234123457', '9780201379624', '4012345000016', '8711253001202'];
-  await page.select('#keyword', 'EAN13');
-  await page.$eval('#records', (area) => { area.value = ''; });
-  await page.type('#records', ['name,gtin', ...values.map((v, i) => `"item ${i}, boxed",${v.slice(0, 12)}`)].join('\n'));
-  await page.click('#csv');
-  await page.$eval('#column', (input) => { input.value = ''; });
-  await page.type('#column', '2');
-  await page.click('#header');
-  // Printing, as the button does it, without the dialog a headless browser has not.
-  await page.evaluate(() => { window.print = () => {}; });
-  await page.click('#print-labels');
-  assert.equal(await page.$$eval('#sheet .label', (labels) => labels.length), values.length);
-  await page.evaluate(() => document.fonts.ready);
-  const pdf = join(work, 'labels.pdf');
-  await page.pdf({ path: pdf, format: 'A4', printBackground: true });
-  assert.match(run('pdffonts', [pdf]), /Stavewise/, 'the font is embedded');
-
-  // Labels of 95 x 40 mm, two across, from the 10 mm page margin; 300 dpi.
-  const px = (mm) => Math.round((mm * 300) / 25.4);
-  const whole = join(work, 'sheet');
-  run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', pdf, whole]);
-  const all = run('zbarimg', ['--quiet', '--raw', `${whole}.png`]).split('\n').filter(Boolean);
-  assert.deepEqual(all.sort(), [...values].sort(), 'zbar reads every label of the page');
-  for (const [i, value] of values.entries()) {
-    const label = join(work, `label-${i}`);
-    const [x, y] = [10 + 95 * (i % 2), 10 + 40 * Math.floor(i / 2)];
-    run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', '-x', String(px(x)), '-y', String(px(y)),
-                     '-W', String(px(95)), '-H', String(px(40)), pdf, label]);
-    assertScans(`${label}.png`, value, `label ${i}`);
+test('refused data is neither shown nor printed', BOUND, async () => {
+  const page = await openDemo();
+  await chooseSymbol(page, 'EAN13', '5901234123457', ['1']);
+  assert.ok(await visible(page, '#symbol-figure'));
+  await set(page, 'exact', true);
+  await set(page, 'data', '590123412345X');
+  assert.equal(await visible(page, '#symbol-figure'), false, 'no symbol on screen');
+  assert.equal(await visible(page, '#print-symbol'), false, 'nothing to print');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /Not encoded: EAN13: 'X' \(byte 13\) cannot be encoded/);
+  // The label sheet, which a print of the whole page would print, empty.
+  await set(page, 'records', '');
+  for (const view of ['', 'print-symbol']) {
+    await page.evaluate((v) => v && document.body.classList.add(v), view);
+    const pdf = join(work, `refused${view}.pdf`);
+    await page.pdf({ path: pdf, format: 'A4', printBackground: true });
+    assert.doesNotMatch(run('pdffonts', [pdf]), /Stavewise/, `no barcode font in the printed page (${view || 'the page'})`);
+    run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', pdf, join(work, 'refused')]);
+    assert.deepEqual(zbar(join(work, 'refused.png')), [], 'no symbol in the printed page');
   }
-  assert.deepEqual(refused, [], 'the page asked for nothing beyond its own folder');
+  await page.close();
+});
 
-  // The one-file page, opened from the folder, as a user without a server does.
+test('a phone screen: no sideways scrolling, controls a finger can hit, sizes from each standard', BOUND, async () => {
+  const page = await openDemo(390, 844);
+  const sideways = () => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+  // The widest symbols at their standards' nominal sizes, and the label sheet.
+  for (const [keyword, nominal] of [['UCCEAN', '0.495'], ['ITF14', '1.016'], ['POSTNET', '1.155'], ['GS1Databar14', '0.33'], ['EAN13', '100']]) {
+    await set(page, 'keyword', keyword);
+    assert.equal(await page.$eval('#size', (input) => input.value), nominal, `${keyword} at its nominal size`);
+    assert.equal(await visible(page, '#size-warning'), false);
+    assert.ok(await visible(page, '#symbol-figure'));
+    assert.equal(await sideways(), 0, `${keyword}: the page does not scroll sideways`);
+  }
+  await set(page, 'keyword', 'UCCEAN');
+  await set(page, 'data', '(01)09501101530003(17)270101(10)AB123(21)123456789012');
+  assert.equal(await sideways(), 0, 'a long GS1-128 symbol fits');
+  assert.match(await page.$eval('#symbol-size', (p) => p.textContent), /Shown at \d+ % to fit the screen/);
+  await set(page, 'size', '0.4');
+  assert.match(await page.$eval('#size-warning', (p) => p.textContent), /below 0\.495 mm/);
+  const small = await page.$$eval('input, select, button, textarea', (controls) =>
+    controls.filter((c) => c.checkVisibility()).map((c) => [c.id || c.textContent, c.getBoundingClientRect()])
+      .filter(([, box]) => box.height < 24 || box.width < 24).map(([id, box]) => `${id}: ${box.width} x ${box.height}`));
+  assert.deepEqual(small, [], 'every control at least 24 px each way');
+  await page.close();
+});
+
+test('each preset sheet prints its labels where the sheet has them, and all decode', { timeout: 300_000 }, async () => {
+  const page = await openDemo();
+  const px = (mm) => Math.round((mm * 300) / 25.4);
+  // [preset, keyword, options, size, records, starting label, labels on each page]
+  const sheets = [
+    ['a4-21', 'EAN13', ['1'], '100', Array.from({ length: 21 }, (_, i) => String(400638133000 + 7919 * i)), 1, [21]],
+    ['letter-30', 'Code128Auto', [], '0.33', Array.from({ length: 30 }, (_, i) => `LOT ${1000 + 37 * i}`), 4, [27, 3]],
+  ];
+  for (const [preset, keyword, options, size, values, start, perPage] of sheets) {
+    await chooseSymbol(page, keyword, values[0], options, size);
+    await set(page, 'records', values.join('\n'));
+    await set(page, 'preset', preset);
+    await set(page, 'start', start);
+    await page.click('#print-labels');
+    assert.equal(await page.$eval('#labels-message', (m) => m.textContent), '');
+    await page.evaluate(() => document.fonts.ready);
+    const pdf = join(work, `${preset}.pdf`);
+    await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+    assert.match(run('pdffonts', [pdf]), /Stavewise/, 'the font is embedded');
+    const info = run('pdfinfo', [pdf]);
+    assert.match(info, new RegExp(`Pages: +${perPage.length}\\n`), `${preset}: pages`);
+    const sheet = await page.evaluate(() => ({
+      across: Number(document.getElementById('across').value), down: Number(document.getElementById('down').value), width: Number(document.getElementById('label-width').value),
+      height: Number(document.getElementById('label-height').value), top: Number(document.getElementById('margin-top').value),
+      left: Number(document.getElementById('margin-left').value), pitchX: Number(document.getElementById('pitch-x').value),
+      pitchY: Number(document.getElementById('pitch-y').value),
+    }));
+    // Label sheets are cut centred on their paper.
+    const [paperWidth, paperHeight] = info.match(/Page size: +([\d.]+) x ([\d.]+) pts/).slice(1).map((pt) => (pt * 25.4) / 72);
+    const right = paperWidth - sheet.left - (sheet.across - 1) * sheet.pitchX - sheet.width;
+    const bottom = paperHeight - sheet.top - (sheet.down - 1) * sheet.pitchY - sheet.height;
+    assert.ok(Math.abs(right - sheet.left) < 0.3 && Math.abs(bottom - sheet.top) < 0.3,
+              `${preset}: margins ${sheet.left}, ${sheet.top} and ${right}, ${bottom} mm`);
+    const expected = values.map((v) => (keyword === 'EAN13' ? gtin(v) : v));
+    let slot = start - 1;
+    for (const [p, count] of perPage.entries()) {
+      const raster = join(work, `${preset}-${p + 1}`);
+      run('pdftoppm', ['-r', '300', '-f', String(p + 1), '-l', String(p + 1), '-singlefile', '-png', pdf, raster]);
+      const first = values.length - perPage.slice(p).reduce((a, b) => a + b, 0);
+      const onPage = expected.slice(first, first + count);
+      assert.deepEqual(zbar(`${raster}.png`).sort(), [...onPage].sort(), `${preset} page ${p + 1}: zbar reads every label`);
+      // ZXing-C++ on each label where the sheet has it.
+      for (const value of onPage) {
+        const within = slot % (sheet.across * sheet.down);
+        const [x, y] = [sheet.left + (within % sheet.across) * sheet.pitchX, sheet.top + Math.floor(within / sheet.across) * sheet.pitchY];
+        const crop = join(work, 'label');
+        run('pdftoppm', ['-r', '300', '-f', String(p + 1), '-l', String(p + 1), '-singlefile', '-png', '-x', String(px(x)),
+                         '-y', String(px(y)), '-W', String(px(sheet.width)), '-H', String(px(sheet.height)), pdf, crop]);
+        assert.equal(decoded(run('ZXingReader', ['-noscale', '-bytes', `${crop}.png`])), value, `${preset}: label ${slot + 1}`);
+        slot++;
+      }
+    }
+  }
+  // Any label size the fields take prints: 63.5 mm was once refused by a
+  // number field's step.
+  const accepted = await page.$$eval('#sheet-fields input', (inputs) => inputs.every((i) => i.checkValidity()));
+  assert.ok(accepted, 'every preset value is valid in its field');
+  await page.close();
+});
+
+// A file the page downloads, into a folder of its own.
+let downloads = 0;
+async function download(page, button, extension) {
+  const folder = join(work, `download-${++downloads}`);
+  mkdirSync(folder, { recursive: true });
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await page.click(button);
+  for (let waited = 0; waited < 10_000; waited += 100) {
+    const done = readdirSync(folder).filter((f) => f.endsWith(`.${extension}`));
+    if (done.length === 1) return join(folder, done[0]);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`no ${extension} downloaded`);
+}
+
+test('the SVG and PNG downloads decode, at the size the page states', BOUND, async () => {
+  const page = await openDemo();
+  for (const [keyword, data, options, size, expected] of [
+    ['EAN13', '590123412345', ['1'], '100', '5901234123457'],
+    ['Code128Auto', 'Order 42', [], '0.33', 'Order 42'],
+  ]) {
+    await chooseSymbol(page, keyword, data, options, size);
+    const stated = (await page.$eval('#symbol-size', (p) => p.textContent)).match(/^([\d.]+) × ([\d.]+) mm/).slice(1).map(Number);
+
+    const png = readFileSync(await download(page, '#download-png', 'png'));
+    const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    const physical = png.indexOf('pHYs');
+    assert.ok(physical > 0, 'the PNG states its resolution');
+    const perMm = png.readUInt32BE(physical + 4) / 1000;
+    assert.ok(Math.abs(width / perMm - stated[0]) < 0.2 && Math.abs(height / perMm - stated[1]) < 0.2,
+              `${keyword}: the PNG is ${width / perMm} x ${height / perMm} mm, the page says ${stated}`);
+    const pngFile = join(work, `${keyword}-download.png`);
+    writeFileSync(pngFile, png);
+    assertScans(pngFile, expected, `${keyword}: the PNG`);
+
+    // The SVG as outlines: a page with no fonts of its own draws it.
+    const svg = readFileSync(await download(page, '#download-svg', 'svg'), 'utf8');
+    assert.doesNotMatch(svg, /font-face|Stavewise/, 'the symbol is outlines, not text in a font');
+    assert.equal(Number(svg.match(/width="([\d.]+)mm"/)[1]).toFixed(1), stated[0].toFixed(1));
+    const viewer = await browser.newPage();
+    await viewer.setViewport({ width: 1000, height: 400, deviceScaleFactor: 1 });
+    await viewer.setContent(`<body style="margin:0;background:#fff"><img id="svg" style="width:${3 * stated[0] * 96 / 25.4}px" src="data:image/svg+xml;base64,${Buffer.from(svg).toString('base64')}"></body>`);
+    await viewer.waitForFunction(() => document.getElementById('svg').complete);
+    const svgImage = join(work, `${keyword}-svg.png`);
+    await (await viewer.$('#svg')).screenshot({ path: svgImage });
+    assertScans(svgImage, expected, `${keyword}: the SVG in Chromium`);
+    await viewer.close();
+    // And in a renderer of another make, as a document that places it at its size.
+    const svgFile = join(work, `${keyword}.svg`);
+    writeFileSync(svgFile, svg);
+    writeFileSync(join(work, 'svg.html'), `<body style="margin: 10mm"><img src="${pathToFileURL(svgFile).href}"></body>`);
+    run('weasyprint', [join(work, 'svg.html'), join(work, 'svg.pdf')]);
+    run('pdftoppm', ['-r', '600', '-f', '1', '-l', '1', '-singlefile', '-png', join(work, 'svg.pdf'), join(work, 'svg-weasyprint')]);
+    assertScans(join(work, 'svg-weasyprint.png'), expected, `${keyword}: the SVG in WeasyPrint`);
+  }
+  await page.close();
+});
+
+test('the copy button puts the bytes the command prints on the clipboard', BOUND, async () => {
+  const page = await openDemo();
+  await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.bringToFront();
+  for (const [keyword, data, options] of [['Code128Auto', 'Hello 12345678', []], ['UCCEAN', '(01)09501101530003(10)AB123', ['1']]]) {
+    await chooseSymbol(page, keyword, data, options);
+    await page.click('#copy');
+    await page.waitForFunction(() => document.getElementById('copy-status').textContent === 'Copied.');
+    const copied = Buffer.from(await page.evaluate(() => navigator.clipboard.readText()), 'utf8');
+    const printed = execFileSync(COMMAND, [keyword, data, ...options]);
+    assert.deepEqual(copied, printed.subarray(0, printed.length - 1), `${keyword}: the clipboard holds the command's bytes`);
+    assert.equal(await page.$eval('#command', (c) => c.textContent), ['stavewise', keyword, `'${data}'`, ...options].join(' '));
+  }
+  await page.close();
+});
+
+test('a data-changed notice exactly where stavewise --exact refuses, and in exact mode a list of the refused', BOUND, async () => {
+  const page = await openDemo();
+  const cases = [
+    ['EAN13', '5901234123457', ['1']], ['EAN13', '5901234123458', ['1']], ['EAN13', '59012341234', ['1']],
+    ['EAN13', '59012341234567', ['1']], ['UPCE', '0123456', ['1']], ['Code39', 'ABC', ['0']], ['Code39', 'abc', ['0']],
+    ['ITF14', '1540014128876', ['1', '0']], ['ITF14', '1540014128876', ['0', '0']], ['Code128C', '123', []],
+    ['Code128B', 'Grüße', []], ['UCCEAN', '(01)09501101530003(10)AB-1', ['1']], ['GS1Databar14', '09501101530003', []],
+  ];
+  for (const [keyword, data, options] of cases) {
+    await chooseSymbol(page, keyword, data, options);
+    const reason = exactVerdict(keyword, data, options);
+    const shown = await page.evaluate(() => ({
+      notice: document.getElementById('changed').checkVisibility(),
+      text: document.getElementById('changed-text').textContent,
+      symbol: document.getElementById('symbol-figure').checkVisibility(),
+      hrt: document.getElementById('hrt').textContent,
+    }));
+    assert.ok(shown.symbol, `${keyword} ${data}: a symbol with exact mode off`);
+    assert.equal(shown.notice, reason !== null, `${keyword} ${data}: a notice only where --exact refuses`);
+    if (reason !== null) {
+      assert.ok(shown.text.includes(reason), `${keyword} ${data}: the notice gives --exact's reason: ${shown.text}`);
+      assert.ok(shown.text.includes(JSON.stringify(shown.hrt)), `${keyword} ${data}: the notice says what the symbol carries`);
+    }
+  }
+
+  // A sheet: the labels whose symbols changed the data say so; in exact mode
+  // those records are listed and the rest laid out.
+  const values = ['5901234123457', '5901234123458', '', '400638133393', '40063813339', '9780201379624', 'ISBN'];
+  const batch = spawnSync(COMMAND, ['--exact', '--batch', 'EAN13', '1'], { input: values.join('\n') + '\n', timeout: 10_000 });
+  const badLines = [...batch.stderr.toString().matchAll(/record (\d+):/g)].map((m) => Number(m[1])).filter((n) => values[n - 1] !== '');
+  assert.deepEqual(badLines, [2, 5, 7]);
+  await chooseSymbol(page, 'EAN13', values[0], ['1']);
+  await set(page, 'records', values.join('\n'));
+  await set(page, 'preset', 'a4-21');
+  await set(page, 'exact', false);
+  const lines = (selector) => page.$$eval(selector, (items) => items.map((i) => Number(i.dataset.line ?? i.value)));
+  assert.deepEqual(await lines('#sheet .label'), [1, 2, 4, 5, 6, 7], 'a label for every record but the blank one');
+  assert.deepEqual(await lines('#sheet .label.changed'), badLines, 'flagged exactly where --exact refuses');
+  assert.deepEqual(await lines('#changed-list li'), badLines);
+  await set(page, 'exact', true);
+  assert.deepEqual(await lines('#refused-list li'), badLines, 'exact mode lists every refused record');
+  assert.deepEqual(await lines('#sheet .label'), [1, 4, 6], 'and lays out the rest');
+  assert.equal(await page.$eval('#print-labels', (b) => b.disabled), false, 'which can be printed');
+  await page.close();
+});
+
+test('the one-file page works from a folder, and the pages asked for nothing beyond their own', BOUND, async () => {
   const local = await browser.newPage();
   await local.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
   local.on('pageerror', (error) => failures.push(error.message));
   await local.setRequestInterception(true);
   local.on('request', (request) => {
-    if (/^(file|data):/.test(request.url())) request.continue();
+    if (/^(file|data|blob):/.test(request.url())) request.continue();
     else refused.push(request.url()), request.abort();
   });
-  await local.goto(pathToFileURL(join(packageDir, 'demo', 'standalone.html')).href, { waitUntil: 'load' });
+  const file = join(packageDir, 'demo', 'standalone.html');
+  assert.ok(existsSync(file));
+  await local.goto(pathToFileURL(file).href, { waitUntil: 'load' });
   await local.waitForSelector('html[data-ready="true"]', { timeout: 30_000 });
-  await local.select('#size', '24pt');
-  await local.select('#keyword', 'Code128B');
-  await local.$eval('#data', (input) => { input.value = ''; });
-  await local.type('#data', 'Offline 42');
+  await chooseSymbol(local, 'Code128B', 'Offline 42', [], (2 * 25.4) / 96);
   await local.evaluate(() => document.fonts.ready);
   const image = join(work, 'standalone.png');
   await (await local.$('#symbol-figure')).screenshot({ path: image });
   assertScans(image, 'Offline 42', 'demo/standalone.html from file:');
-  assert.deepEqual(refused, [], 'the one-file page asked for nothing beyond itself');
-  assert.deepEqual(failures, []);
+  await local.close();
+  assert.deepEqual(refused, [], 'no page asked for anything beyond its own folder');
+  assert.deepEqual(failures, [], 'no script failed');
 });
