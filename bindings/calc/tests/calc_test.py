@@ -537,6 +537,8 @@ def check_examples(f, office_, sheet, keywords, stavewise):
 
 
 def test_labels(office_, records, arguments):
+    if not (office.PROGRAM / "libcalclo.so").exists():
+        office.skip("the mail merge needs LibreOffice's spreadsheet database driver (Debian: libreoffice-base-drivers)")
     f = Failures()
     work = pathlib.Path(arguments.work).resolve()
     # A copy of the installed template, opened as File > New opens it.
