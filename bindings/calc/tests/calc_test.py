@@ -582,6 +582,18 @@ def test_labels(office_, records, arguments):
         write_pgm(crop, numpy_pad(pixels[y0:y1, x0:x1]))
         got = scanned_text(keyword, decoded_zxing(crop, zxing))
         f.check(got == want, f"ZXing {keyword} {data} on {page.name}: {got!r} != {want!r}")
+    # The data changed notice, and a keyword that is none.
+    for keyword, data in (("EAN13", "4006381333932"), ("Code39", "code-39"), ("EAN-13", "4006381333931")):
+        type_row(sheet, blank, keyword, data)
+        options = [str(o) for o in template_options(keyword, data)]
+        reason = subprocess.run([arguments.stavewise, "--exact", keyword, data, *options], capture_output=True,
+                                timeout=30).stderr.decode().rstrip("\n").removeprefix("stavewise: ")
+        if keyword == "EAN-13":
+            want = "No symbol: the keyword or an option is not valid (see the sheet Keywords)."
+        else:
+            want = f"{reason}. The symbol carries {command(arguments.stavewise, keyword + '_HRT', data, *options)}."
+        got = sheet.getCellByPosition(CHECK, blank).getString()
+        f.check(got == want, f"the check column for {keyword} {data}: {got!r} != {want!r}")
     document.close(True)
 
     check_heights(f, office_, template, families, arguments, work)
@@ -693,9 +705,9 @@ def template_options(keyword, data):
     """The template's defaults, as docs/calc.md states them."""
     if keyword == "ITF14":
         return (1 if len(data) == 13 else 0, 0)
-    if keyword == "UCCEAN":
-        return (0,)
-    return (1,) if keyword in ("Code93", "ModifiedPlessy", "UPCA", "UPCE", "EAN13", "EAN8") else ()
+    if keyword in ("Code93", "ModifiedPlessy", "UPCA", "UPCE", "EAN13", "EAN8"):
+        return (1,)
+    return (0,) if keyword in ("Code39", "Code39ASCII", "I2of5", "Industrial2of5", "UCCEAN") else ()
 
 
 # A label sheet as File > New > Labels lays it out: A4, 3 x 7 labels of
