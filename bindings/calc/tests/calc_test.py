@@ -566,7 +566,7 @@ def test_labels(office_, records, arguments):
     pdf = work / "filled.pdf"
     export_pdf(document, pdf)
     pages = rasterize(pdf, "filled")
-    symbols = []  # (page, top, bottom) in the order of the rows
+    symbols = []  # (page, its pixels, the symbol's ink rows), in the order of the rows
     for i, page in enumerate(pages):
         pixels = pgm(page)
         runs = ink_runs(pixels, x0, x1, top + heading if i == 0 else 0)
@@ -637,34 +637,33 @@ def check_stacks(f, pdf, x0, x1, tops, families, when):
 
 
 def check_heights(f, office_, template, families, arguments, work):
-    """Two rows of each family's symbol, one family to a page: the template's
-    own rows, rows a user adds below them, and both after Optimal Height."""
-    families = sorted(families)
+    """Two rows of each family's symbol, one family to a page, over the
+    template's rows and on into rows a user adds below them; in the other
+    order too, so that each family is in both; and after Optimal Height."""
     f.check(set(families) == set(STACKED), f"the stacking table misses fonts: {set(families) ^ set(STACKED)}")
-    document = office_.load(template, template=True)
-    sheet = document.Sheets.getByName("Labels")
-    examples = template_rows(sheet)
-    last = 2 * len(families)
-    add_rows(sheet, examples, last)
-    for i, family in enumerate(families):
-        for row in (2 * i + 1, 2 * i + 2):
-            type_row(sheet, row, *STACKED[family])
-        sheet.getRows().getByIndex(2 * i + 1).IsStartOfNewPage = i > 0
-    for row in range(last + 1, examples + 1):
-        type_row(sheet, row, "", "")
-    x0, x1, top = barcode_band(document, sheet)
-    tops = [top + px(sheet.getRows().getByIndex(0).Height)] + [top] * (len(families) - 1)
-    pdf = work / "stacked.pdf"
-    export_pdf(document, pdf)
-    check_stacks(f, pdf, x0, x1, tops, families,
-                 f"Calc, rows 2 to {examples + 1} the template's and rows to {last + 1} added")
-    rows = sheet.getRows()
-    for row in range(last + 1):
-        rows.getByIndex(row).OptimalHeight = True
-    pdf = work / "optimal.pdf"
-    export_pdf(document, pdf)
-    check_stacks(f, pdf, x0, x1, tops, families, "Calc after Optimal Height")
-    document.close(True)
+    for order in (sorted(families), sorted(families, reverse=True)):
+        document = office_.load(template, template=True)
+        sheet = document.Sheets.getByName("Labels")
+        examples = template_rows(sheet)
+        last = 2 * len(order)
+        add_rows(sheet, examples, last)
+        for i, family in enumerate(order):
+            for row in (2 * i + 1, 2 * i + 2):
+                type_row(sheet, row, *STACKED[family])
+            sheet.getRows().getByIndex(2 * i + 1).IsStartOfNewPage = i > 0
+        x0, x1, top = barcode_band(document, sheet)
+        tops = [top + px(sheet.getRows().getByIndex(0).Height)] + [top] * (len(order) - 1)
+        where = f"Calc, {order[0]} first, rows 2 to {examples + 1} the template's and rows to {last + 1} added"
+        pdf = work / f"stacked-{order[0].split()[-1]}.pdf"
+        export_pdf(document, pdf)
+        check_stacks(f, pdf, x0, x1, tops, order, where)
+        rows = sheet.getRows()
+        for row in range(last + 1):
+            rows.getByIndex(row).OptimalHeight = True
+        pdf = work / f"optimal-{order[0].split()[-1]}.pdf"
+        export_pdf(document, pdf)
+        check_stacks(f, pdf, x0, x1, tops, order, where + ", after Optimal Height")
+        document.close(True)
 
 
 def check_writer(f, office_, families, arguments, work):
@@ -677,11 +676,12 @@ def check_writer(f, office_, families, arguments, work):
     single = uno.createUnoStruct("com.sun.star.style.LineSpacing")
     single.Mode, single.Height = 0, 100  # PROP: 100 %
     page_before = uno.Enum("com.sun.star.style.BreakType", "PAGE_BEFORE")
+    access = office_.create("com.sun.star.sheet.FunctionAccess")
+    # The template's sizes (its Keywords sheet).
+    size = {"Stavewise EAN": 15, "Stavewise UPC-A": 15, "Stavewise EAN Add-on": 15, "Stavewise ITF-14": 24}
     for i, family in enumerate(families):
         keyword, data = STACKED[family]
-        access = office_.create("com.sun.star.sheet.FunctionAccess")
         symbol = access.callFunction("STAVEWISE", (keyword, data, *template_options(keyword, data)))
-        size = {"Stavewise EAN": 15, "Stavewise UPC-A": 15, "Stavewise EAN Add-on": 15, "Stavewise ITF-14": 24}
         for j in range(2):
             if i or j:
                 text.insertControlCharacter(cursor, 0, False)  # PARAGRAPH_BREAK
