@@ -317,14 +317,15 @@ struct KeywordColumn {
 };
 constexpr KeywordColumn KEYWORD_COLUMNS[] = {
     {"Keyword", 3},       {"Font", 5},          {"Size (pt)", 2},        {"Cell style", 5},
-    {"Option 1", 4},      {"Option 1 default", 3}, {"Option 1 is 1 for data of length", 3},
+    {"Option 1", 4},      {"Option 1 default", 3}, {"Option 1 is 1 for data this long", 3},
     {"Option 2", 4},      {"Option 2 default", 3}, {"The font draws the digits", 3},
 };
 constexpr int KEYWORD_OPTION1_DEFAULT = 6, KEYWORD_OPTION1_AT = 7, KEYWORD_OPTION2_DEFAULT = 9,
               KEYWORD_DRAWS_TEXT = 10;
 
-std::string keywordRange() {
-    return "[$Keywords.$A$2:.$J$" + std::to_string(stavewise_keyword_count() + 1) + "]";
+// The Keywords sheet's rows, columns A to `last`.
+std::string keywordRange(char last = 'J') {
+    return "[$Keywords.$A$2:.$" + std::string(1, last) + "$" + std::to_string(stavewise_keyword_count() + 1) + "]";
 }
 
 // The formulas of label row `row`: an empty option cell takes the keyword's
@@ -337,8 +338,10 @@ RowFormulas rowFormulas(int row) {
     const std::string r = std::to_string(row);
     const std::string keyword = "[.$A" + r + "]", data = "[.$B" + r + "]";
     const std::string service = stavewise::calc::SERVICE_NAME;
+    // A keyword the sheet does not list (a suffixed one, say) is an error in
+    // all three cells, never a symbol of something else.
     auto lookup = [&](int column) {
-        return "IFERROR(VLOOKUP(" + keyword + ";" + keywordRange() + ";" + std::to_string(column) + ";0);0)";
+        return "VLOOKUP(" + keyword + ";" + keywordRange() + ";" + std::to_string(column) + ";0)";
     };
     const std::string option1 = "IF(ISBLANK([.$C" + r + "]);" + lookup(KEYWORD_OPTION1_DEFAULT) + "+IF(LEN(" + data +
                                 ")=" + lookup(KEYWORD_OPTION1_AT) + ";1;0);[.$C" + r + "])";
@@ -352,7 +355,7 @@ RowFormulas rowFormulas(int row) {
     const std::string blank = "IF(" + data + "=\"\";\"\";";
     return {blank + symbol + ")",
             // The retail fonts draw their digits: a second line would print them twice.
-            "IF(OR(" + data + "=\"\";" + lookup(KEYWORD_DRAWS_TEXT) + "=1);\"\";" + readable + ")",
+            blank + "IF(" + lookup(KEYWORD_DRAWS_TEXT) + ";\"\";" + readable + "))",
             blank + "IFERROR(IF(" + reason + "=\"\";\"\";" + reason + "&\". The symbol carries \"&" + readable +
                 "&\".\");\"No symbol: the keyword or an option is not valid (see the sheet Keywords).\"))"};
 }
@@ -431,13 +434,17 @@ void writeContent() {
                "</calcext:conditional-format>\n";
     };
     const std::string rows = std::to_string(LAST_ROW);
+    // An error or empty text stays in the default font: "#N/A" set in a
+    // barcode font would draw bars.
     std::string barcodes;
     for (const std::string& family : families())
-        barcodes += format("E2", styleName(family), service + ".stavewiseFont([.$A2])=\"" + family + "\"");
+        barcodes += format("E2", styleName(family),
+                           "AND(ISTEXT([.$E2]);[.$E2]<>\"\";" + service + ".stavewiseFont([.$A2])=\"" + family + "\")");
     std::printf("<calcext:conditional-formats>\n%s%s%s%s</calcext:conditional-formats>\n</table:table>\n",
                 formats("Labels.A2:Labels.A" + rows,
                         format("A2", UNKNOWN_STYLE,
-                               "AND([.$A2]<>\"\";ISERROR(" + service + ".stavewiseFont([.$A2])))"))
+                               "AND([.$A2]<>\"\";OR(ISERROR(" + service + ".stavewiseFont([.$A2]));ISNA(MATCH([.$A2];" +
+                                   keywordRange('A') + ";0))))"))
                     .c_str(),
                 formats("Labels.B2:Labels.D" + rows, format("B2", CHANGED_STYLE, "LEN([.$G2])>0")).c_str(),
                 formats("Labels.E2:Labels.E" + rows, barcodes).c_str(),

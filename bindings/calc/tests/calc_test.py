@@ -583,13 +583,18 @@ def test_labels(office_, records, arguments):
         got = scanned_text(keyword, decoded_zxing(crop, zxing))
         f.check(got == want, f"ZXing {keyword} {data} on {page.name}: {got!r} != {want!r}")
     # The data changed notice, and a keyword that is none.
-    for keyword, data in (("EAN13", "4006381333932"), ("Code39", "code-39"), ("EAN-13", "4006381333931")):
+    # The data changed notice; keywords that are none, or that the sheet
+    # does not list, are errors and draw no symbol.
+    for keyword, data in (("EAN13", "4006381333932"), ("Code39", "code-39"), ("EAN-13", "4006381333931"),
+                          ("EAN13_HRT", "4006381333931")):
         type_row(sheet, blank, keyword, data)
         options = [str(o) for o in template_options(keyword, data)]
         reason = subprocess.run([arguments.stavewise, "--exact", keyword, data, *options], capture_output=True,
                                 timeout=30).stderr.decode().rstrip("\n").removeprefix("stavewise: ")
-        if keyword == "EAN-13":
+        barcode = sheet.getCellByPosition(BARCODE, blank)
+        if keyword in ("EAN-13", "EAN13_HRT"):
             want = "No symbol: the keyword or an option is not valid (see the sheet Keywords)."
+            f.check(barcode.getError() != 0, f"{keyword}: the barcode cell is {barcode.getString()!r}, not an error")
         else:
             want = f"{reason}. The symbol carries {command(arguments.stavewise, keyword + '_HRT', data, *options)}."
         got = sheet.getCellByPosition(CHECK, blank).getString()
