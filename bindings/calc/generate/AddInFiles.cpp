@@ -365,10 +365,16 @@ struct LabelColumn {
     const char* heading;
     double widthCm;
     const char* style;  // the column's cell style; null: Default
+    const char* note;   // the heading's comment
 };
 constexpr LabelColumn LABEL_COLUMNS[] = {
-    {"Keyword", 2.6, nullptr}, {"Data", 3.6, DATA_STYLE}, {"Option 1", 1.6, nullptr}, {"Option 2", 1.6, nullptr},
-    {"Barcode", 8.4, nullptr}, {"Text", 3.8, TEXT_STYLE}, {"Check", 4.4, TEXT_STYLE},
+    {"Keyword", 2.6, nullptr, "A keyword of the sheet Keywords, such as EAN13 or Code128B."},
+    {"Data", 3.6, DATA_STYLE, "What the symbol is to carry. Empty: the row stays blank."},
+    {"Option 1", 1.6, nullptr, "Empty: the keyword's default (sheet Keywords)."},
+    {"Option 2", 1.6, nullptr, "Empty: the keyword's default (sheet Keywords)."},
+    {"Barcode", 8.4, nullptr, "Drag the last row's Barcode, Text and Check cells down to add rows."},
+    {"Text", 3.8, TEXT_STYLE, "The human-readable line; empty where the font draws the digits."},
+    {"Check", 4.4, TEXT_STYLE, "Empty when the symbol carries the data as typed."},
 };
 constexpr int FIRST_PRINTED_COLUMN = 4;  // Barcode, Text and Check print
 // Rows that conditional formats and the print range cover: every row a
@@ -402,7 +408,10 @@ void writeContent() {
         std::printf("<table:table-column table:style-name=\"co%zu\" table:default-cell-style-name=\"%s\"/>\n", i,
                     xml(LABEL_COLUMNS[i].style ? LABEL_COLUMNS[i].style : "Default").c_str());
     std::printf("<table:table-row>");
-    for (const LabelColumn& c : LABEL_COLUMNS) std::printf("%s", cell(c.heading, "heading").c_str());
+    for (const LabelColumn& c : LABEL_COLUMNS)
+        std::printf("<table:table-cell table:style-name=\"heading\" office:value-type=\"string\"><office:annotation>"
+                    "<text:p>%s</text:p></office:annotation><text:p>%s</text:p></table:table-cell>",
+                    xml(c.note).c_str(), xml(c.heading).c_str());
     std::printf("</table:table-row>\n");
     int row = 2;
     for (const std::string& family : families()) {
