@@ -373,8 +373,8 @@ constexpr LabelColumn LABEL_COLUMNS[] = {
     {"Option 1", 1.6, nullptr, "Empty: the keyword's default (sheet Keywords)."},
     {"Option 2", 1.6, nullptr, "Empty: the keyword's default (sheet Keywords)."},
     {"Barcode", 8.4, nullptr, "Drag the last row's Barcode, Text and Check cells down to add rows."},
-    {"Text", 3.8, TEXT_STYLE, "The human-readable line; empty where the font draws the digits."},
-    {"Check", 4.4, TEXT_STYLE, "Empty when the symbol carries the data as typed."},
+    {"Text", 4.3, TEXT_STYLE, "The human-readable line; empty where the font draws the digits."},
+    {"Check", 3.9, TEXT_STYLE, "Empty when the symbol carries the data as typed."},
 };
 constexpr int FIRST_PRINTED_COLUMN = 4;  // Barcode, Text and Check print
 // Rows that conditional formats and the print range cover: every row a
