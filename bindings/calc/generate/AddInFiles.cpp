@@ -6,6 +6,7 @@
 //   AddInFiles styles            the template's styles.xml: one cell style per font
 //   AddInFiles content           the template's content.xml: the label sheet
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr char STYLE_PREFIX[] = "Barcode ";
 constexpr char FAMILY_PREFIX[] = "Stavewise ";
-// What the template's sample row shows, and how many rows it is ready for.
-constexpr char SAMPLE_KEYWORD[] = "EAN13";
-constexpr char SAMPLE_DATA[] = "400638133393";
-constexpr int LABEL_ROWS = 200;
 
 std::string xml(const std::string& text) {
     std::string out;
@@ -209,6 +206,7 @@ constexpr char ODF_NAMESPACES[] =
     "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
     "xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\" "
     "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+    "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" "
     "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" office:version=\"1.3\"";
 
 // The size that gives each font its standard X-dimension: EAN/UPC at 100 %
@@ -223,6 +221,44 @@ double pointSize(const std::string& family) {
     return 12;
 }
 
+// Where the template's options differ from the command's (0): what prints
+// the symbol a reader expects. EAN/UPC in extended style, so the fonts draw
+// the leading and check digits; Code 93's and Modified Plessey's check
+// characters, which readers require; ITF-14's check digit when the data is
+// the 13 digits of a GTIN without it (with 14 digits it stays off, or the
+// symbol would carry 15). Options typed into a row's cells override these.
+struct TemplateDefault {
+    const char* keyword;
+    int option1;
+    int option1OnAtLength;  // option 1 is 1 for data of this many characters; 0: never
+    int option2;
+};
+constexpr TemplateDefault TEMPLATE_DEFAULTS[] = {
+    {"Code93", 1, 0, 0}, {"ModifiedPlessy", 1, 0, 0}, {"UPCA", 1, 0, 0}, {"UPCE", 1, 0, 0},
+    {"EAN13", 1, 0, 0},  {"EAN8", 1, 0, 0},           {"ITF14", 0, 13, 0},
+};
+
+TemplateDefault templateDefault(const char* keyword) {
+    for (const TemplateDefault& d : TEMPLATE_DEFAULTS)
+        if (std::string(d.keyword) == keyword) return d;
+    return {keyword, 0, 0, 0};
+}
+
+// Each font family's example row: the first keyword of the family here.
+// A family without one stops the build.
+constexpr const char* EXAMPLES[][2] = {
+    {"Code128B", "Label 123"},      {"EAN13", "4006381333931"},
+    {"UPCA", "036000291452"},       {"EXT5", "52495"},                {"ITF14", "1234567890123"},
+    {"GS1Databar14", "0001234567890"}, {"Code39", "CODE-39"},        {"Code93", "CODE93"},
+    {"I2of5", "12345678"},          {"Industrial2of5", "12345"},     {"ModifiedPlessy", "1234"},
+    {"Codabar", "A40156B"},         {"POSTNET", "12345"},
+};
+
+const char* const CHANGED_STYLE = "Data changed";
+const char* const UNKNOWN_STYLE = "Not a keyword";
+const char* const TEXT_STYLE = "Barcode text";
+const char* const DATA_STYLE = "Barcode data";
+
 void writeStyles() {
     std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles %s>\n<office:font-face-decls>\n",
                 ODF_NAMESPACES);
@@ -231,16 +267,31 @@ void writeStyles() {
                     xml(family).c_str(), xml(family).c_str());
     std::printf("</office:font-face-decls>\n<office:styles>\n"
                 "<number:text-style style:name=\"TextData\"><number:text-content/></number:text-style>\n"
-                "<style:style style:name=\"Default\" style:family=\"table-cell\"/>\n"
-                "<style:style style:name=\"Barcode data\" style:family=\"table-cell\" "
-                "style:parent-style-name=\"Default\" style:data-style-name=\"TextData\"/>\n");
+                "<style:style style:name=\"Default\" style:family=\"table-cell\">"
+                "<style:table-cell-properties style:vertical-align=\"middle\"/></style:style>\n"
+                "<style:style style:name=\"%s\" style:family=\"table-cell\" "
+                "style:parent-style-name=\"Default\" style:data-style-name=\"TextData\"/>\n"
+                "<style:style style:name=\"%s\" style:family=\"table-cell\" style:parent-style-name=\"Default\">"
+                "<style:table-cell-properties fo:wrap-option=\"wrap\"/></style:style>\n"
+                "<style:style style:name=\"%s\" style:family=\"table-cell\" style:parent-style-name=\"Default\">"
+                "<style:table-cell-properties fo:background-color=\"#ffd8a8\"/>"
+                "<style:text-properties fo:font-weight=\"bold\"/></style:style>\n"
+                "<style:style style:name=\"%s\" style:family=\"table-cell\" style:parent-style-name=\"%s\"/>\n",
+                DATA_STYLE, TEXT_STYLE, CHANGED_STYLE, UNKNOWN_STYLE, CHANGED_STYLE);
     // Barcodes are wide and must never wrap: a wrapped symbol does not scan.
     for (const std::string& family : families())
         std::printf("<style:style style:name=\"%s\" style:family=\"table-cell\" style:parent-style-name=\"Default\">"
                     "<style:table-cell-properties fo:wrap-option=\"no-wrap\" style:vertical-align=\"middle\"/>"
                     "<style:text-properties style:font-name=\"%s\" fo:font-size=\"%gpt\"/></style:style>\n",
                     xml(styleName(family)).c_str(), xml(family).c_str(), pointSize(family));
-    std::printf("</office:styles>\n</office:document-styles>\n");
+    // Printed labels carry no page header or footer, and are never scaled:
+    // a scaled symbol has another X-dimension.
+    std::printf("</office:styles>\n<office:automatic-styles>\n"
+                "<style:page-layout style:name=\"Labels\"><style:page-layout-properties "
+                "style:print=\"objects charts drawings\" style:scale-to=\"100%%\"/></style:page-layout>\n"
+                "</office:automatic-styles>\n<office:master-styles>\n"
+                "<style:master-page style:name=\"Default\" style:page-layout-name=\"Labels\"/>\n"
+                "</office:master-styles>\n</office:document-styles>\n");
 }
 
 std::string cell(const std::string& text, const char* style = nullptr) {
@@ -249,39 +300,186 @@ std::string cell(const std::string& text, const char* style = nullptr) {
            "</text:p></table:table-cell>";
 }
 
-std::string formulaCell(const std::string& formula, const std::string& style) {
-    return "<table:table-cell table:style-name=\"" + xml(style) + "\" table:formula=\"of:=" + xml(formula) +
-           "\"/>";
+std::string numberCell(int value) {
+    return "<table:table-cell office:value-type=\"float\" office:value=\"" + std::to_string(value) + "\"><text:p>" +
+           std::to_string(value) + "</text:p></table:table-cell>";
 }
 
+std::string formulaCell(const std::string& formula) {
+    return "<table:table-cell table:formula=\"of:=" + xml(formula) + "\"/>";
+}
+
+// The Keywords sheet: what each keyword draws with and what its options
+// mean, and the defaults the label rows look up in it.
+struct KeywordColumn {
+    const char* heading;
+    double widthCm;
+};
+constexpr KeywordColumn KEYWORD_COLUMNS[] = {
+    {"Keyword", 3},       {"Font", 5},          {"Size (pt)", 2},        {"Cell style", 5},
+    {"Option 1", 4},      {"Option 1 default", 3}, {"Option 1 is 1 for data this long", 3},
+    {"Option 2", 4},      {"Option 2 default", 3}, {"The font draws the digits", 3},
+};
+constexpr int KEYWORD_OPTION1_DEFAULT = 6, KEYWORD_OPTION1_AT = 7, KEYWORD_OPTION2_DEFAULT = 9,
+              KEYWORD_DRAWS_TEXT = 10;
+
+// The Keywords sheet's rows, columns A to `last`.
+std::string keywordRange(char last = 'J') {
+    return "[$Keywords.$A$2:.$" + std::string(1, last) + "$" + std::to_string(stavewise_keyword_count() + 1) + "]";
+}
+
+// The formulas of label row `row`: an empty option cell takes the keyword's
+// default from the Keywords sheet.
+struct RowFormulas {
+    std::string barcode, text, check;
+};
+
+RowFormulas rowFormulas(int row) {
+    const std::string r = std::to_string(row);
+    const std::string keyword = "[.$A" + r + "]", data = "[.$B" + r + "]";
+    const std::string service = stavewise::calc::SERVICE_NAME;
+    // A keyword the sheet does not list (a suffixed one, say) is an error in
+    // all three cells, never a symbol of something else.
+    auto lookup = [&](int column) {
+        return "VLOOKUP(" + keyword + ";" + keywordRange() + ";" + std::to_string(column) + ";0)";
+    };
+    const std::string option1 = "IF(ISBLANK([.$C" + r + "]);" + lookup(KEYWORD_OPTION1_DEFAULT) + "+IF(LEN(" + data +
+                                ")=" + lookup(KEYWORD_OPTION1_AT) + ";1;0);[.$C" + r + "])";
+    const std::string option2 = "IF(ISBLANK([.$D" + r + "]);" + lookup(KEYWORD_OPTION2_DEFAULT) + ";[.$D" + r + "])";
+    const std::string arguments = ";" + data + ";" + option1 + ";" + option2 + ")";
+    const std::string symbol = service + ".stavewise(" + keyword + arguments;
+    const std::string readable = service + ".stavewise(" + keyword + "&\"_HRT\"" + arguments;
+    const std::string reason = service + ".stavewiseReason(" + keyword + arguments;
+    // Empty data gives empty cells rather than the symbol of nothing, so
+    // that a blank row prints nothing and merges as no label.
+    const std::string blank = "IF(" + data + "=\"\";\"\";";
+    return {blank + symbol + ")",
+            // The retail fonts draw their digits: a second line would print them twice.
+            blank + "IF(" + lookup(KEYWORD_DRAWS_TEXT) + ";\"\";" + readable + "))",
+            blank + "IFERROR(IF(" + reason + "=\"\";\"\";" + reason + "&\". The symbol carries \"&" + readable +
+                "&\".\");\"No symbol: the keyword or an option is not valid (see the sheet Keywords).\"))"};
+}
+
+// What the label sheet shows and prints, by column.
+struct LabelColumn {
+    const char* heading;
+    double widthCm;
+    const char* style;  // the column's cell style; null: Default
+    const char* note;   // the heading's comment
+};
+constexpr LabelColumn LABEL_COLUMNS[] = {
+    {"Keyword", 2.6, nullptr, "A keyword of the sheet Keywords, such as EAN13 or Code128B."},
+    {"Data", 3.6, DATA_STYLE, "What the symbol is to carry. Empty: the row stays blank."},
+    {"Option 1", 1.6, nullptr, "Empty: the keyword's default (sheet Keywords)."},
+    {"Option 2", 1.6, nullptr, "Empty: the keyword's default (sheet Keywords)."},
+    {"Barcode", 8.4, nullptr, "Drag the last row's Barcode, Text and Check cells down to add rows."},
+    {"Text", 4.3, TEXT_STYLE, "The human-readable line; empty where the font draws the digits."},
+    {"Check", 3.9, TEXT_STYLE, "Empty when the symbol carries the data as typed."},
+};
+constexpr int FIRST_PRINTED_COLUMN = 4;  // Barcode, Text and Check print
+// Rows that conditional formats and the print range cover: every row a
+// sheet can have, so that rows a user adds behave as the example rows.
+constexpr int LAST_ROW = 1048576;
+
 void writeContent() {
-    const stavewise_keyword_info* sample = stavewise_keyword_find(SAMPLE_KEYWORD, nullptr);
-    const std::string barcodeStyle = styleName(sample->font_family);
-    const std::string stavewise = std::string(stavewise::calc::SERVICE_NAME) + ".stavewise";
+    const std::string service = stavewise::calc::SERVICE_NAME;
     std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content %s>\n"
-                "<office:automatic-styles>\n"
-                "<style:style style:name=\"wide\" style:family=\"table-column\">"
-                "<style:table-column-properties style:column-width=\"6cm\"/></style:style>\n"
-                "<style:style style:name=\"narrow\" style:family=\"table-column\">"
-                "<style:table-column-properties style:column-width=\"3cm\"/></style:style>\n"
-                "</office:automatic-styles>\n<office:body>\n<office:spreadsheet>\n"
-                "<table:table table:name=\"Labels\">\n"
-                "<table:table-column table:style-name=\"narrow\" table:default-cell-style-name=\"Default\"/>\n"
-                "<table:table-column table:style-name=\"narrow\" table:default-cell-style-name=\"Barcode data\"/>\n"
-                "<table:table-column table:style-name=\"wide\" table:default-cell-style-name=\"%s\"/>\n"
-                "<table:table-column table:style-name=\"narrow\" table:default-cell-style-name=\"Default\"/>\n",
-                ODF_NAMESPACES, xml(barcodeStyle).c_str());
-    std::printf("<table:table-row>%s%s%s%s</table:table-row>\n", cell("Keyword").c_str(), cell("Data").c_str(),
-                cell("Barcode", "Default").c_str(), cell("Text").c_str());
-    // Empty data gives an empty cell rather than the symbol of nothing, so
-    // that unused rows print no labels.
-    for (int row = 2; row <= LABEL_ROWS + 1; ++row) {
-        const std::string a = "[.A" + std::to_string(row) + "]", b = "[.B" + std::to_string(row) + "]";
-        std::printf("<table:table-row>%s%s%s%s</table:table-row>\n", cell(SAMPLE_KEYWORD).c_str(),
-                    row == 2 ? cell(SAMPLE_DATA, "Barcode data").c_str() : "<table:table-cell/>",
-                    formulaCell("IF(" + b + "=\"\";\"\";" + stavewise + "(" + a + ";" + b + "))", barcodeStyle).c_str(),
-                    formulaCell("IF(" + b + "=\"\";\"\";" + stavewise + "(" + a + "&\"_HRT\";" + b + "))", "Default")
-                        .c_str());
+                "<office:automatic-styles>\n",
+                ODF_NAMESPACES);
+    std::vector<double> widths;
+    for (const LabelColumn& c : LABEL_COLUMNS) widths.push_back(c.widthCm);
+    for (const KeywordColumn& c : KEYWORD_COLUMNS) widths.push_back(c.widthCm);
+    for (size_t i = 0; i < widths.size(); ++i)
+        std::printf("<style:style style:name=\"co%zu\" style:family=\"table-column\">"
+                    "<style:table-column-properties style:column-width=\"%gcm\"/></style:style>\n",
+                    i, widths[i]);
+    std::printf("<style:style style:name=\"heading\" style:family=\"table-cell\" style:parent-style-name=\"Default\">"
+                "<style:text-properties fo:font-weight=\"bold\"/></style:style>\n"
+                "</office:automatic-styles>\n<office:body>\n<office:spreadsheet>\n");
+
+    // Labels: the heading, one example row per font family, and conditional
+    // formats that give each row's barcode cell its keyword's cell style.
+    // A conditional format also makes Calc measure each cell's text in its
+    // font, so rows grow to their symbols' height (see docs/calc.md).
+    const char columnLetter[] = "ABCDEFG";
+    std::printf("<table:table table:name=\"Labels\" table:print-ranges=\"Labels.%c1:Labels.G%d\">\n",
+                columnLetter[FIRST_PRINTED_COLUMN], LAST_ROW);
+    for (size_t i = 0; i < sizeof LABEL_COLUMNS / sizeof LABEL_COLUMNS[0]; ++i)
+        std::printf("<table:table-column table:style-name=\"co%zu\" table:default-cell-style-name=\"%s\"/>\n", i,
+                    xml(LABEL_COLUMNS[i].style ? LABEL_COLUMNS[i].style : "Default").c_str());
+    std::printf("<table:table-row>");
+    for (const LabelColumn& c : LABEL_COLUMNS)
+        std::printf("<table:table-cell table:style-name=\"heading\" office:value-type=\"string\"><office:annotation>"
+                    "<text:p>%s</text:p></office:annotation><text:p>%s</text:p></table:table-cell>",
+                    xml(c.note).c_str(), xml(c.heading).c_str());
+    std::printf("</table:table-row>\n");
+    int row = 2;
+    for (const std::string& family : families()) {
+        const char* const* example = nullptr;
+        for (const auto& e : EXAMPLES) {
+            const stavewise_keyword_info* k = stavewise_keyword_find(e[0], nullptr);
+            if (!example && k && family == k->font_family) example = e;
+        }
+        if (!example) {
+            std::fprintf(stderr, "AddInFiles: no example row for the font family %s\n", family.c_str());
+            std::exit(1);
+        }
+        const RowFormulas f = rowFormulas(row);
+        std::printf("<table:table-row>%s%s<table:table-cell table:number-columns-repeated=\"2\"/>%s%s%s"
+                    "</table:table-row>\n",
+                    cell(example[0]).c_str(), cell(example[1], DATA_STYLE).c_str(), formulaCell(f.barcode).c_str(),
+                    formulaCell(f.text).c_str(), formulaCell(f.check).c_str());
+        ++row;
+    }
+    // The keyword and data cells have conditional formats too, which makes
+    // Calc measure the row again when they are typed into: Calc refits a
+    // row after input only where the cell typed into has such a format.
+    auto format = [](const char* base, const std::string& style, const std::string& condition) {
+        return "<calcext:condition calcext:apply-style-name=\"" + xml(style) + "\" calcext:value=\"formula-is(" +
+               xml(condition) + ")\" calcext:base-cell-address=\"Labels." + base + "\"/>\n";
+    };
+    auto formats = [](const std::string& range, const std::string& conditions) {
+        return "<calcext:conditional-format calcext:target-range-address=\"" + range + "\">\n" + conditions +
+               "</calcext:conditional-format>\n";
+    };
+    const std::string rows = std::to_string(LAST_ROW);
+    // An error or empty text stays in the default font: "#N/A" set in a
+    // barcode font would draw bars.
+    std::string barcodes;
+    for (const std::string& family : families())
+        barcodes += format("E2", styleName(family),
+                           "AND(ISTEXT([.$E2]);[.$E2]<>\"\";" + service + ".stavewiseFont([.$A2])=\"" + family + "\")");
+    std::printf("<calcext:conditional-formats>\n%s%s%s%s</calcext:conditional-formats>\n</table:table>\n",
+                formats("Labels.A2:Labels.A" + rows,
+                        format("A2", UNKNOWN_STYLE,
+                               "AND([.$A2]<>\"\";OR(ISERROR(" + service + ".stavewiseFont([.$A2]));ISNA(MATCH([.$A2];" +
+                                   keywordRange('A') + ";0))))"))
+                    .c_str(),
+                formats("Labels.B2:Labels.D" + rows, format("B2", CHANGED_STYLE, "LEN([.$G2])>0")).c_str(),
+                formats("Labels.E2:Labels.E" + rows, barcodes).c_str(),
+                formats("Labels.G2:Labels.G" + rows, format("G2", CHANGED_STYLE, "LEN([.$G2])>0")).c_str());
+
+    // Keywords: for reading, and for the label rows' defaults; not printed.
+    std::printf("<table:table table:name=\"Keywords\" table:print=\"false\">\n");
+    for (size_t i = 0; i < sizeof KEYWORD_COLUMNS / sizeof KEYWORD_COLUMNS[0]; ++i)
+        std::printf("<table:table-column table:style-name=\"co%zu\" table:default-cell-style-name=\"Default\"/>\n",
+                    i + sizeof LABEL_COLUMNS / sizeof LABEL_COLUMNS[0]);
+    std::printf("<table:table-row>");
+    for (const KeywordColumn& c : KEYWORD_COLUMNS) std::printf("%s", cell(c.heading, "heading").c_str());
+    std::printf("</table:table-row>\n");
+    for (const stavewise_keyword_info* k : keywords()) {
+        const TemplateDefault d = templateDefault(k->keyword);
+        auto option = [&](int i) { return k->option_count > i ? std::string(k->option_names[i]) + ": " + k->option_help[i] : std::string(); };
+        std::printf("<table:table-row>%s%s%s%s%s%s%s%s%s"
+                    "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"%s\"><text:p>%s</text:p>"
+                    "</table:table-cell></table:table-row>\n",
+                    cell(k->keyword).c_str(), cell(k->font_family).c_str(),
+                    numberCell(static_cast<int>(pointSize(k->font_family))).c_str(),
+                    cell(styleName(k->font_family)).c_str(), cell(option(0)).c_str(),
+                    k->option_count > 0 ? numberCell(d.option1).c_str() : "<table:table-cell/>",
+                    d.option1OnAtLength ? numberCell(d.option1OnAtLength).c_str() : "<table:table-cell/>",
+                    cell(option(1)).c_str(), k->option_count > 1 ? numberCell(d.option2).c_str() : "<table:table-cell/>",
+                    k->font_draws_text ? "true" : "false", k->font_draws_text ? "TRUE" : "FALSE");
     }
     std::printf("</table:table>\n</office:spreadsheet>\n</office:body>\n</office:document-content>\n");
 }

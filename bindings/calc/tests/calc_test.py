@@ -331,12 +331,18 @@ def scanned_text(keyword, text):
     return text
 
 
-def decoded_zbar(image, symbologies):
+def decoded_zbar(image, symbologies, every=False):
+    """The first symbol's text; with every, (type, text) of each symbol
+    found by any of zbar's readers."""
     # zbar finds UPC-A only through its EAN-13 reader.
-    enable = [f"-S{s}.enable" for s in symbologies.split(",")]
-    run = subprocess.run(["zbarimg", "--quiet", "--raw", "-Sdisable", *enable, str(image)],
+    # Otherwise it reports UPC-A and UPC-E as EAN-13.
+    enable = [f"-S{s}.enable" for s in (symbologies or "upca,upce").split(",")]
+    run = subprocess.run(["zbarimg", "--quiet", *([] if every else ["--raw", "-Sdisable"]), *enable, str(image)],
                          capture_output=True, timeout=60)
-    return run.stdout.decode("utf-8", "replace").split("\n")[0]
+    lines = run.stdout.decode("utf-8", "replace").split("\n")
+    if every:
+        return [tuple(line.split(":", 1)) for line in lines if ":" in line]
+    return lines[0]
 
 
 def decoded_zxing(image, symbology):
@@ -362,17 +368,9 @@ def test_scan(office_, records, arguments):
     families = document.StyleFamilies.getByName("CellStyles")
     sheet = document.Sheets.getByIndex(0)
     access = office_.create("com.sun.star.sheet.FunctionAccess")
-    # The template's own sample row, as it opens.
-    document.calculateAll()
-    sample = [sheet.getCellByPosition(c, 1).getString() for c in range(4)]
-    # The formulas give no option: the default, 0.
-    want = [sample[0], sample[1], command(arguments.stavewise, *sample[:2], "0"),
-            command(arguments.stavewise, sample[0] + "_HRT", sample[1], "0")]
-    f.check(sample == want, f"the template's sample row: {sample} != {want}")
-    f.check(sheet.getCellByPosition(2, 1).CellStyle == "Barcode EAN", "the template's barcode column style")
     # One symbol on each printed page: Debian 12's ZXingReader gives up on
     # images that hold several.
-    sheet.getRows().removeByIndex(0, 10)
+    sheet.getRows().removeByIndex(0, 100)
     for i, (keyword, data, options, *_) in enumerate(SCANNED):
         font = access.callFunction("STAVEWISE.FONT", (keyword,))
         style = "Barcode " + font.removeprefix("Stavewise ")
@@ -403,9 +401,467 @@ def test_scan(office_, records, arguments):
     return f.report("calc.scan")
 
 
+# The label template as a user fills it: twelve rows of mixed keywords typed
+# into it (options left empty, so the template's defaults apply), what both
+# readers must report for each, and zbar's and ZXing's names.
+FILLED = [
+    ("Code128B", "Label 123", "code128", "Code128", "Label 123"),
+    ("UCCEAN", "(01)12345678901231", "code128", "Code128", "0112345678901231"),
+    ("EAN13", "4006381333931", "ean13", "EAN-13", "4006381333931"),
+    ("UPCA", "036000291452", "ean13,upca", "UPC-A", "036000291452"),
+    ("EAN8", "96385074", "ean8", "EAN-8", "96385074"),
+    ("UPCE", "0123457", "upce", "UPC-E", "00123457"),
+    ("ITF14", "1234567890123", "i25", "ITF", "12345678901231"),
+    ("GS1Databar14", "0001234567890", "databar", "DataBar", "00012345678905"),
+    ("Code39", "CODE-39", "code39", "Code39", "CODE-39"),
+    ("Code93", "CODE93", "code93", "Code93", "CODE93"),
+    ("I2of5", "12345678", "i25", "ITF", "12345678"),
+    ("Code128Auto", "AB12345678", "code128", "Code128", "AB12345678"),
+]
+KEYWORD, DATA, OPTION1, OPTION2, BARCODE, TEXT, CHECK = range(7)
+DPI = 300
+
+
+def pgm(path):
+    """A binary PGM as rows of pixels (pdftoppm -gray writes them)."""
+    import numpy
+    raw = path.read_bytes()
+    fields, position = [], 0
+    while len(fields) < 4:
+        while raw[position:position + 1].isspace():
+            position += 1
+        end = position
+        while not raw[end:end + 1].isspace():
+            end += 1
+        fields.append(raw[position:end])
+        position = end
+    width, height = int(fields[1]), int(fields[2])
+    return numpy.frombuffer(raw, numpy.uint8, width * height, position + 1).reshape(height, width)
+
+
+def write_pgm(path, pixels):
+    path.write_bytes(b"P5\n%d %d\n255\n" % (pixels.shape[1], pixels.shape[0]) + pixels.tobytes())
+
+
+def rasterize(pdf, stem):
+    for old in pdf.parent.glob(stem + "-*.pgm"):
+        old.unlink()
+    subprocess.run(["pdftoppm", "-r", str(DPI), "-gray", str(pdf), str(pdf.parent / stem)], check=True, timeout=300)
+    return sorted(pdf.parent.glob(stem + "-*.pgm"))
+
+
+def px(hundredths_mm):
+    return round(hundredths_mm / 2540 * DPI)
+
+
+def ink_runs(pixels, x0, x1, top=0):
+    """The vertical extents of the ink between x0 and x1: blank pixel rows
+    split it."""
+    rows = (pixels[top:, x0:x1] < 128).any(axis=1).tolist()
+    runs, start = [], None
+    for y, inked in enumerate(rows + [False]):
+        if inked and start is None:
+            start = y
+        elif not inked and start is not None:
+            runs.append((top + start, top + y))
+            start = None
+    return runs
+
+
+def apart(runs):
+    """Two identical symbols stacked: the ink splits into two equal halves,
+    the second below the first. Overlapping or touching symbols merge runs."""
+    half = len(runs) // 2
+    if not runs or len(runs) % 2:
+        return False
+    first, second = runs[:half], runs[half:]
+    shift = second[0][0] - first[0][0]
+    return first[-1][1] < second[0][0] and all(
+        abs((b[0] - a[0]) - shift) <= 3 and abs((b[1] - b[0]) - (a[1] - a[0])) <= 3 for a, b in zip(first, second))
+
+
+def export_pdf(document, path):
+    document.storeToURL(path.as_uri(), (prop("FilterName", document.Identifier == "com.sun.star.text.TextDocument"
+                                             and "writer_pdf_Export" or "calc_pdf_Export"),))
+
+
+def barcode_band(document, sheet):
+    """Where the Barcode column prints: the first printed column, from the
+    page style's left margin."""
+    page = document.StyleFamilies.getByName("PageStyles").getByName("Default")
+    width = sheet.getColumns().getByIndex(BARCODE).Width
+    return px(page.LeftMargin), px(page.LeftMargin + width), px(page.TopMargin)
+
+
+def type_row(sheet, row, keyword, data):
+    sheet.getCellByPosition(KEYWORD, row).setString(keyword)
+    sheet.getCellByPosition(DATA, row).setString(data)
+
+
+def add_rows(sheet, last_formula_row, last_row):
+    """What a user does to add rows below the template's: fill the last
+    row's formulas down (the fill handle)."""
+    import uno
+    down = uno.Enum("com.sun.star.sheet.FillDirection", "TO_BOTTOM")
+    sheet.getCellRangeByPosition(BARCODE, last_formula_row, CHECK, last_row).fillAuto(down, 1)
+
+
+def template_rows(sheet):
+    """The template's example rows, below the heading."""
+    rows = 1
+    while sheet.getCellByPosition(KEYWORD, rows).getString():
+        rows += 1
+    return rows - 1
+
+
+def check_examples(f, office_, sheet, keywords, stavewise):
+    """Every example row: one per font family, its barcode the command's
+    with the Keywords sheet's defaults, in the family's cell style, with no
+    change to its data."""
+    access = office_.create("com.sun.star.sheet.FunctionAccess")
+    defaults = {keywords.getCellByPosition(0, r).getString(): r for r in range(1, 22)}
+    fonts = set()
+    for row in range(1, template_rows(sheet) + 1):
+        keyword, data = (sheet.getCellByPosition(c, row).getString() for c in (KEYWORD, DATA))
+        at = defaults[keyword]
+        options = [keywords.getCellByPosition(c, at).getString() or "0" for c in (5, 8)]
+        if keywords.getCellByPosition(6, at).getString() == str(len(data)):
+            options[0] = "1"
+        line = [keyword, data, *options]
+        f.check(sheet.getCellByPosition(BARCODE, row).getString() == command(stavewise, *line),
+                f"example row {row + 1}: {line} is not the command's symbol")
+        f.check(sheet.getCellByPosition(CHECK, row).getString() == "", f"example row {row + 1}: changes {line}")
+        fonts.add(access.callFunction("STAVEWISE.FONT", (keyword,)))
+    f.check(len(fonts) == template_rows(sheet), f"{template_rows(sheet)} example rows for {len(fonts)} fonts")
+    return fonts
+
+
+def test_labels(office_, records, arguments):
+    if not (office.PROGRAM / "libcalclo.so").exists():
+        office.skip("the mail merge needs LibreOffice's spreadsheet database driver (Debian: libreoffice-base-drivers)")
+    f = Failures()
+    work = pathlib.Path(arguments.work).resolve()
+    # A copy of the installed template, opened as File > New opens it.
+    template = work / "labels.ots"
+    template.write_bytes((office_.extension / "template" / "Barcodes" / "labels.ots").read_bytes())
+    document = office_.load(template, template=True)
+    sheet, keywords = document.Sheets.getByName("Labels"), document.Sheets.getByName("Keywords")
+    examples = template_rows(sheet)
+    families = check_examples(f, office_, sheet, keywords, arguments.stavewise)
+
+    # Twelve rows typed over the example rows, one left blank between them.
+    blank = 5
+    rows = [r for r in range(1, examples + 1) if r != blank][:len(FILLED)]
+    for row in range(1, examples + 1):
+        type_row(sheet, row, "", "")
+    for row, (keyword, data, *_) in zip(rows, FILLED):
+        type_row(sheet, row, keyword, data)
+    for row in range(1, examples + 1):
+        check = sheet.getCellByPosition(CHECK, row).getString()
+        f.check(check == "", f"row {row + 1}: the check column says {check!r}")
+    printed = [sheet.getCellByPosition(c, blank).getString() for c in (BARCODE, TEXT, CHECK)]
+    f.check(printed == [""] * 3, f"a blank row is not blank: {printed}")
+    x0, x1, top = barcode_band(document, sheet)
+    heading = px(sheet.getRows().getByIndex(0).Height)
+    pdf = work / "filled.pdf"
+    export_pdf(document, pdf)
+    pages = rasterize(pdf, "filled")
+    symbols = []  # (page, its pixels, the symbol's ink rows), in the order of the rows
+    for i, page in enumerate(pages):
+        pixels = pgm(page)
+        runs = ink_runs(pixels, x0, x1, top + heading if i == 0 else 0)
+        f.check(runs, f"page {i + 1} of {len(pages)} prints no symbol")
+        symbols += [(page, pixels, run) for run in runs]
+    # zbar reads each page whole; every symbol once, nothing else.
+    found = sorted(zbar_text(*symbol) for page in pages for symbol in decoded_zbar(page, "", every=True))
+    want = sorted(w for *_, w in FILLED)
+    f.check(found == want, f"zbar on the pages: {found} != {want}")
+    f.check(len(symbols) == len(FILLED), f"{len(symbols)} symbols printed for {len(FILLED)} rows")
+    for (page, pixels, (y0, y1)), (keyword, data, _, zxing, want) in zip(symbols, FILLED):
+        crop = work / f"symbol-{keyword}.pgm"
+        write_pgm(crop, numpy_pad(pixels[y0:y1, x0:x1]))
+        got = scanned_text(keyword, decoded_zxing(crop, zxing))
+        f.check(got == want, f"ZXing {keyword} {data} on {page.name}: {got!r} != {want!r}")
+    # The data changed notice, and a keyword that is none.
+    # The data changed notice; keywords that are none, or that the sheet
+    # does not list, are errors and draw no symbol.
+    for keyword, data in (("EAN13", "4006381333932"), ("Code39", "code-39"), ("EAN-13", "4006381333931"),
+                          ("EAN13_HRT", "4006381333931")):
+        type_row(sheet, blank, keyword, data)
+        options = [str(o) for o in template_options(keyword, data)]
+        reason = subprocess.run([arguments.stavewise, "--exact", keyword, data, *options], capture_output=True,
+                                timeout=30).stderr.decode().rstrip("\n").removeprefix("stavewise: ")
+        barcode = sheet.getCellByPosition(BARCODE, blank)
+        if keyword in ("EAN-13", "EAN13_HRT"):
+            want = "No symbol: the keyword or an option is not valid (see the sheet Keywords)."
+            f.check(barcode.getError() != 0, f"{keyword}: the barcode cell is {barcode.getString()!r}, not an error")
+        else:
+            want = f"{reason}. The symbol carries {command(arguments.stavewise, keyword + '_HRT', data, *options)}."
+        got = sheet.getCellByPosition(CHECK, blank).getString()
+        f.check(got == want, f"the check column for {keyword} {data}: {got!r} != {want!r}")
+    document.close(True)
+
+    check_heights(f, office_, template, families, arguments, work)
+    check_writer(f, office_, families, arguments, work)
+    check_merge(f, office_, template, arguments, work)
+    f.check(office_.alive(), "LibreOffice is not alive after the labels")
+    return f.report("calc.labels")
+
+
+def zbar_text(symbology, text):
+    """zbar's text as a scanner reports it: DataBar without zbar's (01)."""
+    return text[2:] if symbology == "DataBar" and len(text) == 16 else text
+
+
+def numpy_pad(pixels):
+    """The crop with a white border, so the quiet zones are whole."""
+    import numpy
+    return numpy.pad(pixels, 40, constant_values=255)
+
+
+# Each font family's symbol, for the stacking checks: a keyword, data and
+# options the family draws.
+STACKED = {
+    "Stavewise Codabar": ("Codabar", "A40156B"), "Stavewise Code 39": ("Code39", "CODE-39"),
+    "Stavewise Code 93": ("Code93", "CODE93"), "Stavewise Code 128": ("Code128B", "Label 123"),
+    "Stavewise EAN Add-on": ("EXT5", "52495"), "Stavewise Interleaved 2 of 5": ("I2of5", "12345678"),
+    "Stavewise Industrial 2 of 5": ("Industrial2of5", "12345"),
+    "Stavewise Modified Plessey": ("ModifiedPlessy", "1234"), "Stavewise UPC-A": ("UPCA", "036000291452"),
+    "Stavewise EAN": ("EAN13", "4006381333931"), "Stavewise POSTNET": ("POSTNET", "12345"),
+    "Stavewise DataBar": ("GS1Databar14", "0001234567890"), "Stavewise ITF-14": ("ITF14", "1234567890123"),
+}
+
+
+def check_stacks(f, pdf, x0, x1, tops, families, when):
+    """Each page holds two rows or paragraphs of one family's symbol."""
+    pages = rasterize(pdf, pdf.stem)
+    f.check(len(pages) == len(families), f"{when}: {len(pages)} pages for {len(families)} families")
+    for page, family, top in zip(pages, families, tops):
+        runs = ink_runs(pgm(page), x0, x1, top)
+        f.check(apart(runs), f"{when}: two stacked symbols in {family} touch or overlap ({page.name}: {runs})")
+
+
+def check_heights(f, office_, template, families, arguments, work):
+    """Two rows of each family's symbol, one family to a page, over the
+    template's rows and on into rows a user adds below them; in the other
+    order too, so that each family is in both; and after Optimal Height."""
+    f.check(set(families) == set(STACKED), f"the stacking table misses fonts: {set(families) ^ set(STACKED)}")
+    for order in (sorted(families), sorted(families, reverse=True)):
+        document = office_.load(template, template=True)
+        sheet = document.Sheets.getByName("Labels")
+        examples = template_rows(sheet)
+        last = 2 * len(order)
+        add_rows(sheet, examples, last)
+        for i, family in enumerate(order):
+            for row in (2 * i + 1, 2 * i + 2):
+                type_row(sheet, row, *STACKED[family])
+            sheet.getRows().getByIndex(2 * i + 1).IsStartOfNewPage = i > 0
+        x0, x1, top = barcode_band(document, sheet)
+        tops = [top + px(sheet.getRows().getByIndex(0).Height)] + [top] * (len(order) - 1)
+        where = f"Calc, {order[0]} first, rows 2 to {examples + 1} the template's and rows to {last + 1} added"
+        pdf = work / f"stacked-{order[0].split()[-1]}.pdf"
+        export_pdf(document, pdf)
+        check_stacks(f, pdf, x0, x1, tops, order, where)
+        rows = sheet.getRows()
+        for row in range(last + 1):
+            rows.getByIndex(row).OptimalHeight = True
+        pdf = work / f"optimal-{order[0].split()[-1]}.pdf"
+        export_pdf(document, pdf)
+        check_stacks(f, pdf, x0, x1, tops, order, where + ", after Optimal Height")
+        document.close(True)
+
+
+def check_writer(f, office_, families, arguments, work):
+    """The same pairs as paragraphs in Writer, single-spaced."""
+    import uno
+    families = sorted(families)
+    document = office_.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, (prop("Hidden", True),))
+    text = document.Text
+    cursor = text.createTextCursor()
+    single = uno.createUnoStruct("com.sun.star.style.LineSpacing")
+    single.Mode, single.Height = 0, 100  # PROP: 100 %
+    page_before = uno.Enum("com.sun.star.style.BreakType", "PAGE_BEFORE")
+    access = office_.create("com.sun.star.sheet.FunctionAccess")
+    # The template's sizes (its Keywords sheet).
+    size = {"Stavewise EAN": 15, "Stavewise UPC-A": 15, "Stavewise EAN Add-on": 15, "Stavewise ITF-14": 24}
+    for i, family in enumerate(families):
+        keyword, data = STACKED[family]
+        symbol = access.callFunction("STAVEWISE", (keyword, data, *template_options(keyword, data)))
+        for j in range(2):
+            if i or j:
+                text.insertControlCharacter(cursor, 0, False)  # PARAGRAPH_BREAK
+            start = cursor.getStart()
+            text.insertString(cursor, symbol, False)
+            cursor.gotoRange(start, True)
+            cursor.CharFontName, cursor.CharHeight = family, size.get(family, 12)
+            cursor.ParaLineSpacing, cursor.ParaTopMargin, cursor.ParaBottomMargin = single, 0, 0
+            cursor.ParaAdjust = uno.Enum("com.sun.star.style.ParagraphAdjust", "LEFT")
+            cursor.BreakType = page_before if i and not j else uno.Enum("com.sun.star.style.BreakType", "NONE")
+            cursor.collapseToEnd()
+    page = document.StyleFamilies.getByName("PageStyles").getByName("Standard")
+    x0, x1 = px(page.LeftMargin), px(page.Width - page.RightMargin)
+    pdf = work / "writer.pdf"
+    export_pdf(document, pdf)
+    document.close(True)
+    check_stacks(f, pdf, x0, x1, [0] * len(families), families, "Writer, single spacing")
+
+
+def template_options(keyword, data):
+    """The template's defaults, as docs/calc.md states them."""
+    if keyword == "ITF14":
+        return (1 if len(data) == 13 else 0, 0)
+    if keyword in ("Code93", "ModifiedPlessy", "UPCA", "UPCE", "EAN13", "EAN8"):
+        return (1,)
+    return (0,) if keyword in ("Code39", "Code39ASCII", "I2of5", "Industrial2of5", "UCCEAN") else ()
+
+
+# A label sheet as File > New > Labels lays it out: A4, 3 x 7 labels of
+# 63.5 x 38.1 mm, in hundredths of a millimetre.
+LABEL = {"width": 6350, "height": 3810, "left": 725, "top": 1515, "pitch": 6604, "columns": 3, "rows": 7}
+# What each merge sheet holds: one font family to a sheet.
+MERGED = {
+    "Labels": ("Stavewise EAN", 15, [("EAN13", "4006381333931", "ean13", "EAN-13", "4006381333931"),
+                                     ("EAN8", "96385074", "ean8", "EAN-8", "96385074"),
+                                     ("UPCE", "0123457", "upce", "UPC-E", "00123457"),
+                                     ("EAN13", "9780201379624", "ean13", "EAN-13", "9780201379624")]),
+    "Code 128": ("Stavewise Code 128", 12, [("Code128B", "Label 123", "code128", "Code128", "Label 123"),
+                                            ("UCCEAN", "(01)12345678901231", "code128", "Code128",
+                                             "0112345678901231")]),
+}
+
+
+def label_document(office_, source, table, font, size, path):
+    """The README's File > New > Labels: a frame per label holding the
+    Barcode field, set in the family's font, and below it the Text field;
+    each label after the first begins with a Next record field."""
+    import uno
+    document = office_.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, (prop("Hidden", True),))
+    page = document.StyleFamilies.getByName("PageStyles").getByName("Standard")
+    page.Width, page.Height = 21000, 29700
+    single = uno.createUnoStruct("com.sun.star.style.LineSpacing")
+    single.Mode, single.Height = 0, 100
+    at_page = uno.Enum("com.sun.star.text.TextContentAnchorType", "AT_PAGE")
+
+    def field(column):
+        master = document.createInstance("com.sun.star.text.fieldmaster.Database")
+        master.DataBaseName, master.DataTableName, master.DataColumnName = source, table, column
+        master.DataCommandType = 0  # TABLE
+        content = document.createInstance("com.sun.star.text.TextField.Database")
+        content.attachTextFieldMaster(master)
+        return content
+
+    for i in range(LABEL["columns"] * LABEL["rows"]):
+        frame = document.createInstance("com.sun.star.text.TextFrame")
+        frame.AnchorType = at_page
+        frame.setPropertyValue("AnchorPageNo", 1)
+        size_ = uno.createUnoStruct("com.sun.star.awt.Size", LABEL["width"], LABEL["height"])
+        frame.Size = size_
+        frame.FrameIsAutomaticHeight = False
+        frame.HoriOrient, frame.VertOrient = 0, 0  # NONE: at the positions given
+        frame.HoriOrientRelation = frame.VertOrientRelation = 7  # PAGE_FRAME
+        frame.HoriOrientPosition = LABEL["left"] + (i % LABEL["columns"]) * LABEL["pitch"]
+        frame.VertOrientPosition = LABEL["top"] + (i // LABEL["columns"]) * LABEL["height"]
+        no_line = uno.createUnoStruct("com.sun.star.table.BorderLine2")
+        for side in ("Left", "Right", "Top", "Bottom"):
+            frame.setPropertyValue(side + "Border", no_line)
+            frame.setPropertyValue(side + "BorderDistance", 200)
+        document.Text.insertTextContent(document.Text.getEnd(), frame, False)
+        text = frame.Text
+        cursor = text.createTextCursor()
+        cursor.ParaLineSpacing, cursor.ParaTopMargin, cursor.ParaBottomMargin = single, 0, 0
+        if i:
+            nextset = document.createInstance("com.sun.star.text.TextField.DatabaseNextSet")
+            nextset.DataBaseName, nextset.DataTableName, nextset.DataCommandType = source, table, 0
+            nextset.Condition = "TRUE"
+            text.insertTextContent(cursor, nextset, False)
+        start = cursor.getEnd()
+        text.insertTextContent(cursor, field("Barcode"), False)
+        cursor.gotoRange(start, True)
+        cursor.CharFontName, cursor.CharHeight = font, size
+        cursor.collapseToEnd()
+        text.insertControlCharacter(cursor, 0, False)
+        cursor.CharFontName, cursor.CharHeight = "DejaVu Sans", 9
+        text.insertTextContent(cursor, field("Text"), False)
+    document.storeToURL(path.as_uri(), (prop("FilterName", "writer8"),))
+    document.close(True)
+
+
+def check_merge(f, office_, template, arguments, work):
+    """The README's mail merge: the filled sheet saved, one font family to a
+    sheet; registered as a data source; a label document per sheet merged
+    from it. Every label scans as typed, and no digit prints twice."""
+    document = office_.load(template, template=True)
+    sheets = document.Sheets
+    sheets.copyByName("Labels", "Code 128", 1)
+    for table, (_, _, rows) in MERGED.items():
+        sheet = sheets.getByName(table)
+        for row in range(1, template_rows(sheet) + 1):
+            type_row(sheet, row, "", "")
+        # The rows of other families removed, as a user keeps one family.
+        sheet.getRows().removeByIndex(len(rows) + 1, 20)
+        for row, (keyword, data, *_) in enumerate(rows, 1):
+            type_row(sheet, row, keyword, data)
+    ods = work / "labels.ods"
+    document.storeToURL(ods.as_uri(), (prop("FilterName", "calc8"),))
+    document.close(True)
+    # What Writer's Edit > Exchange Database > Browse does with a spreadsheet:
+    # a database file beside it, registered under the file's name.
+    context = office_.create("com.sun.star.sdb.DatabaseContext")
+    source = context.createInstance()
+    source.URL = "sdbc:calc:" + ods.as_uri()
+    source.DatabaseDocument.storeAsURL((work / "labels.odb").as_uri(), ())
+    if context.hasByName("labels"):
+        context.revokeObject("labels")
+    context.registerObject("labels", source)
+    for table, (font, size, rows) in MERGED.items():
+        name = table.replace(" ", "")
+        labels = work / f"labels-{name}.odt"
+        label_document(office_, "labels", table, font, size, labels)
+        merge = office_.create("com.sun.star.text.MailMerge")
+        for key, value in (("DataSourceName", "labels"), ("Command", table), ("CommandType", 0),
+                           ("DocumentURL", labels.as_uri()), ("OutputType", 4)):  # SHELL: the merged document
+            merge.setPropertyValue(key, value)
+        merged = merge.execute(())
+        readable = {}
+        frames = merged.TextFrames
+        for i in range(frames.getCount()):
+            frame = frames.getByIndex(i)
+            plain = []
+            for paragraph in frame.Text.createEnumeration():
+                for portion in paragraph.createEnumeration():
+                    if not portion.CharFontName.startswith("Stavewise"):
+                        plain.append(portion.getString())
+            readable[(frame.HoriOrientPosition, frame.VertOrientPosition)] = "".join(plain)
+        pdf = work / f"merged-{name}.pdf"
+        export_pdf(merged, pdf)
+        merged.close(True)
+        pages = rasterize(pdf, pdf.stem)
+        f.check(len(pages) == 1, f"merge of {table}: {len(pages)} pages for {len(rows)} labels")
+        pixels = pgm(pages[0])
+        for i in range(LABEL["columns"] * LABEL["rows"]):
+            x = LABEL["left"] + (i % LABEL["columns"]) * LABEL["pitch"]
+            y = LABEL["top"] + (i // LABEL["columns"]) * LABEL["height"]
+            crop = pixels[px(y):px(y + LABEL["height"]), px(x):px(x + LABEL["width"])]
+            text = readable.get((x, y), "")
+            if i >= len(rows):
+                f.check(not (crop < 128).any() and not text, f"merge of {table}: label {i + 1} is not blank")
+                continue
+            keyword, data, zbar, zxing, want = rows[i]
+            image = work / f"label-{name}-{i + 1}.pgm"
+            write_pgm(image, numpy_pad(crop))
+            for reader, got in (("zbar", decoded_zbar(image, zbar)), ("ZXing", decoded_zxing(image, zxing))):
+                f.check(scanned_text(keyword, got) == want, f"merge of {table}: {reader} label {i + 1}: "
+                                                            f"{got!r} != {want!r}")
+            # The retail fonts draw the digits; the Text field is empty for them.
+            hrt = command(arguments.stavewise, keyword + "_HRT", data, *map(str, template_options(keyword, data)))
+            printed = "" if font == "Stavewise EAN" else hrt
+            f.check(text == printed, f"merge of {table}: label {i + 1} prints {text!r} beside the symbol, "
+                                     f"not {printed!r}")
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("test", choices=["functions", "sheet", "scan"])
+    parser.add_argument("test", choices=["functions", "sheet", "scan", "labels"])
     # --extension: the built .oxt, or a folder of unpacked extensions.
     for option in ("extension", "stavewise", "corpus", "expected", "fonts", "work"):
         parser.add_argument("--" + option, required=True)
@@ -414,7 +870,8 @@ def main():
     office_ = office.Office(office.unpack(arguments.extension, arguments.work), arguments.fonts, arguments.work)
     try:
         office_.kill_after(500)
-        test = {"functions": test_functions, "sheet": test_sheet, "scan": test_scan}[arguments.test]
+        test = {"functions": test_functions, "sheet": test_sheet, "scan": test_scan,
+                "labels": test_labels}[arguments.test]
         status = test(office_, records, arguments)
     finally:
         office_.stop()
