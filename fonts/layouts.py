@@ -92,7 +92,7 @@ class Glyph:
     # An OCR-B digit d drawn in the DIGIT_CELL x DIGIT_HEIGHT cell at (x, y),
     # or in that cell scaled to a smaller digit height.
     digit: Optional[Tuple[int, Fraction, Fraction]] = None
-    digit_height: Fraction = Fraction(8)
+    digit_height: Fraction = Fraction(DIGIT_HEIGHT)
     # OCR-B's '>' with its tip at x, standing on the baseline as the digits do.
     indicator_tip: Optional[Fraction] = None
 
@@ -374,7 +374,6 @@ def guards(glyphs, style, sets):
     """The guard glyphs of `sets`: code point, name, pattern, quiet zones."""
     for cp, name, modules, lead, trail in sets:
         glyphs[ord(cp)] = guard(name, modules, style.guard_bottom, style.top, lead, trail)
-    return glyphs
 
 
 EAN_QUIET_LEFT = 11
@@ -399,9 +398,6 @@ OUTSIDE_DIGIT_X = Fraction(7, 4)
 UPCA_OUTSIDE_HEIGHT = 6
 UPCA_FIRST_DIGIT_X = Fraction(-35, 4)   # the cell, from the first-digit glyph's origin
 UPCA_CHECK_DIGIT_X = Fraction(21, 2)    # from the check-digit glyph's origin
-# EAN-13 and EAN-8 carry GS1's light-margin indicator: '>' in the right quiet
-# zone, its tip on the zone's outer edge, drawn by the end guard.
-LIGHT_MARGIN_INDICATOR = True
 
 
 def outside_digits(draw=True):
@@ -427,7 +423,10 @@ def ean(style):
                            ("]", "guard_right", P.EAN_NORMAL_GUARD, 0, EAN_QUIET_RIGHT),
                            ("{", "guard_upce_start", P.EAN_NORMAL_GUARD, UPCE_QUIET_LEFT, 0),
                            ("}", "guard_upce_end", P.UPCE_END_GUARD, 0, EAN_QUIET_RIGHT)))
-    if style.digits_under_bars and LIGHT_MARGIN_INDICATOR:
+    if style.digits_under_bars:
+        # GS1's light-margin indicator after EAN-13 and EAN-8, which both end
+        # with this guard: '>' in the right quiet zone, its tip on the zone's
+        # outer edge. The Bars fonts leave the human-readable line to the user.
         end = glyphs[ord("]")]
         end.indicator_tip = end.advance
     return ean_layout("StavewiseEAN", "Stavewise EAN", style,
