@@ -146,7 +146,8 @@ std::string ignoredLine(const api::KeywordRow& row, int listed, int ignored, boo
         text.append(HINT_NO_OPTION);
     }
     text.append(HINT_SO).append(std::to_string(ignored)).append(HINT_MORE_ARGUMENT);
-    text.append(ignored > 1 ? HINT_PLURAL : std::string_view()).append(ignored > 1 ? HINT_WERE_IGNORED : HINT_WAS_IGNORED);
+    if (ignored > 1) text.append(HINT_PLURAL).append(HINT_WERE_IGNORED);
+    else text.append(HINT_WAS_IGNORED);
     if (!batch) text.append(HINT_QUOTE_DATA);
     return text;
 }
