@@ -202,13 +202,37 @@ void requireRejectionLine(std::string_view line, const std::string& prefix) {
         require(c >= 32 && c < 127, "a rejection line is printable", std::string(line));
 }
 
-// A flag that does not count where it stands is hinted at before the run.
+// The hints printed before the run: a flag that does not count where it
+// stands, an option that is not a number, arguments past those the keyword
+// takes.
+bool isLeadingHint(std::string_view line) {
+    const auto startsWith = [line](std::string_view a, std::string_view b) {
+        return line.substr(0, cli::HINT_PREFIX.size()) == cli::HINT_PREFIX &&
+               line.substr(cli::HINT_PREFIX.size(), a.size()) == a &&
+               line.substr(cli::HINT_PREFIX.size() + a.size(), b.size()) == b;
+    };
+    if (startsWith(cli::BATCH_FLAG, cli::HINT_NOT_FIRST) || startsWith(cli::EXACT_FLAG, cli::HINT_NOT_FIRST) ||
+        startsWith(cli::HINT_OPTION_QUOTE, {}))
+        return true;
+    // "... takes ..., so N more argument(s) ..."
+    const std::size_t so = line.find(cli::HINT_SO);
+    if (!startsWith({}, {}) || so == std::string_view::npos) return false;
+    std::size_t i = so + cli::HINT_SO.size();
+    const std::size_t digits = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    return i > digits && line.substr(i, cli::HINT_MORE_ARGUMENT.size()) == cli::HINT_MORE_ARGUMENT;
+}
+
 std::string withoutLeadingHint(const std::string& err) {
-    for (std::string_view flag : {cli::BATCH_FLAG, cli::EXACT_FLAG}) {
-        const std::string notFirst = std::string(cli::HINT_PREFIX) + std::string(flag) + std::string(cli::HINT_NOT_FIRST);
-        if (err.rfind(notFirst, 0) == 0) return err.substr(err.find('\n') + 1);
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = err.find('\n', start);
+        if (end == std::string::npos || !isLeadingHint(std::string_view(err).substr(start, end - start))) break;
+        for (char c : std::string_view(err).substr(start, end - start))
+            require(c >= 32 && c < 127, "a hint is printable", err);
+        start = end + 1;
     }
-    return err;
+    return err.substr(start);
 }
 
 // Hints are one printable line each on standard error after a usage mistake,

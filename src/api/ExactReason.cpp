@@ -10,8 +10,6 @@ void appendNumber(std::string& out, std::size_t n) {
     out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
 }
 
-namespace {
-
 void appendByte(std::string& out, unsigned char c) {
     if (c >= 32 && c < 127) {
         out.push_back(static_cast<char>(c));
@@ -21,6 +19,8 @@ void appendByte(std::string& out, unsigned char c) {
     out.append("\\x").push_back(HEX[c >> 4]);
     out.push_back(HEX[c & 15]);
 }
+
+namespace {
 
 void appendCounted(std::string& out, std::size_t count, exact::Unit unit) {
     appendNumber(out, count);

@@ -183,6 +183,7 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     if (!selection) return finish(out, err, EXIT_USAGE);
     hint(out, err, misplacedFlagHint(argc, argv));
     const KeywordRow& row = *selection->row;
+    for (const std::string& line : argumentHints(row, argc, argv, batch)) hint(out, err, line);
 
     int options[2] = {0, 0};
     for (int i = 0; i < optionsRead(row); ++i) options[i] = api::parseOption(argv[3 + i]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "api/ExactReason.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
@@ -71,6 +72,86 @@ std::string misplacedFlagLine(std::string_view flag) {
                 std::string(HINT_LABELS) + synopsis(flag));
 }
 
+// The arguments after the data (after the keyword in batch mode), by where
+// they stand: an option the keyword reads, one the usage text lists that the
+// keyword never reads (EXT2 and EXT5), or one past those.
+enum class Place { ReadOption, ListedOnly, Surplus };
+// What an argument is: --batch or --exact (misplacedFlagHint speaks for
+// them), a plain number (an optional sign and digits, read as written), or
+// other text, which is read like atoi and may not mean what it seems to.
+enum class Shape { Flag, Number, Text };
+enum class Say { Nothing, ReadAs, Ignored };
+struct ArgumentRule {
+    Place place;
+    Shape shape;
+    Say say;
+};
+
+// When an argument gets a hint. Surplus arguments are where unquoted data
+// with spaces ends up, and an option that is not a number is where its second
+// word ends up; a call with the arguments the keyword lists, each a number,
+// is what was meant and gets none.
+constexpr ArgumentRule ARGUMENT_RULES[] = {
+    {Place::ReadOption, Shape::Flag, Say::Nothing},   {Place::ReadOption, Shape::Number, Say::Nothing},
+    {Place::ReadOption, Shape::Text, Say::ReadAs},    {Place::ListedOnly, Shape::Flag, Say::Nothing},
+    {Place::ListedOnly, Shape::Number, Say::Nothing}, {Place::ListedOnly, Shape::Text, Say::Nothing},
+    {Place::Surplus, Shape::Flag, Say::Nothing},      {Place::Surplus, Shape::Number, Say::Ignored},
+    {Place::Surplus, Shape::Text, Say::Ignored},
+};
+
+Say sayFor(Place place, Shape shape) {
+    for (const ArgumentRule& rule : ARGUMENT_RULES)
+        if (rule.place == place && rule.shape == shape) return rule.say;
+    return Say::Nothing;
+}
+
+Shape shapeOf(std::string_view argument) {
+    if (argument == BATCH_FLAG || argument == EXACT_FLAG) return Shape::Flag;
+    std::size_t i = !argument.empty() && (argument[0] == '+' || argument[0] == '-') ? 1 : 0;
+    if (i == argument.size()) return Shape::Text;
+    for (; i < argument.size(); ++i)
+        if (argument[i] < '0' || argument[i] > '9') return Shape::Text;
+    return Shape::Number;
+}
+
+int listedOptions(const api::KeywordRow& row) {
+    int count = 0;
+    for (const api::OptionLabel* option : row.listed)
+        if (option != nullptr) ++count;
+    return count;
+}
+
+// "option 'WORLD' is not a number; Code39 read it as CheckDigit 0"
+std::string readAsLine(const api::KeywordRow& row, int option, std::string_view argument) {
+    std::string text(HINT_PREFIX);
+    text.append(HINT_OPTION_QUOTE);
+    for (char c : argument.substr(0, HINT_SHOWN_BYTES)) api::appendByte(text, static_cast<unsigned char>(c));
+    if (argument.size() > HINT_SHOWN_BYTES) text.append(HINT_SHOWN_CUT);
+    text.append(HINT_NOT_A_NUMBER).append(row.keyword).append(HINT_READ_AS);
+    text.append(row.listed[static_cast<std::size_t>(option)]->name).append(" ");
+    return text.append(std::to_string(api::parseOption(argument)));
+}
+
+// "Code39 takes DATA and 1 option, so 2 more arguments were ignored; quote data that holds spaces"
+std::string ignoredLine(const api::KeywordRow& row, int listed, int ignored, bool batch) {
+    std::string text(HINT_PREFIX);
+    if (batch) text.append(BATCH_FLAG).append(" ");
+    text.append(row.keyword).append(HINT_TAKES);
+    if (!batch) text.append(HINT_DATA);
+    if (!batch && listed > 0) text.append(HINT_AND);
+    if (listed > 0) {
+        text.append(std::to_string(listed)).append(HINT_OPTION);
+        if (listed > 1) text.append(HINT_PLURAL);
+    } else if (batch) {
+        text.append(HINT_NO_OPTION);
+    }
+    text.append(HINT_SO).append(std::to_string(ignored)).append(HINT_MORE_ARGUMENT);
+    if (ignored > 1) text.append(HINT_PLURAL).append(HINT_WERE_IGNORED);
+    else text.append(HINT_WAS_IGNORED);
+    if (!batch) text.append(HINT_QUOTE_DATA);
+    return text;
+}
+
 }  // namespace
 
 std::string synopsis(std::string_view flag) {
@@ -119,6 +200,29 @@ std::string misplacedFlagHint(int argc, const char* const* argv) {
         if (argument == BATCH_FLAG || argument == EXACT_FLAG) return misplacedFlagLine(argument);
     }
     return {};
+}
+
+std::vector<std::string> argumentHints(const api::KeywordRow& row, int argc, const char* const* argv, bool batch) {
+    const int read = api::optionsRead(row);
+    const int listed = listedOptions(row);
+    std::vector<std::string> lines;
+    bool ignored = false;
+    for (int i = 3; i < argc; ++i) {
+        const int option = i - 3;
+        const Place place = option < read ? Place::ReadOption : option < listed ? Place::ListedOnly : Place::Surplus;
+        switch (sayFor(place, shapeOf(argv[i]))) {
+            case Say::ReadAs:
+                lines.push_back(readAsLine(row, option, argv[i]));
+                break;
+            case Say::Ignored:
+                ignored = true;
+                break;
+            case Say::Nothing:
+                break;
+        }
+    }
+    if (ignored) lines.push_back(ignoredLine(row, listed, argc - 3 - listed, batch));
+    return lines;
 }
 
 }  // namespace stavewise::cli

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "api/KeywordTable.h"
 
@@ -28,5 +29,11 @@ std::string unknownKeywordHint(std::string_view argument);
 // option or ignores it. argv[1] is the first argument after any leading
 // --exact; a single run's data is never looked at, since any bytes are data.
 std::string misplacedFlagHint(int argc, const char* const* argv);
+
+// What the arguments after the keyword's data (after the keyword in batch
+// mode) say about the call, one line each, in argument order: an option read
+// from text that is not a plain number, and arguments past those the keyword
+// lists. argv as for misplacedFlagHint; empty when the call reads as meant.
+std::vector<std::string> argumentHints(const api::KeywordRow& row, int argc, const char* const* argv, bool batch);
 
 }  // namespace stavewise::cli

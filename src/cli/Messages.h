@@ -136,5 +136,23 @@ inline constexpr std::string_view HINT_STANDS_ALONE = " stands alone: ";
 // "--batch counts only as the first argument, or straight after --exact: stavewise --batch ..."
 inline constexpr std::string_view HINT_NOT_FIRST = " counts only as the first argument";
 inline constexpr std::string_view HINT_AFTER_EXACT = ", or straight after --exact";
+// An option the keyword reads whose text is not a plain number (an optional
+// sign and digits): "option 'WORLD' is not a number; Code39 read it as
+// CheckDigit 0". At most HINT_SHOWN_BYTES of the text are shown, then "...".
+inline constexpr std::string_view HINT_OPTION_QUOTE = "option '";
+inline constexpr std::string_view HINT_NOT_A_NUMBER = "' is not a number; ";
+inline constexpr std::string_view HINT_READ_AS = " read it as ";
+inline constexpr std::size_t HINT_SHOWN_BYTES = 32;
+inline constexpr std::string_view HINT_SHOWN_CUT = "...";
+// Arguments past the data and the options the keyword lists: "Code39 takes
+// DATA and 1 option, so 2 more arguments were ignored; quote data that holds
+// spaces", in batch mode "--batch Code128Auto takes no option, so 1 more
+// argument was ignored".
+inline constexpr std::string_view HINT_NO_OPTION = "no option";
+inline constexpr std::string_view HINT_SO = ", so ";
+inline constexpr std::string_view HINT_MORE_ARGUMENT = " more argument";
+inline constexpr std::string_view HINT_WAS_IGNORED = " was ignored";
+inline constexpr std::string_view HINT_WERE_IGNORED = " were ignored";
+inline constexpr std::string_view HINT_QUOTE_DATA = "; quote data that holds spaces";
 
 }  // namespace stavewise::cli

@@ -10,8 +10,7 @@
 set -euo pipefail
 build=$1 source=$2
 if ! command -v pkg-config >/dev/null 2>&1; then
-  echo "skipped: pkg-config not found (apt-get install pkgconf)"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" api.c_client "pkg-config not found (apt-get install pkgconf)"
 fi
 prefix=$build/install-check
 work=$build/c-client

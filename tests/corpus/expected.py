@@ -41,7 +41,8 @@ def result(stavewise, record):
             raise RuntimeError(f"--exact {keyword} {data!r}: printed other bytes")
         verdict = "ok"
     elif exact.returncode == 3:
-        reason = exact.stderr.decode("ascii").rstrip("\n")
+        # The rejection is the last line; hints about the arguments may come first.
+        reason = exact.stderr.decode("ascii").rstrip("\n").rsplit("\n", 1)[-1]
         verdict = "rejected " + reason.removeprefix("stavewise: ")
     else:
         raise RuntimeError(f"--exact {keyword} {data!r}: status {exact.returncode}")

@@ -89,7 +89,8 @@ TEST(Cli, OutputModes) {
         {{"Code128B", ""}, bytes("C3 AC 21 C3 AE 0A")},
         {{"Code128B_ALL", "ABC"}, bytes("C3 AC 41 42 43 21 C3 AE 0A") + "ABC\n"},
         {{"Code128C_ALL", "12345"}, bytes("C3 AD 21 37 4D 71 C3 AE 0A") + "012345\n"},
-        {{"Code128A", "ABC", "extra", "more"}, bytes("C3 AB 41 42 43 20 C3 AE 0A")},
+        {{"Code128A", "ABC", "extra", "more"}, bytes("C3 AB 41 42 43 20 C3 AE 0A"), 0,
+            "stavewise: Code128A takes DATA, so 2 more arguments were ignored; quote data that holds spaces\n"},
         {{"Code128B_HRT", "A\x7f"}, "A\xC3\xA3\n"},
     });
 }

@@ -25,9 +25,12 @@ TEST(Code39E2E, Symbols) {
         {{"Code39_ALL", "CODE 39", "1"}, "*CODE 39R*\n*CODE 39R*\n"},
         {{"Code39", "code 39", "0"}, "* 39*\n"},
         // non-numeric option text is 0; " 1" and "1x" read as 1: 10 + 11 + 12 = 33 -> "X"
-        {{"Code39", "ABC", "x"}, "*ABC*\n"},
-        {{"Code39", "ABC", " 1"}, "*ABCX*\n"},
-        {{"Code39_HRT", "ABC", "1x"}, "*ABCX*\n"},
+        {{"Code39", "ABC", "x"}, "*ABC*\n", 0,
+            "stavewise: option 'x' is not a number; Code39 read it as CheckDigit 0\n"},
+        {{"Code39", "ABC", " 1"}, "*ABCX*\n", 0,
+            "stavewise: option ' 1' is not a number; Code39 read it as CheckDigit 1\n"},
+        {{"Code39_HRT", "ABC", "1x"}, "*ABCX*\n", 0,
+            "stavewise: option '1x' is not a number; Code39 read it as CheckDigit 1\n"},
         // "C+O+D+E39": 198, modulo 43 = 26 -> "Q"
         {{"Code39ASCII_ALL", "Code39", "1"}, "*C+O+D+E39Q*\n*Code39Q*\n"},
         {{"Code39ASCII_ALL", "a\tb", "0"}, "*+A$I+B*\n*a\tb*\n"},

@@ -114,6 +114,81 @@ TEST(Hints, FlagsWhereTheyDoNotCount) {
     }
 }
 
+// Arguments the keyword does not read as they look: each mistyped line
+// prints exactly what the line it amounts to prints (standard output, status,
+// and after the hints that run's own standard error), and a line that reads
+// as meant gets no hint at all.
+TEST(Hints, ArgumentsReadOtherwiseThanTheyLook) {
+    const std::string quote = "; quote data that holds spaces\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> sameAs;
+        std::string input;
+        std::string hints;
+    };
+    const std::vector<Case> cases = {
+        // Unquoted data with spaces: the rest is surplus, or an option read as 0.
+        {{"Code128Auto", "Hello", "12345678"}, {"Code128Auto", "Hello"}, "",
+         "stavewise: Code128Auto takes DATA, so 1 more argument was ignored" + quote},
+        {{"Code39", "HELLO", "WORLD", "0"}, {"Code39", "HELLO", "0"}, "",
+         "stavewise: option 'WORLD' is not a number; Code39 read it as CheckDigit 0\n"
+         "stavewise: Code39 takes DATA and 1 option, so 1 more argument was ignored" + quote},
+        {{"EAN13", "4006381", "33393", "0"}, {"EAN13", "4006381", "33393"}, "",
+         "stavewise: EAN13 takes DATA and 1 option, so 1 more argument was ignored" + quote},
+        {{"ITF14_ALL", "1234567890123", "1", "rect", "x", "y"}, {"ITF14_ALL", "1234567890123", "1", "0"}, "",
+         "stavewise: option 'rect' is not a number; ITF14 read it as ITF 0\n"
+         "stavewise: ITF14 takes DATA and 2 options, so 2 more arguments were ignored" + quote},
+        // EXT2 lists an option it does not read; past it, surplus as ever.
+        {{"EXT2", "12", "1", "34"}, {"EXT2", "12", "1"}, "",
+         "stavewise: EXT2 takes DATA and 1 option, so 1 more argument was ignored" + quote},
+        // atoi's reading, shown with the text escaped and cut.
+        {{"Code39", "ABC", "1\tyes"}, {"Code39", "ABC", "1"}, "",
+         "stavewise: option '1\\x09yes' is not a number; Code39 read it as CheckDigit 1\n"},
+        {{"Code39", "ABC", std::string(40, 'y')}, {"Code39", "ABC", "0"}, "",
+         "stavewise: option '" + std::string(32, 'y') + "...' is not a number; Code39 read it as CheckDigit 0\n"},
+        {{"UCCEAN", "(01)12345678901231", ""}, {"UCCEAN", "(01)12345678901231", "0"}, "",
+         "stavewise: option '' is not a number; UCCEAN read it as Strict GS1 Compliance 0\n"},
+        // Batch mode: the data come from standard input, so nothing to quote.
+        {{"--batch", "Code39_ALL", "on", "1"}, {"--batch", "Code39_ALL", "0"}, "ABC\n",
+         "stavewise: option 'on' is not a number; Code39 read it as CheckDigit 0\n"
+         "stavewise: --batch Code39 takes 1 option, so 1 more argument was ignored\n"},
+        {{"--batch", "Code128B", "0"}, {"--batch", "Code128B"}, "A\nB\n",
+         "stavewise: --batch Code128B takes no option, so 1 more argument was ignored\n"},
+        // The status and the run's own messages stay: --exact still rejects.
+        {{"--exact", "Code39", "abc", "x"}, {"--exact", "Code39", "abc", "0"}, "",
+         "stavewise: option 'x' is not a number; Code39 read it as CheckDigit 0\n"},
+        // Flags among the options have their own hint and are not counted twice.
+        {{"EAN13", "4006381333931", "0", "--exact", "9"}, {"EAN13", "4006381333931", "0"}, "",
+         "stavewise: --exact counts only as the first argument: stavewise --exact KEYWORD DATA [OPTIONS]\n"
+         "stavewise: EAN13 takes DATA and 1 option, so 2 more arguments were ignored" + quote},
+        // Read as meant: plain numbers (any sign or size), quoted data, the
+        // option EXT2 lists, and a single run's data, whatever it holds.
+        {{"EAN13", "400638133393", "0"}, {}, "", ""},
+        {{"Code39", "ABC", "-1"}, {}, "", ""},
+        {{"Code39", "ABC", "+1"}, {}, "", ""},
+        {{"UCCEAN", "(01)12345678901231", "99999999999999999999"}, {}, "", ""},
+        {{"ITF14", "1234567890123", "1", "0"}, {}, "", ""},
+        {{"Code128Auto", "Hello 12345678"}, {}, "", ""},
+        {{"EXT5", "12345", "1"}, {}, "", ""},
+        {{"Code128B", "1 2 3"}, {}, "", ""},
+        {{"--batch", "EAN13_ALL", "0"}, {}, "4006381333931\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(c.args));
+        const ProcessResult r = runStavewise(c.args, c.input);
+        if (c.sameAs.empty()) {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        const ProcessResult meant = runStavewise(c.sameAs, c.input);
+        EXPECT_EQ(meant.err.find("stavewise: option"), std::string::npos) << "the line it amounts to has no hint";
+        EXPECT_EQ(hex(r.out), hex(meant.out));
+        EXPECT_EQ(r.status, meant.status);
+        EXPECT_EQ(r.err, c.hints + meant.err);
+    }
+}
+
 TEST(Hints, LongUnknownKeywordGetsNoGuess) {
     // An argument as long as Linux passes: answered at once, nothing guessed.
     const std::string keyword(128 * 1024 - 1, 'C');

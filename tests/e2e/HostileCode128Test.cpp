@@ -82,7 +82,8 @@ TEST(HostileCode128, InvalidUtf8IsDroppedWhole) {
 TEST(HostileCode128, HundredsOfSurplusArgumentsAreIgnored) {
     std::vector<std::string> args{"Code128A_ALL", "ABC"};
     for (int i = 0; i < 500; ++i) args.push_back(i % 2 ? "99999999999999999999" : std::string(1000, 'x'));
-    expectCli({{args, bytes("C3 AB 41 42 43 20 C3 AE 0A") + "ABC\n"}});
+    expectCli({{args, bytes("C3 AB 41 42 43 20 C3 AE 0A") + "ABC\n", 0,
+                "stavewise: Code128A takes DATA, so 500 more arguments were ignored; quote data that holds spaces\n"}});
 }
 
 }  // namespace

@@ -29,14 +29,16 @@ std::vector<std::string> optionArgs(const KeywordRow& row, const std::string& te
     return std::vector<std::string>(static_cast<std::size_t>(api::optionsRead(row)), text);
 }
 
+// err is what standard error must hold: nothing, unless the option text is
+// not a plain number, which then gets its hint.
 void expectSingleRun(const KeywordRow& row, const std::string& data, const std::string& optionText = "1",
-                     int optionValue = 1) {
+                     int optionValue = 1, const std::string& err = "") {
     const int options[2] = {optionValue, optionValue};
     std::vector<std::string> args{std::string(row.keyword) + "_ALL", data};
     for (const std::string& o : optionArgs(row, optionText)) args.push_back(o);
     ProcessResult r = runStavewise(args);
     EXPECT_EQ(hex(r.out), hex(inProcess(row, api::OutputMode::Both, data, options)));
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, err);
     EXPECT_EQ(r.status, 0);
 }
 
@@ -99,15 +101,23 @@ TEST(HostileInput, OptionTexts) {
     struct Row {
         const char* text;
         int value;
+        bool plain;  // a sign and digits: read as written, no hint
     };
-    const Row rows[] = {{"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN}, {"+1", 1},
-                        {" 1", 1},  {"1x", 1}, {"", 0}, {"-1", -1}, {"2", 2}, {"0x1", 0}};
+    const Row rows[] = {{"99999999999999999999", INT_MAX, true}, {"-99999999999999999999", INT_MIN, true},
+                        {"+1", 1, true}, {" 1", 1, false}, {"1x", 1, false}, {"", 0, false},
+                        {"-1", -1, true}, {"2", 2, true}, {"0x1", 0, false}};
     for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
-        if (api::optionsRead(KEYWORD_TABLE[i]) == 0) continue;
-        SCOPED_TRACE(KEYWORD_TABLE[i].keyword);
+        const KeywordRow& keyword = KEYWORD_TABLE[i];
+        if (api::optionsRead(keyword) == 0) continue;
+        SCOPED_TRACE(keyword.keyword);
         for (const Row& row : rows) {
             SCOPED_TRACE(row.text);
-            expectSingleRun(KEYWORD_TABLE[i], "(01)1234567890128", row.text, row.value);
+            std::string err;
+            for (int o = 0; !row.plain && o < api::optionsRead(keyword); ++o)
+                err += "stavewise: option '" + std::string(row.text) + "' is not a number; " +
+                       std::string(keyword.keyword) + " read it as " + keyword.listed[o]->name + " " +
+                       std::to_string(row.value) + "\n";
+            expectSingleRun(keyword, "(01)1234567890128", row.text, row.value, err);
         }
     }
 }

@@ -40,8 +40,10 @@ TEST(TwoOfFiveE2E, Symbols) {
         {{"I2of5", "9199", "0"}, bytes("7B C2 BF C3 87 7D 0A"), 0},
         {{"I2of5_ALL", "1234567", "1"}, "{,BXf}\n12345670\n", 0},
         // option text without leading digits converts to 0 (off); " 1" to 1
-        {{"I2of5_ALL", "1234567", "on"}, "{!7Mc}\n01234567\n", 0},
-        {{"I2of5_HRT", "1234567", " 1"}, "12345670\n", 0},
+        {{"I2of5_ALL", "1234567", "on"}, "{!7Mc}\n01234567\n", 0,
+            "stavewise: option 'on' is not a number; I2of5 read it as CheckDigit 0\n"},
+        {{"I2of5_HRT", "1234567", " 1"}, "12345670\n", 0,
+            "stavewise: option ' 1' is not a number; I2of5 read it as CheckDigit 1\n"},
         {{"I2of5_ALL", "", "1"}, "{ }\n00\n", 0},
         {{"Industrial2of5_ALL", "1234567", "1"}, "{12345670}\n12345670\n", 0},
         {{"Industrial2of5_ALL", "", "0"}, "{}\n\n", 0},

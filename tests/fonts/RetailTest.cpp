@@ -188,7 +188,11 @@ void checkDigitCells(const FreeType& freeType, const RetailCase& c, const std::s
 
 TEST(RetailLayout, EveryDigitIsOcrbAtItsGs1Position) {
     const std::string ocrbPath = STAVEWISE_OCRB_FONT;
-    if (!std::ifstream(ocrbPath)) GTEST_SKIP() << "OCR-B not installed (apt-get install fonts-ocr-b): " << ocrbPath;
+    // The label carries the reason into CTest's summary (tests/support/skip.sh).
+    if (!std::ifstream(ocrbPath))
+        GTEST_SKIP() << "<CTestLabel>skipped fonts.geometry.RetailLayout.EveryDigitIsOcrbAtItsGs1Position: OCR-B not "
+                        "installed (apt-get install fonts-ocr-b): "
+                     << ocrbPath << "</CTestLabel>";
     const std::vector<RetailCase> cases = {
         {{"EAN13", "400638133393", "1"}, EAN_FONT},  // first digit outside, L and G sets, R set
         {{"EAN13", "590123412345", "1"}, EAN_FONT},

@@ -39,8 +39,7 @@ done <<<"$patterns")
 [ -n "$families" ] || { echo "$readme has no keyword table"; exit 1; }
 
 if ! command -v fc-list >/dev/null 2>&1 || ! command -v fc-match >/dev/null 2>&1; then
-  echo "skipped: fc-list and fc-match not found (apt-get install fontconfig)"
-  exit 77
+  exec bash "$(dirname "$0")/../support/skip.sh" fonts.fontconfig "fc-list and fc-match not found (apt-get install fontconfig)"
 fi
 
 rm -rf "$prefix"

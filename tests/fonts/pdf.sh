@@ -17,8 +17,7 @@ case $engine in
   *) echo "unknown engine $engine"; exit 2 ;;
 esac
 if [ -z "$program" ] || ! command -v pdftoppm >/dev/null 2>&1; then
-  echo "skipped: $engine or pdftoppm not found (apt-get install $package poppler-utils)"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" "fonts.pdf.$engine" "$engine or pdftoppm not found (apt-get install $package poppler-utils)"
 fi
 
 rm -rf "$work" && mkdir -p "$work"

@@ -8,14 +8,13 @@ generator=$source/fonts/build_fonts.py
 fresh=$build/fonts-regenerated
 
 if ! command -v "$python" >/dev/null 2>&1; then
-  echo "skipped: no python3 to regenerate the fonts (apt-get install python3 python3-fonttools python3-brotli fonts-ocr-b)"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" fonts.reproducible \
+    "no python3 to regenerate the fonts (apt-get install python3 python3-fonttools python3-brotli fonts-ocr-b)"
 fi
 status=0
 message=$("$python" "$generator" --check) || status=$?
 if [ "$status" -eq 77 ]; then
-  echo "skipped: $message"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" fonts.reproducible "$message"
 elif [ "$status" -ne 0 ]; then
   echo "$message"
   exit "$status"

@@ -6,7 +6,7 @@
 # Usage: run.sh node|browser BUILD_DIR SOURCE_DIR TEST_FILE
 set -euo pipefail
 kind=$1 build=$2 source=$3 file=$4
-skip() { echo "SKIP: $*"; exit 77; }
+skip() { exec bash "$source/tests/support/skip.sh" "web.$(basename "$file" .test.mjs)" "$@"; }
 
 export STAVEWISE_PACKAGE=$build/web/stavewise
 [ -f "$STAVEWISE_PACKAGE/stavewise.wasm" ] ||

@@ -24,7 +24,9 @@ PROGRAM = pathlib.Path("/usr/lib/libreoffice/program")
 
 
 def skip(why):
+    # The label puts the reason into CTest's summary (tests/support/skip.sh).
     print(f"SKIP: {why}")
+    print(f"<CTestLabel>skipped calc.{' '.join(sys.argv[1:2])}: {why}</CTestLabel>")
     sys.exit(SKIP)
 
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -102,7 +103,6 @@ RecordBytes recordBytes(PyObject* value, std::string& scratch, const char* where
 std::vector<int> readOptions(const py::tuple& options) {
     std::vector<int> values;
     values.reserve(options.size());
-    std::string scratch;
     for (std::size_t i = 0; i < options.size(); ++i) {
         PyObject* option = options[i].ptr();
         if (PyUnicode_Check(option)) {
@@ -111,10 +111,15 @@ std::vector<int> readOptions(const py::tuple& options) {
             if (text == nullptr) throw py::error_already_set();
             values.push_back(stavewise_parse_option(text, static_cast<std::size_t>(size)));
         } else if (PyLong_Check(option) || isIntegerScalar(option)) {
+            // Saturated from the value itself: its decimal form, which the
+            // command would read, is refused by str() past 4,300 digits.
             const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(option));
             if (!integer) throw py::error_already_set();
-            const std::string_view digits = intDigits(integer.ptr(), scratch);
-            values.push_back(stavewise_parse_option(digits.data(), digits.size()));
+            int overflow = 0;
+            const long long value = PyLong_AsLongLongAndOverflow(integer.ptr(), &overflow);
+            if (value == -1 && PyErr_Occurred()) throw py::error_already_set();
+            if (overflow != 0) values.push_back(overflow > 0 ? INT_MAX : INT_MIN);
+            else values.push_back(static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)));
         } else {
             throw py::type_error("option " + std::to_string(i + 1) + " must be int or str, not " + typeName(option));
         }

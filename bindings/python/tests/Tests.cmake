@@ -37,7 +37,8 @@ while(STAVEWISE_PYTHON_TESTS)
   if(preload AND name MATCHES "^(examples|dask|types|venv)$")
     continue()
   elseif(STAVEWISE_PYTHON_MISSING)
-    add_test(NAME python.${name} COMMAND sh -c "echo \"SKIP: $1\"; exit 77" _ "${STAVEWISE_PYTHON_MISSING}")
+    add_test(NAME python.${name}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/skip.sh python.${name} "${STAVEWISE_PYTHON_MISSING}")
   else()
     add_test(NAME python.${name}
       COMMAND ${STAVEWISE_TEST_PYTHON} -m pytest -q -p no:cacheprovider --rootdir ${tests} ${tests}/${file}

@@ -5,6 +5,7 @@ import math
 import pickle
 import os
 import re
+import sys
 
 import pytest
 
@@ -36,6 +37,34 @@ SAME_AS_COMMAND = [
     ("ITF14", "1540014128876", (1,), [b"1540014128876", b"1", b"0"]),
     ("Codabar", "A123B", (1, 2, 3), [b"A123B"]),
 ]
+
+
+def _decimal(n):
+    """str(n) past the limit Python sets on it (4,300 digits by default)."""
+    limit = getattr(sys, "get_int_max_str_digits", lambda: 0)()
+    if limit:
+        sys.set_int_max_str_digits(0)
+    try:
+        return str(n).encode()
+    finally:
+        if limit:
+            sys.set_int_max_str_digits(limit)
+
+
+def _one_mod_2_32(digits, sign):
+    """A number of that many digits that is 1 modulo 2**32: wrapped to 32
+    bits it would be 1 and turn a check digit on; saturated it is off."""
+    base = sign * (2 if sign < 0 else 1) * 10 ** (digits - 1)
+    return base + (1 - base) % 2**32
+
+
+# Ints past the digits str() gives: saturated as the command saturates them.
+HUGE_OPTIONS = [_one_mod_2_32(d, sign) for d in (4301, 100_000) for sign in (1, -1)]
+for _n in HUGE_OPTIONS:
+    assert len(_decimal(abs(_n))) in (4301, 100_000) and _n % 2**32 == 1
+    SAME_AS_COMMAND.append(("Code39_ALL", "ABC", (_n,), [b"ABC", _decimal(_n)]))
+    SAME_AS_COMMAND.append(("UCCEAN", "(01)12345678901231(10)ABC", (_n - 1,),
+                            [b"(01)12345678901231(10)ABC", _decimal(_n - 1)]))
 
 
 @pytest.mark.parametrize("keyword,data,options,arguments", SAME_AS_COMMAND)

@@ -164,7 +164,12 @@ async function main() {
   const manifest = JSON.parse(readFileSync(join(here, 'package.json'), 'utf8'));
   mkdirSync(out, { recursive: true });
   if (out !== here) {
-    copyFileSync(join(here, 'package.json'), join(out, 'package.json'));
+    // The staged folder is the package as published: `npm pack` and `npm
+    // install FOLDER` work there, so nothing may point back at this source
+    // folder (prepack runs this script, the tests live here) or pull in the
+    // test's dependencies.
+    const { scripts, devDependencies, ...published } = manifest;
+    writeFileSync(join(out, 'package.json'), JSON.stringify(published, null, 2) + '\n');
     for (const entry of manifest.files.map((f) => f.replace(/\/$/, ''))) {
       if (GENERATED.has(entry)) continue;
       const from = join(here, entry);
