@@ -113,10 +113,12 @@ std::string unknownKeywordHint(std::string_view argument) {
 std::string misplacedFlagHint(int argc, const char* const* argv) {
     // argv[1] and argv[2] are the keyword and the data, or --batch and the
     // keyword: the unknown-keyword hint speaks for a flag in the keyword's
-    // place. After a leading --exact, a second one has already been refused.
+    // place. After a leading --exact or --gs1, either one again has already been
+    // refused.
     for (int i = 3; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == BATCH_FLAG || argument == EXACT_FLAG) return misplacedFlagLine(argument);
+        if (argument == BATCH_FLAG || argument == EXACT_FLAG || argument == GS1_FLAG)
+            return misplacedFlagLine(argument);
     }
     return {};
 }
