@@ -88,8 +88,9 @@ TEST(Hints, FlagsThatStandAlone) {
 }
 
 TEST(Hints, FlagsWhereTheyDoNotCount) {
-    const std::string batchHint = "stavewise: --batch counts only as the first argument, or straight after --exact: "
-                                  "stavewise --batch KEYWORD [OPTIONS] < RECORDS\n";
+    const std::string batchHint =
+        "stavewise: --batch counts only as the first argument, or straight after --exact or --gs1: "
+        "stavewise --batch KEYWORD [OPTIONS] < RECORDS\n";
     const std::string exactHint =
         "stavewise: --exact counts only as the first argument: stavewise --exact KEYWORD DATA [OPTIONS]\n";
     const std::string records = "4006381333931\n9780201379624\n";
