@@ -19,6 +19,7 @@
 #include "gs1/UCCEAN.h"
 #include "gs1check/Associations.h"
 #include "twoof5/ITF14.h"
+#include "twoof5/TwoOfFiveCommon.h"
 #include "zint/Zint.h"
 
 namespace stavewise::gs1check {
@@ -208,15 +209,20 @@ Verdict wrongLength(std::size_t given, std::size_t needed, bool withCheckDigit) 
                    ", " + std::to_string(needed) + " needed");
 }
 
-// EAN/UPC data of `body` digits and the check digit, as the encoders read
-// it: digits only, surplus cut. A check digit is given when more than body
-// digits are.
-Verdict checkRetail(std::string_view data, std::size_t body, std::string_view zeros) {
+// The digits an encoder reads of the data, up to `most`: the rest it cuts
+// off whatever they are, so they are not judged (--exact refuses them).
+std::string digitsRead(std::string_view data, std::size_t most) {
     std::string digits;
     for (char c : data)
-        if (isDigit(static_cast<unsigned char>(c))) digits.push_back(c);
+        if (isDigit(static_cast<unsigned char>(c)) && digits.size() < most) digits.push_back(c);
+    return digits;
+}
+
+// EAN/UPC data of `body` digits and the check digit: a check digit is given
+// when more than body digits are.
+Verdict checkRetail(std::string_view data, std::size_t body, std::string_view zeros) {
+    const std::string digits = digitsRead(data, body + 1);
     if (digits.size() <= body) return {};
-    if (digits.size() > body + 1) return wrongLength(digits.size(), body + 1, false);
     return checkGtin14(std::string(zeros) + digits);
 }
 
@@ -255,6 +261,13 @@ Verdict checkUnbracketed(std::string_view data) {
         }
         if (const std::size_t length = predefinedElementLength(rest)) {
             const std::size_t aiLength = predefinedAiLength(rest);
+            for (std::size_t k = 2; k < aiLength; ++k)
+                if (k >= rest.size() || !isDigit(static_cast<unsigned char>(rest[k])))
+                    return invalid(k >= rest.size()
+                                       ? "without brackets, the data ends inside AI (" + std::string(rest) + "...)"
+                                       : "without brackets, character " + std::to_string(i + k + 1) + " " +
+                                             quoted(static_cast<unsigned char>(rest[k])) +
+                                             " cannot be part of an AI: bracket the AIs, as (01)09501101530003");
             if (rest.size() < aiLength + 1) return invalid(aiName(rest) + "no data");
             elements.push_back({rest.substr(0, aiLength), rest.substr(aiLength, length - aiLength)});
             i += std::min(length, rest.size());
@@ -270,9 +283,12 @@ Verdict checkUnbracketed(std::string_view data) {
                 probe.errorText().find(" 260: ") == std::string_view::npos)
                 aiLength = n;
         }
-        if (aiLength == 0)
-            return invalid(where + ": no AI GS1 defines begins " + std::string(rest.substr(0, std::min<std::size_t>(4, rest.size()))) +
+        if (aiLength == 0) {
+            std::string begins;
+            for (char c : rest.substr(0, 4)) begins += shown(static_cast<unsigned char>(c));
+            return invalid(where + ": no AI GS1 defines begins " + begins +
                            ", so the data cannot be split into AIs: bracket them, as (01)09501101530003");
+        }
         const ElementString element{rest.substr(0, aiLength), rest.substr(aiLength)};
         if (!element.data.empty() && characterFault(element.data).empty()) {
             const std::string fault = libzintFault(*library, element.ai, element.data);
@@ -299,20 +315,16 @@ Verdict checkUccean(std::string_view data, const int* options) {
 }
 
 Verdict checkDataBar14(std::string_view data, const int*) {
-    std::string digits;
-    for (char c : gs1::databar::withoutAiPrefix(data))
-        if (isDigit(static_cast<unsigned char>(c))) digits.push_back(c);
     const std::size_t gtin = gs1::databar::GTIN_BODY + 1;
+    const std::string digits = digitsRead(gs1::databar::withoutAiPrefix(data), gtin);
     if (digits.size() < gtin) return {};
-    if (digits.size() > gtin) return wrongLength(digits.size(), gtin, false);
     return checkGtin14(digits);
 }
 
 Verdict checkItf14(std::string_view data, const int* options) {
     // The digits given and the check digit the option adds: a count other
     // than 14 is no GTIN-14, whatever leading 0 the symbol adds to it.
-    std::size_t given = 0;
-    for (char c : data) given += isDigit(static_cast<unsigned char>(c)) ? 1 : 0;
+    const std::size_t given = digitsRead(data, twoof5::MAX_DIGITS).size();
     const bool computed = optionOn(options[0]);
     constexpr std::size_t GTIN = 14;
     if (given + (computed ? 1 : 0) != GTIN) return wrongLength(given + (computed ? 1 : 0), GTIN, computed);
@@ -326,12 +338,9 @@ Verdict checkEan8(std::string_view data, const int*) { return checkRetail(data, 
 Verdict checkUpca(std::string_view data, const int*) { return checkRetail(data, eanupc::UPCA_DIGITS, "00"); }
 
 Verdict checkUpce(std::string_view data, const int*) {
-    std::string digits;
-    for (char c : data)
-        if (isDigit(static_cast<unsigned char>(c))) digits.push_back(c);
     const std::size_t body = eanupc::UPCE_DIGITS;
+    const std::string digits = digitsRead(data, body + 1);
     if (digits.size() <= body) return {};
-    if (digits.size() > body + 1) return wrongLength(digits.size(), body + 1, false);
     // The check digit is the UPC-A number's, so the six digits are expanded
     // to it (number system 0) by their last digit, as UPC-E defines.
     const std::string_view d(digits);
