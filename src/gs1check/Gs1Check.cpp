@@ -138,7 +138,22 @@ std::size_t predefinedAiLength(std::string_view prefix) {
 
 // libzint's verdict on one element string, in our words; empty when it is
 // valid.
+// No AI's data is longer than 90 characters; libzint's GS1-128 encoder
+// refuses longer input before it verifies anything.
+constexpr std::size_t LONGEST_DATA = 90;
+
+// An element string of a length GS1 does not give its AI.
+std::string lengthFault(std::string_view ai, std::string_view data) {
+    const std::size_t needed = predefinedElementLength(ai);
+    if (needed > ai.size())
+        return std::to_string(data.size()) + (data.size() == 1 ? " digit" : " digits") + " given, " +
+               std::to_string(needed - ai.size()) + " needed";
+    return std::to_string(data.size()) + (data.size() == 1 ? " character" : " characters") +
+           ", not a length GS1 allows for it";
+}
+
 std::string libzintFault(const zint::Library& library, std::string_view ai, std::string_view data) {
+    if (data.size() > LONGEST_DATA) return lengthFault(ai, data);
     zint::Symbol symbol(library, BARCODE_GS1_128, GS1_MODE);
     // Square brackets, so that the data may hold the round ones (which GS1's
     // character set has) without ending the AI.
@@ -153,14 +168,7 @@ std::string libzintFault(const zint::Library& library, std::string_view ai, std:
     const std::string_view code = text.substr(space + 1, colon - space - 1);
     text.remove_prefix(colon + 2);
     if (code == "260") return "not an AI GS1 defines";
-    if (code == "259") {
-        const std::size_t needed = predefinedElementLength(ai);
-        if (needed > ai.size())
-            return std::to_string(data.size()) + (data.size() == 1 ? " digit" : " digits") + " given, " +
-                   std::to_string(needed - ai.size()) + " needed";
-        return std::to_string(data.size()) + (data.size() == 1 ? " character" : " characters") +
-               ", not a length GS1 allows for it";
-    }
+    if (code == "259") return lengthFault(ai, data);
     if (code == "261") {
         // "AI (17) position 3: Invalid month '13'"
         const std::size_t after = text.find(") ");
