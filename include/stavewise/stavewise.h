@@ -7,7 +7,8 @@
  *
  * Conventions:
  * - Every call is thread-safe: there is no global state, no lock and no
- *   callback. Nothing is allocated that the caller must free.
+ *   callback, but for libzint, which the first call with STAVEWISE_GS1 loads
+ *   once for the process. Nothing is allocated that the caller must free.
  * - Output goes to caller-owned buffers with explicit sizes. A call whose
  *   buffer is too small returns STAVEWISE_BUFFER_TOO_SMALL, stores the size it
  *   needs and writes nothing to the buffer. Output is bytes, not C strings:

@@ -1,7 +1,15 @@
 // Zint.h: libzint, the one place stavewise reaches it. The library is loaded
 // on first use, not linked: a run that never needs it (every 1D keyword
 // without --gs1) pays nothing at start-up, and the static release binary
-// stays static. Only libzint's backend is used, never zint's own programs.
+// stays static (glibc's dlopen from a static program needs the same glibc
+// at run time, which Debian's libzint2.11 is built against). Only libzint's
+// backend is used, never zint's own programs.
+//
+// Built with STAVEWISE_ZINT_LINKED (the WebAssembly GS1 module), the
+// functions are not loaded but compiled in from libzint's source; that build
+// carries only GS1 verification (gs1.c), so Symbol::encode answers only GS1-128
+// in GS1 mode there. Code that needs libzint's encoders in that build adds
+// their files to it and ZBarcode_Encode to Library.
 #pragma once
 
 #include <string>

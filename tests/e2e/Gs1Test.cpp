@@ -189,5 +189,31 @@ TEST(Gs1, WhereTheFlagMayStand) {
     EXPECT_EQ(both.status, 3);
 }
 
+// Fuzzing's findings: a reason shows every byte printable, and a line too long
+// to hold in batch mode is judged as a single run judges it.
+TEST(Gs1, ReasonsOfHostileData) {
+    const std::string bracket = "stavewise: UCCEAN: without brackets, ";
+    expectCli({
+        {{"--gs1", "UCCEAN", std::string("0109501101530003256\x19", 20), "1"}, "", 4,
+         bracket + "character 17: no AI GS1 defines begins 256\\x19, so the data cannot be split into AIs: "
+                   "bracket them, as (01)09501101530003\n"},
+        {{"--gs1", "UCCEAN", std::string("0109501101530003338\x01", 20), "1"}, "", 4,
+         bracket + "character 20 '\\x01' cannot be part of an AI: bracket the AIs, as (01)09501101530003\n"},
+    });
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"ITF14", "0", "0"}, {"EAN13", "0"}, {"GS1Databar14"}}) {
+        SCOPED_TRACE(args[0]);
+        const std::string line = "4006381333934" + repeat("1", 70000);
+        std::vector<std::string> single{"--gs1", args[0], line};
+        single.insert(single.end(), args.begin() + 1, args.end());
+        const ProcessResult one = runStavewise(single);
+        std::vector<std::string> batch{"--gs1", "--batch"};
+        batch.insert(batch.end(), args.begin(), args.end());
+        const ProcessResult many = runStavewise(batch, line + "\n");
+        EXPECT_EQ(many.status, one.status);
+        EXPECT_EQ(many.err, one.err.empty() ? "" : "stavewise: record 1: " + one.err.substr(11));
+    }
+}
+
 }  // namespace
 }  // namespace stavewise::test
