@@ -67,8 +67,11 @@ std::string line(std::string_view a, std::string_view b = {}, std::string_view c
 
 // "--batch counts only as the first argument, ...: stavewise --batch ..."
 std::string misplacedFlagLine(std::string_view flag) {
-    return line(flag, HINT_NOT_FIRST, flag == BATCH_FLAG ? HINT_AFTER_EXACT : std::string_view(),
-                std::string(HINT_LABELS) + synopsis(flag));
+    const std::string_view after = flag == BATCH_FLAG   ? HINT_AFTER_EXACT
+                                   : flag == EXACT_FLAG ? HINT_AFTER_GS1
+                                   : flag == GS1_FLAG   ? HINT_AFTER_EXACT_ONLY
+                                                        : std::string_view();
+    return line(flag, HINT_NOT_FIRST, after, std::string(HINT_LABELS) + synopsis(flag));
 }
 
 }  // namespace

@@ -146,8 +146,11 @@ inline constexpr std::string_view HINT_DID_YOU_MEAN = "did you mean ";
 inline constexpr std::string_view HINT_QUESTION = "?";
 // "--list stands alone: stavewise --list"
 inline constexpr std::string_view HINT_STANDS_ALONE = " stands alone: ";
-// "--batch counts only as the first argument, or straight after --exact or --gs1: stavewise --batch ..."
+// "--batch counts only as the first argument, or straight after --exact or --gs1: stavewise --batch ...";
+// --exact and --gs1 may stand straight after each other.
 inline constexpr std::string_view HINT_NOT_FIRST = " counts only as the first argument";
 inline constexpr std::string_view HINT_AFTER_EXACT = ", or straight after --exact or --gs1";
+inline constexpr std::string_view HINT_AFTER_GS1 = ", or straight after --gs1";
+inline constexpr std::string_view HINT_AFTER_EXACT_ONLY = ", or straight after --exact";
 
 }  // namespace stavewise::cli

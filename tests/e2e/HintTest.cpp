@@ -92,7 +92,8 @@ TEST(Hints, FlagsWhereTheyDoNotCount) {
         "stavewise: --batch counts only as the first argument, or straight after --exact or --gs1: "
         "stavewise --batch KEYWORD [OPTIONS] < RECORDS\n";
     const std::string exactHint =
-        "stavewise: --exact counts only as the first argument: stavewise --exact KEYWORD DATA [OPTIONS]\n";
+        "stavewise: --exact counts only as the first argument, or straight after --gs1: "
+        "stavewise --exact KEYWORD DATA [OPTIONS]\n";
     const std::string records = "4006381333931\n9780201379624\n";
     expectHints({
         // Read as an option (0) or ignored as surplus: the output as ever.
