@@ -70,7 +70,7 @@ constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72
 // Every option defaults to 0, what an option argument without digits reads as.
 constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
                          const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare,
-                         gs1check::CheckFunction gs1 = nullptr) {
+                         gs1check::CheckFunction gs1 = nullptr, bool gs1Checked = false) {
     KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1};
     r.info.keyword = keyword;
     r.info.option_count = minimumArguments - 2;
@@ -83,16 +83,26 @@ constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<c
     r.info.font_units_per_em = font.unitsPerEm;
     r.info.font_module_units = font.moduleUnits;
     r.info.font_draws_text = font.drawsText ? 1 : 0;
-    r.info.gs1_checked = gs1 != nullptr ? 1 : 0;
+    // Said apart from gs1: a function's address is no constant to compare
+    // under the sanitizers.
+    r.info.gs1_checked = gs1Checked ? 1 : 0;
     return r;
 }
 
 // The row of encodeRow and prepareRow: the options it reads are I...
 template <class Encoder, int... I>
 constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
-                              ExactFunction exact, gs1check::CheckFunction gs1 = nullptr) {
+                              ExactFunction exact) {
     return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
-               prepareRow<Encoder, I...>, gs1);
+               prepareRow<Encoder, I...>);
+}
+
+// The same with the keyword's GS1 check.
+template <class Encoder, int... I>
+constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
+                              ExactFunction exact, gs1check::CheckFunction gs1) {
+    return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
+               prepareRow<Encoder, I...>, gs1, /*gs1Checked=*/true);
 }
 
 // The linkage flag marks a composite symbol, which stavewise never makes.
@@ -126,7 +136,7 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
     classRow<EAN8, 0>("EAN8", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan8, gs1check::checkEan8),
     classRow<POSTNET>("POSTNET", NONE, POSTNET_FONT, discrete::lossPostnet),
     row("GS1Databar14", 2, NONE, DATABAR, encodeDataBar, gs1::lossDataBar14, prepareDataBar,
-        gs1check::checkDataBar14),
+        gs1check::checkDataBar14, /*gs1Checked=*/true),
     classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved,
                            gs1check::checkItf14),
     classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean, gs1check::checkUccean),

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,6 +153,16 @@ TEST(Gs1, CInterface) {
         EXPECT_EQ(status, STAVEWISE_NOT_GS1);
         EXPECT_EQ(outOffsets[1], 0);
     }
+}
+
+// The keyword table says which keywords the flag checks: those of the table.
+TEST(Gs1, KeywordTableNamesTheCheckedKeywords) {
+    std::set<std::string> checked;
+    for (std::size_t i = 0; i < stavewise_keyword_count(); ++i)
+        if (stavewise_keyword_at(i)->gs1_checked != 0) checked.insert(stavewise_keyword_at(i)->keyword);
+    std::set<std::string> tabled;
+    for (const Gs1Case& c : cases()) tabled.insert(c.keyword);
+    EXPECT_EQ(checked, tabled);
 }
 
 TEST(Gs1, WhereTheFlagMayStand) {
