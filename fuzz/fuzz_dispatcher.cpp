@@ -336,14 +336,15 @@ void requireGs1(const std::vector<std::string>& rest, bool exact, int status, co
     for (std::size_t i = 0; i < records.size(); ++i) {
         single[1] = records[i];
         const Expected one = expectedSingle(single);
-        const std::string prefix =
-            "stavewise: " + (batch ? "record " + std::to_string(i + 1) + ": " : std::string()) + std::string(row.keyword) + ": ";
+        const std::string where = batch ? "record " + std::to_string(i + 1) + ": " : std::string();
+        const std::string prefix = "stavewise: " + where + std::string(row.keyword) + ": ";
         std::string reason;
         bool refused = false;
         if (exact && row.exact(records[i], options.data())) {
             // --exact's reasons are its own tests' to check; here its place.
             refused = true;
-            if (expectedStatus == cli::EXIT_OK || expectedStatus > cli::EXIT_REJECTED) expectedStatus = cli::EXIT_REJECTED;
+            // --exact's status is the stronger one.
+            expectedStatus = cli::EXIT_REJECTED;
             const std::size_t end = err.find('\n', lineStart);
             require(end != std::string::npos, "a rejection line ends", err);
             requireRejectionLine(std::string_view(err).substr(lineStart, end + 1 - lineStart), prefix);

@@ -86,10 +86,11 @@ std::string elementFault(std::string_view data, std::string_view message) {
             position = position * 10 + (message[i] - '0');
         message.remove_prefix(std::min(message.size(), i + 2));  // and ": "
     }
-    if (message.back() == '\'') {
+    if (!message.empty() && message.back() == '\'') {
         for (const Phrase& phrase : PHRASES) {
             if (message.substr(0, phrase.libzint.size()) != phrase.libzint) continue;
-            const std::string_view value = message.substr(phrase.libzint.size(), message.size() - phrase.libzint.size() - 1);
+            const std::string_view value =
+                message.substr(phrase.libzint.size(), message.size() - phrase.libzint.size() - 1);
             return std::string(phrase.before).append(value).append(phrase.after);
         }
     }
@@ -189,7 +190,9 @@ std::string characterFault(std::string_view data) {
     return {};
 }
 
-Verdict unavailable(const std::string& error) { return {State::Unavailable, std::string(UNAVAILABLE_PREFIX) + error}; }
+Verdict unavailable(const std::string& error) {
+    return {State::Unavailable, std::string(UNAVAILABLE_PREFIX) + error};
+}
 
 // Each element string, then how they go together.
 Verdict checkElements(const std::vector<ElementString>& elements) {
