@@ -38,6 +38,27 @@ if(NOT STAVEWISE_WASM_OPT)
   message(STATUS "WebAssembly module: binaryen's wasm-opt not found; the module will be larger (apt-get install binaryen)")
 endif()
 
+# The GS1 module is built from libzint's backend as Debian ships its source
+# (apt-get source zint, after tools/deb-src.sh): by default the one unpacked
+# under build/zint, as .ci/run and the README's set-up unpack it.
+find_program(STAVEWISE_WASM_CC NAMES clang-14 clang)
+file(GLOB zint_found ${CMAKE_CURRENT_SOURCE_DIR}/build/zint/zint-*/backend/gs1.c)
+set(zint_default)
+if(zint_found)
+  list(GET zint_found 0 zint_default)
+  get_filename_component(zint_default ${zint_default} DIRECTORY)
+endif()
+set(STAVEWISE_ZINT_BACKEND "${zint_default}" CACHE PATH "libzint's backend folder (zint source) for the WebAssembly GS1 module")
+# A build configured before the source was unpacked finds it on its next run.
+if(NOT STAVEWISE_ZINT_BACKEND AND zint_default)
+  set_property(CACHE STAVEWISE_ZINT_BACKEND PROPERTY VALUE "${zint_default}")
+endif()
+if(NOT STAVEWISE_ZINT_BACKEND OR NOT EXISTS ${STAVEWISE_ZINT_BACKEND}/gs1.c OR NOT STAVEWISE_WASM_CC)
+  message(STATUS "WebAssembly GS1 module: skipped, no zint source (bash tools/deb-src.sh; apt-get update; "
+                 "mkdir -p build/zint; cd build/zint; apt-get source zint); the web GS1 tests will report themselves skipped")
+  set(STAVEWISE_ZINT_BACKEND "")
+endif()
+
 include(ExternalProject)
 ExternalProject_Add(stavewise_wasm
   SOURCE_DIR ${STAVEWISE_WEB_SOURCE}/wasm
@@ -50,15 +71,18 @@ ExternalProject_Add(stavewise_wasm
     -DSTAVEWISE_VERSION_INCLUDE:PATH=${PROJECT_BINARY_DIR}/include
     -DSTAVEWISE_LIBRARY_SOURCES:STRING=${STAVEWISE_LIBRARY_SOURCES}
     -DSTAVEWISE_WERROR:BOOL=${STAVEWISE_WERROR}
+    -DSTAVEWISE_ZINT_BACKEND:PATH=${STAVEWISE_ZINT_BACKEND}
+    -DSTAVEWISE_WASM_CC:FILEPATH=${STAVEWISE_WASM_CC}
     # The native build's flags (from CXXFLAGS and LDFLAGS, a sanitizer's, a
     # distribution's hardening) are for another target.
     -DCMAKE_CXX_FLAGS:STRING=
+    -DCMAKE_C_FLAGS:STRING=
     -DCMAKE_EXE_LINKER_FLAGS:STRING=
   # The inner build is incremental, so asking it every time costs little and
   # picks up every change to the library's sources.
   BUILD_ALWAYS ON
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j 4
-  BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/wasm/stavewise.wasm
+  BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/wasm/stavewise.wasm ${PROJECT_BINARY_DIR}/wasm/stavewise-gs1.wasm
   INSTALL_COMMAND "")
 set(STAVEWISE_WEB_MODULE ${PROJECT_BINARY_DIR}/wasm/stavewise.wasm)
 
@@ -75,5 +99,6 @@ file(GLOB STAVEWISE_WEB_FILES CONFIGURE_DEPENDS ${STAVEWISE_WEB_SOURCE}/*.js ${S
 add_custom_command(OUTPUT ${STAVEWISE_WEB_STAGE}/stavewise.css
   COMMAND ${STAVEWISE_NODE} ${STAVEWISE_WEB_SOURCE}/scripts/stage.mjs ${STAVEWISE_WEB_STAGE} ${STAVEWISE_WEB_MODULE}
   DEPENDS ${STAVEWISE_WEB_FILES} ${STAVEWISE_WEB_MODULE} stavewise_wasm
+          $<$<BOOL:${STAVEWISE_ZINT_BACKEND}>:${PROJECT_BINARY_DIR}/wasm/stavewise-gs1.wasm>
   COMMENT "Staging the npm package in ${STAVEWISE_WEB_STAGE}")
 add_custom_target(stavewise_web ALL DEPENDS ${STAVEWISE_WEB_STAGE}/stavewise.css)

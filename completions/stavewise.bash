@@ -1,8 +1,9 @@
 # bash completion for stavewise
 #
 # Completes the barcode keyword (with its _HRT and _ALL forms) and the long
-# options in the first position, and the keyword after --batch. --exact stands
-# first and leaves the rest as it was: after it come a keyword or --batch.
+# options in the first position, and the keyword after --batch. --exact and
+# --gs1 stand first, either or both once each, and leave the rest as it was:
+# after them come a keyword, --batch or the other of the two.
 # Data, the numeric options and the resolution after --sizes are free text, so
 # nothing is offered for them.
 
@@ -17,16 +18,17 @@ _stavewise_keywords() {
 
 _stavewise() {
     local cur=${COMP_WORDS[COMP_CWORD]}
-    local first=1 words
+    local first=1 words checks=" --exact --gs1 "
     COMPREPLY=()
-    if ((COMP_CWORD > 1)) && [[ ${COMP_WORDS[1]} == --exact ]]; then
-        first=2
-    fi
+    while ((COMP_CWORD > first)) && [[ $checks == *" ${COMP_WORDS[first]} "* ]]; do
+        checks=${checks/" ${COMP_WORDS[first]} "/ }
+        first=$((first + 1))
+    done
 
     if ((COMP_CWORD == 1)); then
-        words="$(_stavewise_keywords) --batch --exact --help -h --version --list --sizes"
+        words="$(_stavewise_keywords) --batch --exact --gs1 --help -h --version --list --sizes"
     elif ((COMP_CWORD == first)); then
-        words="$(_stavewise_keywords) --batch"
+        words="$(_stavewise_keywords) --batch$checks"
     elif ((COMP_CWORD == first + 1)) && [[ ${COMP_WORDS[first]} == --batch ]]; then
         words=$(_stavewise_keywords)
     else

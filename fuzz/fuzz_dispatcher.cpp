@@ -6,8 +6,13 @@
 // --sizes and --batch, whose standard input is a fixed set of awkward records. A run
 // under --exact must print exactly what the run without it prints, or (status
 // 3) reject: nothing for a single run, empty lines in place of each rejected
-// record in batch mode, with one printable line per rejection on stderr.
+// record in batch mode, with one printable line per rejection on stderr. A run
+// under --gs1 (alone, or with --exact in either order) of a keyword the GS1
+// check covers prints what the run without it prints or rejects each record
+// the check refuses (status 4, its reason word for word; --exact's refusal
+// first, status 3); of any other keyword it is a usage error.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -22,6 +27,7 @@
 
 #include "EncoderProperties.h"
 #include "cli/Batch.h"
+#include "cli/ExitStatus.h"
 #include "cli/Dispatcher.h"
 #include "api/KeywordTable.h"
 #include "cli/Messages.h"
@@ -119,14 +125,19 @@ Expected expectedBatch(const std::vector<std::string>& args) {
     return all;
 }
 
-// After a leading --exact (args is the rest), a second one is an error; a
-// single run's data (args[1]) is never a flag. Without a leading --exact the
-// flag is nothing special: a surplus argument, or a keyword after --batch.
-bool misplacedExact(const std::vector<std::string>& args) {
+// After the leading --exact and --gs1 (args is the rest), either again is an
+// error, named in the message; a single run's data (args[1]) is never a flag.
+// Without a leading one the flags are nothing special: surplus arguments, or
+// a keyword after --batch.
+std::string misplacedCheck(const std::vector<std::string>& args) {
     const bool batch = !args.empty() && args[0] == "--batch";
     for (std::size_t i = 0; i < args.size(); ++i)
-        if (args[i] == "--exact" && (batch || i != 1)) return true;
-    return false;
+        if ((args[i] == "--exact" || args[i] == "--gs1") && (batch || i != 1)) return args[i];
+    return {};
+}
+
+std::string misplacedMessage(const std::string& flag) {
+    return "stavewise: " + flag + " must come first, once: stavewise " + flag + " KEYWORD DATA [OPTIONS]\n";
 }
 
 // --sizes takes one resolution: decimal digits only, 1 to the largest. The
@@ -212,6 +223,7 @@ bool isLeadingHint(std::string_view line) {
                line.substr(cli::HINT_PREFIX.size() + a.size(), b.size()) == b;
     };
     if (startsWith(cli::BATCH_FLAG, cli::HINT_NOT_FIRST) || startsWith(cli::EXACT_FLAG, cli::HINT_NOT_FIRST) ||
+        startsWith(cli::GS1_FLAG, cli::HINT_NOT_FIRST) ||
         startsWith(cli::HINT_OPTION_QUOTE, {}))
         return true;
     // "... takes ..., so N more argument(s) ..."
@@ -250,10 +262,9 @@ void requireMessagesAndHint(const std::string& err, const std::string& expected)
 
 // rest is the command line after --exact; status, out and err are the run's.
 void requireExact(const std::vector<std::string>& rest, int status, const std::string& out, const std::string& runErr) {
-    if (misplacedExact(rest)) {
-        require(status == cli::EXIT_USAGE && out.empty() &&
-                    runErr == "stavewise: --exact must come first, once: stavewise --exact KEYWORD DATA [OPTIONS]\n",
-                "a second --exact is an error", runErr);
+    if (const std::string flag = misplacedCheck(rest); !flag.empty()) {
+        require(status == cli::EXIT_USAGE && out.empty() && runErr == misplacedMessage(flag),
+                "a second --exact or --gs1 is an error", runErr);
         return;
     }
     const Expected plain = expectedRun(rest);
@@ -302,12 +313,97 @@ void requireExact(const std::vector<std::string>& rest, int status, const std::s
             out);
 }
 
+// The options a keyword's run reads: from args[2] on, after the keyword and
+// the data of a single run or --batch and the keyword.
+std::array<int, 2> readOptions(const api::KeywordRow& row, const std::vector<std::string>& args) {
+    std::array<int, 2> options{0, 0};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(api::optionsRead(row)); ++i)
+        options[i] = atoiClamped(args[2 + i]);
+    return options;
+}
+
+// rest is the command line after the leading --gs1 (and --exact, when exact).
+void requireGs1(const std::vector<std::string>& rest, bool exact, int status, const std::string& out,
+                const std::string& runErr) {
+    if (const std::string flag = misplacedCheck(rest); !flag.empty()) {
+        require(status == cli::EXIT_USAGE && out.empty() && runErr == misplacedMessage(flag),
+                "--exact or --gs1 again is an error", runErr);
+        return;
+    }
+    const Expected plain = expectedRun(rest);
+    const bool batch = !rest.empty() && rest[0] == "--batch";
+    const std::optional<api::Selection> selection =
+        rest.size() > (batch ? 1u : 0u) ? api::findKeyword(rest[batch ? 1 : 0]) : std::nullopt;
+    // The flag changes nothing where no keyword's data would be encoded.
+    if (plain.status != cli::EXIT_OK || !selection || (rest.size() == 1 && rest[0] == "--version")) {
+        require(status == plain.status, "--gs1 without data to check keeps the status");
+        if (!(rest.size() == 1 && rest[0] == "--version")) {
+            require(out == plain.out, "--gs1 without data to check keeps the output", out);
+            requireMessagesAndHint(runErr, plain.err);
+        }
+        return;
+    }
+    const api::KeywordRow& row = *selection->row;
+    const std::string err = withoutLeadingHint(runErr);
+    if (row.gs1 == nullptr) {
+        require(status == cli::EXIT_USAGE && out.empty() && err.rfind(cli::GS1_NOT_CHECKED, 0) == 0 &&
+                    err.find('\n') == err.size() - 1,
+                "--gs1 with a keyword it does not check is a usage error", runErr);
+        return;
+    }
+    const std::array<int, 2> options = readOptions(row, rest);
+    std::vector<std::string> single(rest.begin() + (batch ? 1 : 0), rest.end());
+    if (batch) single.insert(single.begin() + 1, std::string());
+    const std::vector<std::string> records = batch ? batchRecords() : std::vector<std::string>{rest[1]};
+    std::string expectedOut;
+    int expectedStatus = cli::EXIT_OK;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        single[1] = records[i];
+        const Expected one = expectedSingle(single);
+        const std::string where = batch ? "record " + std::to_string(i + 1) + ": " : std::string();
+        const std::string prefix = "stavewise: " + where + std::string(row.keyword) + ": ";
+        std::string reason;
+        bool refused = false;
+        if (exact && row.exact(records[i], options.data())) {
+            // --exact's reasons are its own tests' to check; here its place.
+            refused = true;
+            // --exact's status is the stronger one.
+            expectedStatus = cli::EXIT_REJECTED;
+            const std::size_t end = err.find('\n', lineStart);
+            require(end != std::string::npos, "a rejection line ends", err);
+            requireRejectionLine(std::string_view(err).substr(lineStart, end + 1 - lineStart), prefix);
+            lineStart = end + 1;
+        } else if (const gs1check::Verdict verdict = row.gs1(records[i], options.data())) {
+            refused = true;
+            require(verdict.state == gs1check::Verdict::State::Invalid, "libzint is there for the GS1 check");
+            if (expectedStatus == cli::EXIT_OK) expectedStatus = cli::EXIT_NOT_GS1;
+            const std::string line = prefix + verdict.reason + "\n";
+            requireRejectionLine(line, prefix);
+            require(err.compare(lineStart, line.size(), line) == 0, "the GS1 check's reason, word for word", err);
+            lineStart += line.size();
+        }
+        if (!refused) {
+            expectedOut += one.out;
+        } else if (batch) {
+            for (char c : one.out)
+                if (c == '\n') expectedOut.push_back('\n');
+        }
+    }
+    require(status == expectedStatus, "--gs1: the status of the strongest refusal", runErr);
+    require(lineStart == err.size(), "standard error holds the refused records' lines only", err);
+    require(out == expectedOut, "accepted records print what they print without --gs1, refused ones empty lines",
+            out);
+}
+
 // A batch run again with a read buffer of only a few bytes, so that every
 // line is longer than it and is carried over from read to read and folded
 // (args: the command line after a leading --exact): it prints the same.
-void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int batchInput, std::size_t chunk,
+void requireSmallChunkSame(const std::vector<std::string>& args, cli::Checks checks, int batchInput, std::size_t chunk,
                            int status, const std::string& out, const std::string& err) {
-    if (args.size() < 2 || args[0] != "--batch" || (status != cli::EXIT_OK && status != cli::EXIT_REJECTED)) return;
+    if (args.size() < 2 || args[0] != "--batch" ||
+        (status != cli::EXIT_OK && status != cli::EXIT_REJECTED && status != cli::EXIT_NOT_GS1))
+        return;
     const std::optional<api::Selection> selection = api::findKeyword(args[1]);
     if (!selection) return;
     int options[2] = {0, 0};
@@ -316,7 +412,7 @@ void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int
     require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
     cli::Output smallOut;
     cli::Output smallErr;
-    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, exact, chunk);
+    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, checks, chunk);
     require(smallStatus == status, "a small read buffer changes no status");
     require(smallOut.captured() == out, "a small read buffer changes no output", smallOut.captured());
     // The hint the command may print before the run is no part of it.
@@ -360,6 +456,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = cli::run(static_cast<int>(args.size() + 1), argv.data(), out, err, batchInput);
 
     fuzz::require(out.pending() == 0 && err.pending() == 0, "everything printed is flushed");
+    // The leading checks, each once; one given twice is the error requireGs1
+    // and requireExact expect for a misplaced one.
+    cli::Checks checks;
+    std::size_t leading = 0;
+    while (leading < args.size() && (args[leading] == "--exact" || args[leading] == "--gs1")) {
+        bool& seen = args[leading] == "--exact" ? checks.exact : checks.gs1;
+        if (seen) break;
+        seen = true;
+        ++leading;
+    }
+    if (checks.gs1) {
+        fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_REJECTED ||
+                          status == cli::EXIT_NOT_GS1,
+                      "exit status is 0, 2, 3 or 4");
+        // A flag given twice stays in the rest, where it is misplaced.
+        const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(leading), args.end());
+        fuzz::requireGs1(rest, checks.exact, status, out.captured(), err.captured());
+        fuzz::requireSmallChunkSame(rest, checks, batchInput, chunk, status, out.captured(), err.captured());
+        return 0;
+    }
     if (!args.empty() && args[0] == "--exact") {
         fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_REJECTED,
                       "exit status is 0, 2 or 3");
@@ -367,7 +483,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // --exact --version: the version, as without the flag.
         if (!(rest.size() == 1 && rest[0] == "--version"))
             fuzz::requireExact(rest, status, out.captured(), err.captured());
-        fuzz::requireSmallChunkSame(rest, /*exact=*/true, batchInput, chunk, status, out.captured(), err.captured());
+        fuzz::requireSmallChunkSame(rest, cli::Checks{true, false}, batchInput, chunk, status, out.captured(),
+                                    err.captured());
         return 0;
     }
     fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
@@ -383,6 +500,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(status == expected.status, "exit status");
     fuzz::require(out.captured() == expected.out, "standard output is the defined output", out.captured());
     fuzz::requireMessagesAndHint(err.captured(), expected.err);
-    fuzz::requireSmallChunkSame(args, /*exact=*/false, batchInput, chunk, status, out.captured(), err.captured());
+    fuzz::requireSmallChunkSame(args, cli::Checks{}, batchInput, chunk, status, out.captured(), err.captured());
     return 0;
 }

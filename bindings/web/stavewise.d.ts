@@ -61,6 +61,29 @@ export function encodeExact(keyword: string, data: Data, ...options: Option[]): 
 /** The reason `stavewise --exact` would reject the data for, or null when the symbol carries it exactly. */
 export function exactReasonOf(keyword: string, data: Data, ...options: Option[]): string | null;
 
+/** Thrown by encodeGs1: the data is not valid GS1. */
+export class Gs1Error extends Error {
+  readonly name: 'Gs1Error';
+  /** The line `stavewise --gs1` prints, without "stavewise: ", e.g. "UCCEAN: AI (17): month 13 is not a month". */
+  readonly reason: string;
+  readonly index?: number;
+}
+
+/**
+ * Fetches and compiles the GS1 module (stavewise-gs1.wasm, beside stavewise.wasm) if no GS1 check has yet;
+ * gs1ReasonOf and encodeGs1 call it themselves, so a page calls it only to load the module early.
+ */
+export function loadGs1(): Promise<void>;
+
+/**
+ * The reason `stavewise --gs1` would refuse the data for, or null where it is valid GS1, and for keywords that
+ * carry no GS1 data. Loads the GS1 module on first use.
+ */
+export function gs1ReasonOf(keyword: string, data: Data, ...options: Option[]): Promise<string | null>;
+
+/** As encode, but rejects with a Gs1Error where `stavewise --gs1` refuses the data. */
+export function encodeGs1(keyword: string, data: Data, ...options: Option[]): Promise<string>;
+
 /** encode for each value, with the same keyword and options, in one pass through the module. */
 export function encodeMany(keyword: string, values: Iterable<Data>, ...options: Option[]): string[];
 

@@ -10,7 +10,9 @@ const STATUS_OK = 0;
 const STATUS_UNKNOWN_KEYWORD = 1;
 const STATUS_BUFFER_TOO_SMALL = 2;
 const STATUS_REJECTED = 3;
+const STATUS_NOT_GS1 = 6;
 const FLAG_EXACT = 1;
+const FLAG_GS1 = 2;
 
 // stavewise_keyword_info on wasm32: pointers, ints and unsigneds of 4 bytes.
 const INFO = {
@@ -42,8 +44,18 @@ export class ExactError extends Error {
   }
 }
 
-async function loadModule() {
-  const url = new URL('./stavewise.wasm', import.meta.url);
+/** The error the GS1 variants throw: the data is not valid GS1. */
+export class Gs1Error extends Error {
+  constructor(reason, index) {
+    super(reason);
+    this.name = 'Gs1Error';
+    /** The line `stavewise --gs1` prints, without "stavewise: ". */
+    this.reason = reason;
+    if (index !== undefined) this.index = index;
+  }
+}
+
+async function compileFile(url) {
   if (url.protocol === 'file:' && typeof process === 'object' && process.versions && process.versions.node) {
     const fs = await import(/* webpackIgnore: true */ /* @vite-ignore */ 'node:fs/promises');
     return WebAssembly.compile(await fs.readFile(url));
@@ -51,6 +63,10 @@ async function loadModule() {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`stavewise: cannot load ${url}: HTTP ${response.status}`);
   return WebAssembly.compile(await response.arrayBuffer());
+}
+
+function loadModule() {
+  return compileFile(new URL('./stavewise.wasm', import.meta.url));
 }
 
 // The module imports nothing: it never exits, writes or reads a clock, and its
@@ -297,6 +313,87 @@ export function encodeExact(keyword, data, ...options) {
 /** The reason `stavewise --exact` would give for rejecting the data, or null when it carries it exactly. */
 export function exactReasonOf(keyword, data, ...options) {
   return exactReason(prepare(keyword, data, options));
+}
+
+// The GS1 check lives in a second module, stavewise-gs1.wasm: the library with
+// the part of libzint's backend that holds GS1's rules, several times the size
+// of the one above. It is fetched and compiled the first time a check is
+// asked for, once; pages that never check never load it.
+let gs1Module = null;
+
+async function loadGs1Module() {
+  const compiled = await compileFile(new URL('./stavewise-gs1.wasm', import.meta.url));
+  // The C library links its stdio, which asks for three WASI calls that are
+  // never made: writes to a file descriptor, its seeking and closing. They
+  // fail (EBADF) should anything make them.
+  const EBADF = 8;
+  const wasi = { fd_close: () => EBADF, fd_seek: () => EBADF, fd_write: () => EBADF };
+  for (const i of WebAssembly.Module.imports(compiled))
+    if (i.module !== 'wasi_snapshot_preview1' || !(i.name in wasi))
+      throw new Error(`stavewise: the GS1 module imports ${i.module}.${i.name}, which this glue does not provide`);
+  const { exports } = await WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: wasi });
+  exports._initialize();
+  return exports;
+}
+
+/** Fetches and compiles the GS1 module if no check has yet; resolves when it is ready. */
+export function loadGs1() {
+  gs1Module ??= loadGs1Module().catch((error) => {
+    gs1Module = null;
+    throw error;
+  });
+  return gs1Module.then(() => undefined);
+}
+
+// The GS1 check of a record prepared in the module above, run in the GS1
+// module on a copy of its keyword, options and data.
+function gs1Reason(g, { name, count, length }) {
+  const source = heap();
+  let nameLength = 0;
+  while (source[name + nameLength] !== 0) nameLength++;
+  let room = 256;
+  for (;;) {
+    const size = nameLength + 1 + length + 16 + room;
+    const block = g.malloc(size);
+    if (block === 0) throw new Error('stavewise: out of memory');
+    try {
+      const scalarsAt = block;  // options[2], then a size_t result
+      const nameAt = block + 16;
+      const dataAt = nameAt + nameLength + 1;
+      const outAt = dataAt + length;
+      const memory = new Uint8Array(g.memory.buffer);
+      memory.set(source.subarray(OPTIONS, OPTIONS + 8), scalarsAt);
+      memory.set(source.subarray(name, name + nameLength + 1), nameAt);
+      memory.set(source.subarray(input.pointer, input.pointer + length), dataAt);
+      const status = g.stavewise_check_reason(nameAt, dataAt, length, scalarsAt, count, FLAG_GS1, outAt, room,
+                                              scalarsAt + 8);
+      const view = new DataView(g.memory.buffer);
+      const written = view.getUint32(scalarsAt + 8, true);
+      if (status === STATUS_OK) return null;
+      if (status === STATUS_NOT_GS1) return text.decode(new Uint8Array(g.memory.buffer, outAt, written));
+      if (status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
+      room = written;
+    } finally {
+      g.free(block);
+    }
+  }
+}
+
+/**
+ * The reason `stavewise --gs1` would give for refusing the data, or null where
+ * it is valid GS1; null too for keywords that carry no GS1 data (the command
+ * refuses --gs1 with those). Loads the GS1 module on first use.
+ */
+export async function gs1ReasonOf(keyword, data, ...options) {
+  await loadGs1();
+  return gs1Reason(await gs1Module, prepare(keyword, data, options));
+}
+
+/** As encode, but rejects with a Gs1Error where `stavewise --gs1` refuses the data. */
+export async function encodeGs1(keyword, data, ...options) {
+  const reason = await gs1ReasonOf(keyword, data, ...options);
+  if (reason !== null) throw new Gs1Error(reason);
+  return encode(keyword, data, ...options);
 }
 
 // Output records 0..count as strings, into results from index at. Their

@@ -7,7 +7,8 @@
  *
  * Conventions:
  * - Every call is thread-safe: there is no global state, no lock and no
- *   callback. Nothing is allocated that the caller must free.
+ *   callback, but for libzint, which the first call with STAVEWISE_GS1 loads
+ *   once for the process. Nothing is allocated that the caller must free.
  * - Output goes to caller-owned buffers with explicit sizes. A call whose
  *   buffer is too small returns STAVEWISE_BUFFER_TOO_SMALL, stores the size it
  *   needs and writes nothing to the buffer. Output is bytes, not C strings:
@@ -55,7 +56,13 @@ typedef enum stavewise_status {
     /* A pointer that must not be null is null, or offsets decrease. */
     STAVEWISE_INVALID_ARGUMENT = 4,
     /* Memory for the encoding could not be had. */
-    STAVEWISE_OUT_OF_MEMORY = 5
+    STAVEWISE_OUT_OF_MEMORY = 5,
+    /* Under STAVEWISE_GS1: the data is not valid GS1; stavewise_check_reason()
+     * says why. */
+    STAVEWISE_NOT_GS1 = 6,
+    /* Under STAVEWISE_GS1: libzint, which holds GS1's rules, could not be
+     * loaded; stavewise_check_reason() says why. */
+    STAVEWISE_GS1_UNAVAILABLE = 7
 } stavewise_status;
 
 /* A static English sentence for the status; never null. */
@@ -66,6 +73,13 @@ STAVEWISE_API const char* stavewise_status_message(stavewise_status status);
  * padding, a wrong check digit), as `stavewise --exact` does, instead of
  * encoding what is left of it. */
 #define STAVEWISE_EXACT 1u
+/* Reject data that is not valid GS1, as `stavewise --gs1` does: for UCCEAN,
+ * GS1Databar14 and ITF14 always, for EAN13, EAN8, UPCA and UPCE when the data
+ * gives a check digit (stavewise_keyword_info.gs1_checked); other keywords are
+ * encoded as without it. The rules are those of the libzint loaded
+ * (libzint.so.2.11), on the first call that needs it. With STAVEWISE_EXACT
+ * too, the exact check comes first. */
+#define STAVEWISE_GS1 2u
 
 /* The bytes `stavewise KEYWORD DATA OPTIONS...` prints, without its final line
  * feed. On STAVEWISE_OK and STAVEWISE_BUFFER_TOO_SMALL, *out_len receives the
@@ -92,13 +106,25 @@ STAVEWISE_API stavewise_status stavewise_exact_reason(const char* keyword, const
                                                       const int* options, size_t option_count, char* out,
                                                       size_t out_size, size_t* out_len);
 
+/* Why the checks in flags (STAVEWISE_EXACT, STAVEWISE_GS1 or both) refuse the
+ * data: the line `stavewise --exact --gs1` prints, without "stavewise: " and
+ * the line feed, for example "UCCEAN: AI (17): month 13 is not a month".
+ * Returns the status stavewise_encode would (STAVEWISE_REJECTED,
+ * STAVEWISE_NOT_GS1 or STAVEWISE_GS1_UNAVAILABLE) with the reason in out, or
+ * STAVEWISE_OK with *out_len 0 when neither refuses. Buffers as in
+ * stavewise_encode. */
+STAVEWISE_API stavewise_status stavewise_check_reason(const char* keyword, const char* data, size_t data_len,
+                                                      const int* options, size_t option_count, unsigned flags,
+                                                      char* out, size_t out_size, size_t* out_len);
+
 /* Many records of one keyword, as columns in the Arrow layout (binary or
  * large_binary): record i is data[data_offsets[i] .. data_offsets[i + 1]), so
  * data_offsets holds count + 1 non-decreasing offsets. Output record i is
  * out[out_offsets[i] .. out_offsets[i + 1]), with out_offsets[0] = 0 and no
  * separators: each holds what stavewise_encode would give. record_status, when
- * not null, receives STAVEWISE_OK or STAVEWISE_REJECTED for each record; a
- * rejected record's output is empty and the records after it are still
+ * not null, receives STAVEWISE_OK or the status a check refused it with
+ * (STAVEWISE_REJECTED, STAVEWISE_NOT_GS1, STAVEWISE_GS1_UNAVAILABLE) for each
+ * record; a rejected record's output is empty and the records after it are still
  * encoded.
  *
  * The records are encoded in order while they fit in out. *done receives how
@@ -142,6 +168,9 @@ typedef struct stavewise_keyword_info {
     int font_draws_text;             /* 1: the font draws the human-readable digits itself
                                         (retail EAN/UPC, the add-ons), so no _HRT line goes
                                         under the symbol; 0: set that line in any font */
+    int gs1_checked;                 /* 1: STAVEWISE_GS1 checks the keyword's data (UCCEAN,
+                                        GS1Databar14, ITF14, EAN13, EAN8, UPCA, UPCE); 0: the
+                                        flag changes nothing for it */
 } stavewise_keyword_info;
 
 /* The number of keywords: 21. */

@@ -69,8 +69,9 @@ constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72
 
 // Every option defaults to 0, what an option argument without digits reads as.
 constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
-                         const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare) {
-    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare};
+                         const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare,
+                         gs1check::CheckFunction gs1 = nullptr, bool gs1Checked = false) {
+    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1};
     r.info.keyword = keyword;
     r.info.option_count = minimumArguments - 2;
     for (int i = 0; i < r.info.option_count; ++i) {
@@ -82,6 +83,9 @@ constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<c
     r.info.font_units_per_em = font.unitsPerEm;
     r.info.font_module_units = font.moduleUnits;
     r.info.font_draws_text = font.drawsText ? 1 : 0;
+    // Said apart from gs1: a function's address is no constant to compare
+    // under the sanitizers.
+    r.info.gs1_checked = gs1Checked ? 1 : 0;
     return r;
 }
 
@@ -91,6 +95,14 @@ constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*
                               ExactFunction exact) {
     return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
                prepareRow<Encoder, I...>);
+}
+
+// The same with the keyword's GS1 check.
+template <class Encoder, int... I>
+constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
+                              ExactFunction exact, gs1check::CheckFunction gs1) {
+    return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
+               prepareRow<Encoder, I...>, gs1, /*gs1Checked=*/true);
 }
 
 // The linkage flag marks a composite symbol, which stavewise never makes.
@@ -118,14 +130,16 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
     classRow<I2of5, 0>("I2of5", ONE(CHECK_DIGIT), I2OF5, twoof5::lossInterleaved),
     classRow<Industrial2of5, 0>("Industrial2of5", ONE(CHECK_DIGIT), INDUSTRIAL, twoof5::lossIndustrial),
     classRow<ModifiedPlessy, 0>("ModifiedPlessy", ONE(CHECK_DIGIT), PLESSEY, discrete::lossPlessey),
-    classRow<UPCA, 0>("UPCA", ONE(EXTENDED_STYLE), UPCA_FONT, eanupc::lossUpca),
-    classRow<UPCE, 0>("UPCE", ONE(EXTENDED_STYLE), EAN, eanupc::lossUpce),
-    classRow<EAN13, 0>("EAN13", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan13),
-    classRow<EAN8, 0>("EAN8", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan8),
+    classRow<UPCA, 0>("UPCA", ONE(EXTENDED_STYLE), UPCA_FONT, eanupc::lossUpca, gs1check::checkUpca),
+    classRow<UPCE, 0>("UPCE", ONE(EXTENDED_STYLE), EAN, eanupc::lossUpce, gs1check::checkUpce),
+    classRow<EAN13, 0>("EAN13", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan13, gs1check::checkEan13),
+    classRow<EAN8, 0>("EAN8", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan8, gs1check::checkEan8),
     classRow<POSTNET>("POSTNET", NONE, POSTNET_FONT, discrete::lossPostnet),
-    row("GS1Databar14", 2, NONE, DATABAR, encodeDataBar, gs1::lossDataBar14, prepareDataBar),
-    classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved),
-    classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean),
+    row("GS1Databar14", 2, NONE, DATABAR, encodeDataBar, gs1::lossDataBar14, prepareDataBar,
+        gs1check::checkDataBar14, /*gs1Checked=*/true),
+    classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved,
+                           gs1check::checkItf14),
+    classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean, gs1check::checkUccean),
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);

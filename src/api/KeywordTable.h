@@ -16,6 +16,7 @@
 #include "common/AppendBuffer.h"
 #include "common/Exact.h"
 #include "common/KeptPrefix.h"
+#include "gs1check/Gs1Check.h"
 #include "stavewise/stavewise.h"
 
 namespace stavewise::api {
@@ -124,6 +125,8 @@ struct KeywordRow {
     EncodeFunction encode;
     ExactFunction exact;
     PrepareFunction prepare;
+    // The GS1 check (--gs1); null for keywords that carry no GS1 data.
+    gs1check::CheckFunction gs1;
 };
 
 extern const KeywordRow KEYWORD_TABLE[];

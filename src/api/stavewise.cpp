@@ -54,6 +54,24 @@ bool rejected(const Record& record, unsigned flags) {
     return (flags & STAVEWISE_EXACT) != 0 && record.row->exact(record.data, record.options.data());
 }
 
+// The row's GS1 check when the flags ask for it; null otherwise.
+gs1check::CheckFunction gs1Check(const KeywordRow& row, unsigned flags) {
+    return (flags & STAVEWISE_GS1) != 0 ? row.gs1 : nullptr;
+}
+
+stavewise_status gs1Status(const gs1check::Verdict& verdict) {
+    if (!verdict) return STAVEWISE_OK;
+    return verdict.state == gs1check::Verdict::State::Unavailable ? STAVEWISE_GS1_UNAVAILABLE : STAVEWISE_NOT_GS1;
+}
+
+// STAVEWISE_OK, or the status of the first check in flags that refuses.
+stavewise_status refused(const Record& record, unsigned flags) {
+    if (rejected(record, flags)) return STAVEWISE_REJECTED;
+    if (const gs1check::CheckFunction check = gs1Check(*record.row, flags))
+        return gs1Status(check(record.data, record.options.data()));
+    return STAVEWISE_OK;
+}
+
 // out may be null when nothing is to be written.
 char* copyTo(char* out, std::string_view bytes) {
     if (bytes.empty()) return out;
@@ -101,6 +119,7 @@ struct ManyRecords {
     unsigned char* recordStatus;
     ExactFunction exact;
     const int* options;
+    gs1check::CheckFunction gs1;  // null without STAVEWISE_GS1
 };
 
 // Records are encoded into a block of the library's own and copied out a
@@ -150,8 +169,9 @@ stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
         unsigned char status = STAVEWISE_OK;
         if (EXACT && m.exact(bytes, m.options))
             status = STAVEWISE_REJECTED;
-        else
-            appendPrinted<MODE>(m.encoder, bytes, block, other);
+        else if (m.gs1 != nullptr)
+            status = static_cast<unsigned char>(gs1Status(m.gs1(bytes, m.options)));
+        if (status == STAVEWISE_OK) appendPrinted<MODE>(m.encoder, bytes, block, other);
         m.outOffsets[i + 1] = static_cast<int64_t>(used + block.size());
         if (m.recordStatus != nullptr) m.recordStatus[i] = status;
         // Copied out as soon as a record does not fit what is left of out: a
@@ -188,6 +208,10 @@ const char* stavewise_status_message(stavewise_status status) {
             return "invalid argument: a null pointer or decreasing offsets";
         case STAVEWISE_OUT_OF_MEMORY:
             return "out of memory";
+        case STAVEWISE_NOT_GS1:
+            return "the data is not valid GS1";
+        case STAVEWISE_GS1_UNAVAILABLE:
+            return "the GS1 check needs libzint, which could not be loaded";
     }
     return "unknown status";
 }
@@ -198,7 +222,7 @@ stavewise_status stavewise_encode(const char* keyword, const char* data, size_t 
         if (out_len == nullptr || !validBytes(out, out_size)) return STAVEWISE_INVALID_ARGUMENT;
         Record r{};
         if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
-        if (rejected(r, flags)) return STAVEWISE_REJECTED;
+        if (const stavewise_status status = refused(r, flags)) return status;
         const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), printsText(r.mode));
         *out_len = printedSize(r.mode, encoded.font.size(), encoded.humanReadableText.size());
         if (out_size < *out_len) return STAVEWISE_BUFFER_TOO_SMALL;
@@ -216,7 +240,7 @@ stavewise_status stavewise_encode_parts(const char* keyword, const char* data, s
             return STAVEWISE_INVALID_ARGUMENT;
         Record r{};
         if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
-        if (rejected(r, flags)) return STAVEWISE_REJECTED;
+        if (const stavewise_status status = refused(r, flags)) return status;
         const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), /*withText=*/true);
         *font_len = encoded.font.size();
         *text_len = encoded.humanReadableText.size();
@@ -239,6 +263,33 @@ stavewise_status stavewise_exact_reason(const char* keyword, const char* data, s
     });
 }
 
+stavewise_status stavewise_check_reason(const char* keyword, const char* data, size_t data_len, const int* options,
+                                        size_t option_count, unsigned flags, char* out, size_t out_size,
+                                        size_t* out_len) {
+    return guarded([&]() -> stavewise_status {
+        if (out_len == nullptr || !validBytes(out, out_size)) return STAVEWISE_INVALID_ARGUMENT;
+        Record r{};
+        if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
+        std::string reason;
+        stavewise_status refusal = STAVEWISE_OK;
+        if ((flags & STAVEWISE_EXACT) != 0) {
+            if (const stavewise::exact::Verdict loss = r.row->exact(r.data, r.options.data())) {
+                reason = exactReason(*r.row, *loss);
+                refusal = STAVEWISE_REJECTED;
+            }
+        }
+        const stavewise::gs1check::CheckFunction check = gs1Check(*r.row, flags);
+        if (refusal == STAVEWISE_OK && check != nullptr) {
+            const stavewise::gs1check::Verdict verdict = check(r.data, r.options.data());
+            refusal = gs1Status(verdict);
+            if (refusal != STAVEWISE_OK)
+                reason.append(r.row->keyword).append(EXACT_SEPARATOR).append(verdict.reason);
+        }
+        const stavewise_status status = deliver(reason, out, out_size, out_len);
+        return status == STAVEWISE_OK ? refusal : status;
+    });
+}
+
 stavewise_status stavewise_encode_many(const char* keyword, const int* options, size_t option_count, unsigned flags,
                                        const char* data, const int64_t* data_offsets, size_t count, char* out,
                                        size_t out_size, int64_t* out_offsets, unsigned char* record_status,
@@ -257,7 +308,7 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
         if (const stavewise_status status = resolve(keyword, data, columnLength, options, option_count, r))
             return status;
         const ManyRecords many{r.row->prepare(r.options.data()), data, data_offsets, count, out, out_size,
-                               out_offsets, record_status, r.row->exact, r.options.data()};
+                               out_offsets, record_status, r.row->exact, r.options.data(), gs1Check(*r.row, flags)};
         return forModeAndExact(r.mode, (flags & STAVEWISE_EXACT) != 0, [](auto mode, auto isExact) {
             return encodeRecords<mode, isExact>;
         })(many, *done);

@@ -52,7 +52,7 @@ std::string_view withoutCarriageReturn(std::string_view line) {
     return line;
 }
 
-// One record. exact is null unless EXACT (--exact was given).
+// One record. exact is null unless EXACT (--exact or --gs1 was given).
 template <OutputMode MODE, bool EXACT>
 void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
@@ -127,10 +127,10 @@ bool encodeLines(const RecordEncoder& encoder, const char* input, std::size_t fr
 
 }  // namespace
 
-int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, bool exact,
+int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, Checks checks,
              std::size_t chunk) {
     std::optional<RecordCheck> check;
-    if (exact) check.emplace(*selection.row, options, err);
+    if (checks.any()) check.emplace(*selection.row, options, checks, err);
     RecordCheck* const exactCheck = check ? &*check : nullptr;
     // Records are encoded where they were read. A line that the buffer ends in
     // the middle of moves to its front and the next read continues it. A line
@@ -144,7 +144,7 @@ int runBatch(const api::Selection& selection, const int* options, int inputFd, O
     const RecordLoop loop = api::forModeAndExact(selection.mode, exactCheck != nullptr, [](auto mode, auto isExact) {
         return RecordLoop{encodeLines<mode, isExact>, encodeRecord<mode, isExact>, encodeFolded<mode, isExact>};
     });
-    LongLine longLine(encoder, /*findDropped=*/exactCheck != nullptr);
+    LongLine longLine(encoder, /*findDropped=*/checks.exact);
     AppendBuffer other;
     out.buffer().reserve(OUTPUT_CAPACITY);
     for (;;) {
@@ -198,7 +198,7 @@ int runBatch(const api::Selection& selection, const int* options, int inputFd, O
         err.flush();
         return EXIT_IO_ERROR;
     }
-    return exactCheck != nullptr && exactCheck->rejectedAny() ? EXIT_REJECTED : EXIT_OK;
+    return exactCheck != nullptr ? exactCheck->status() : EXIT_OK;
 }
 
 }  // namespace stavewise::cli

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/KeywordTable.h"
+#include "cli/Exact.h"
 #include "cli/Output.h"
 
 #include <cstddef>
@@ -20,11 +21,11 @@ inline constexpr std::size_t MIN_READ_CHUNK = 2;
 
 // Reads records from the file descriptor until end of input and prints for each
 // exactly what a single run with that record as the data would print. With
-// exact, a record the symbol would not carry exactly prints empty lines
-// instead and is reported, and the status is EXIT_REJECTED at the end. Returns
-// the exit status. chunk is BATCH_READ_CHUNK but for tests, whose small chunks
+// checks, a record the symbol would not carry exactly (--exact) or that is not
+// valid GS1 (--gs1) prints empty lines instead and is reported, and the status
+// at the end is that of RecordCheck::status(). Returns the exit status. chunk is BATCH_READ_CHUNK but for tests, whose small chunks
 // make lines longer than it common.
 int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err,
-             bool exact = false, std::size_t chunk = BATCH_READ_CHUNK);
+             Checks checks = {}, std::size_t chunk = BATCH_READ_CHUNK);
 
 }  // namespace stavewise::cli

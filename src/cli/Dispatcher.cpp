@@ -115,36 +115,60 @@ std::optional<Selection> checkKeyword(std::string_view keyword, int argCount, bo
 }
 
 // Too few arguments for anything but the usage text: what was missing.
-std::string shortHint(bool exact, bool batch, int n, std::string_view first) {
+std::string shortHint(Checks checks, bool batch, int n, std::string_view first) {
     if (batch) return flagArgumentsHint(BATCH_FLAG);
-    if (n == 0) return exact ? flagArgumentsHint(EXACT_FLAG) : std::string();
+    if (n == 0) return checks.any() ? flagArgumentsHint(checks.exact ? EXACT_FLAG : GS1_FLAG) : std::string();
     const std::optional<Selection> selection = api::findKeyword(first);
     return selection ? argumentsHint(*selection->row, /*batch=*/false) : std::string();
 }
 
-// --exact is read only as the first argument. After a leading --exact, a
-// second one would be read as a keyword or an option and the user would
-// believe in a guard that is not there, so it is an error; the data argument
-// of a single run is never looked at, since any bytes are data. Without a
-// leading --exact nothing is looked for: surplus arguments have always been
-// ignored and scripts may pass them.
-bool misplacedExact(int argc, const char* const* argv, bool batch) {
+bool isCheckFlag(std::string_view argument) { return argument == EXACT_FLAG || argument == GS1_FLAG; }
+
+// --exact and --gs1 are read only as the first arguments, in either order.
+// After a leading one, either again would be read as a keyword or an option
+// and the user would believe in a guard that is not there, so it is an error;
+// the data argument of a single run is never looked at, since any bytes are
+// data. Without a leading one nothing is looked for: surplus arguments have
+// always been ignored and scripts may pass them. Returns the flag found, or
+// an empty view.
+std::string_view misplacedCheck(int argc, const char* const* argv, bool batch) {
     for (int i = 1; i < argc; ++i)
-        if ((batch || i != 2) && argv[i] == EXACT_FLAG) return true;
-    return false;
+        if ((batch || i != 2) && isCheckFlag(argv[i])) return argv[i];
+    return {};
+}
+
+// "--gs1 checks the GS1 keywords only: UCCEAN, ..." for a keyword it cannot check.
+void reportNotChecked(Output& err) {
+    std::string keywords;
+    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
+        if (api::KEYWORD_TABLE[i].gs1 == nullptr) continue;
+        if (!keywords.empty()) keywords.append(", ");
+        keywords.append(api::KEYWORD_TABLE[i].keyword);
+    }
+    reportLine(err, GS1_NOT_CHECKED, keywords);
 }
 
 }  // namespace
 
 int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd) {
-    // "--exact REST..." runs REST with the guard; argv[0] is not read.
-    const bool exact = argc > 1 && argv[1] == EXACT_FLAG;
-    if (exact) {
+    // "--exact REST..." and "--gs1 REST..." run REST with the guard, and
+    // "--exact --gs1 REST..." (or the other way round) with both; argv[0] is
+    // not read.
+    Checks checks;
+    std::string_view twice;
+    while (argc > 1 && isCheckFlag(argv[1]) && twice.empty()) {
+        bool& seen = argv[1] == EXACT_FLAG ? checks.exact : checks.gs1;
+        if (seen) twice = argv[1];
+        seen = true;
         --argc;
         ++argv;
     }
-    if (exact && misplacedExact(argc, argv, /*batch=*/argc > 1 && argv[1] == BATCH_FLAG)) {
-        reportLine(err, EXACT_MISPLACED, synopsis(EXACT_FLAG));
+    const std::string_view misplaced =
+        !twice.empty() ? twice
+        : checks.any() ? misplacedCheck(argc, argv, /*batch=*/argc > 1 && argv[1] == BATCH_FLAG)
+                       : std::string_view();
+    if (!misplaced.empty()) {
+        reportLine(err, CHECK_MISPLACED_PREFIX, misplaced, std::string(CHECK_MISPLACED_SUFFIX) + synopsis(misplaced));
         return finish(out, err, EXIT_USAGE);
     }
     const int n = argc - 1;
@@ -175,7 +199,7 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     const bool batch = n >= 1 && first == BATCH_FLAG;
     if (n < 2) {
         printUsage(out);
-        hint(out, err, shortHint(exact, batch, n, first));
+        hint(out, err, shortHint(checks, batch, n, first));
         return finish(out, err, EXIT_USAGE);
     }
 
@@ -185,10 +209,18 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     const KeywordRow& row = *selection->row;
     for (const std::string& line : argumentHints(row, argc, argv, batch)) hint(out, err, line);
 
+    if (checks.gs1 && row.gs1 == nullptr) {
+        reportNotChecked(err);
+        return finish(out, err, EXIT_USAGE);
+    }
+
     int options[2] = {0, 0};
     for (int i = 0; i < optionsRead(row); ++i) options[i] = api::parseOption(argv[3 + i]);
-    if (batch) return runBatch(*selection, options, inputFd, out, err, exact);
-    if (exact && !exactAccepts(row, argv[2], options, err)) return finish(out, err, EXIT_REJECTED);
+    if (batch) return runBatch(*selection, options, inputFd, out, err, checks);
+    if (checks.exact && !exactAccepts(row, argv[2], options, err)) return finish(out, err, EXIT_REJECTED);
+    if (checks.gs1) {
+        if (const int status = gs1Status(row, argv[2], options, err)) return finish(out, err, status);
+    }
     printEncoded(out, selection->mode, row.encode(argv[2], options, api::printsText(selection->mode)));
     return finish(out, err, EXIT_OK);
 }

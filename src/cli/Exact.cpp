@@ -1,23 +1,43 @@
 #include "cli/Exact.h"
 
 #include "api/ExactReason.h"
+#include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 
 namespace stavewise::cli {
 
 namespace {
 
+// "stavewise: " and, in batch mode, "record N: ": the start of every report.
 // line keeps its capacity from one report to the next.
-void report(Output& err, std::string& line, std::size_t record, const KeywordRow& row, const exact::Loss& loss) {
+void startReport(std::string& line, std::size_t record) {
     line.assign(EXACT_PREFIX);
     if (record != 0) {
         line.append(EXACT_RECORD_PREFIX);
         api::appendNumber(line, record);
         line.append(api::EXACT_SEPARATOR);
     }
-    api::appendExactReason(line, row, loss);
+}
+
+void sendReport(Output& err, const std::string& line) {
     err.item(line);
     err.flush();
+}
+
+void report(Output& err, std::string& line, std::size_t record, const KeywordRow& row, const exact::Loss& loss) {
+    startReport(line, record);
+    api::appendExactReason(line, row, loss);
+    sendReport(err, line);
+}
+
+// The GS1 check's verdict, reported when it refuses; the status it gives.
+int gs1Report(Output& err, std::string& line, std::size_t record, const KeywordRow& row,
+              const gs1check::Verdict& verdict) {
+    if (!verdict) return EXIT_OK;
+    startReport(line, record);
+    line.append(row.keyword).append(api::EXACT_SEPARATOR).append(verdict.reason);
+    sendReport(err, line);
+    return verdict.state == gs1check::Verdict::State::Unavailable ? EXIT_NO_GS1_CHECK : EXIT_NOT_GS1;
 }
 
 // What the check says of a whole folded line, from what it says of the bytes
@@ -55,23 +75,42 @@ bool exactAccepts(const KeywordRow& row, std::string_view data, const int* optio
 // growing the line or the error output.
 constexpr std::size_t REPORT_ROOM = 256;
 
-RecordCheck::RecordCheck(const KeywordRow& row, const int* options, Output& err)
-    : row_(row), options_(options), err_(err) {
+int gs1Status(const KeywordRow& row, std::string_view data, const int* options, Output& err) {
+    std::string line;
+    return gs1Report(err, line, 0, row, row.gs1(data, options));
+}
+
+RecordCheck::RecordCheck(const KeywordRow& row, const int* options, Checks checks, Output& err)
+    : row_(row), options_(options), checks_(checks), err_(err) {
     line_.reserve(REPORT_ROOM);
     err_.buffer().reserve(REPORT_ROOM + 1);
 }
 
-bool RecordCheck::accepts(std::string_view record) { return judge(row_.exact(record, options_)); }
-
-bool RecordCheck::accepts(const FoldedLine& line, std::size_t head) {
-    return judge(foldedVerdict(row_.exact(std::string_view(line.kept, line.size), options_), line, head));
+bool RecordCheck::accepts(std::string_view record) {
+    return judge(checks_.exact ? row_.exact(record, options_) : std::nullopt, record);
 }
 
-bool RecordCheck::judge(const exact::Verdict& loss) {
+bool RecordCheck::accepts(const FoldedLine& line, std::size_t head) {
+    const std::string_view kept(line.kept, line.size);
+    return judge(checks_.exact ? foldedVerdict(row_.exact(kept, options_), line, head) : std::nullopt, kept);
+}
+
+void RecordCheck::refuse(int status) {
+    // EXIT_REJECTED < EXIT_NOT_GS1 < EXIT_NO_GS1_CHECK: the smallest wins.
+    if (status_ == EXIT_OK || status < status_) status_ = status;
+}
+
+bool RecordCheck::judge(const exact::Verdict& loss, std::string_view kept) {
     ++record_;
-    if (!loss) return true;
-    rejected_ = true;
-    report(err_, line_, record_, row_, *loss);
+    if (loss) {
+        refuse(EXIT_REJECTED);
+        report(err_, line_, record_, row_, *loss);
+        return false;
+    }
+    if (!checks_.gs1) return true;
+    const int status = gs1Report(err_, line_, record_, row_, row_.gs1(kept, options_));
+    if (status == EXIT_OK) return true;
+    refuse(status);
     return false;
 }
 

@@ -1,5 +1,6 @@
-// Exact.h: the --exact guard. A record the symbol would not carry exactly is
-// not printed; one line on standard error says what would have been lost.
+// Exact.h: the --exact and --gs1 guards. A record the symbol would not carry
+// exactly, or whose GS1 data is not valid, is not printed; one line on
+// standard error says what would have been lost or what is wrong.
 #pragma once
 
 #include <cstddef>
@@ -18,25 +19,41 @@ using api::KeywordRow;
 // otherwise reports "stavewise: KEYWORD: ..." and returns false.
 bool exactAccepts(const KeywordRow& row, std::string_view data, const int* options, Output& err);
 
+// A single run with --gs1 (the row has a GS1 check): EXIT_OK when the data
+// is valid GS1; otherwise reports "stavewise: KEYWORD: ..." and returns
+// EXIT_NOT_GS1, or EXIT_NO_GS1_CHECK when libzint could not be loaded.
+int gs1Status(const KeywordRow& row, std::string_view data, const int* options, Output& err);
+
+// Which checks run: --exact, --gs1 or both (the exact one first).
+struct Checks {
+    bool exact = false;
+    bool gs1 = false;
+    bool any() const { return exact || gs1; }
+};
+
 // Batch mode: counts the records it is shown and reports each rejected one as
 // "stavewise: record N: KEYWORD: ...".
 class RecordCheck {
 public:
-    RecordCheck(const KeywordRow& row, const int* options, Output& err);
+    RecordCheck(const KeywordRow& row, const int* options, Checks checks, Output& err);
     bool accepts(std::string_view record);
     // A line too long to hold, folded by the row's encoder; head: its
-    // keptHead().
+    // keptHead(). The GS1 check sees the bytes kept, which are those encoded.
     bool accepts(const FoldedLine& line, std::size_t head);
-    bool rejectedAny() const { return rejected_; }
+    // EXIT_OK, or the status of the strongest refusal: EXIT_REJECTED (--exact)
+    // over EXIT_NOT_GS1 over EXIT_NO_GS1_CHECK.
+    int status() const { return status_; }
 
 private:
-    bool judge(const exact::Verdict& loss);
+    bool judge(const exact::Verdict& loss, std::string_view kept);
+    void refuse(int status);
 
     const KeywordRow& row_;
     const int* options_;
+    Checks checks_;
     Output& err_;
     std::size_t record_ = 0;
-    bool rejected_ = false;
+    int status_ = 0;
     std::string line_;
 };
 

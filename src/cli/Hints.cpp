@@ -68,8 +68,11 @@ std::string line(std::string_view a, std::string_view b = {}, std::string_view c
 
 // "--batch counts only as the first argument, ...: stavewise --batch ..."
 std::string misplacedFlagLine(std::string_view flag) {
-    return line(flag, HINT_NOT_FIRST, flag == BATCH_FLAG ? HINT_AFTER_EXACT : std::string_view(),
-                std::string(HINT_LABELS) + synopsis(flag));
+    const std::string_view after = flag == BATCH_FLAG   ? HINT_AFTER_EXACT
+                                   : flag == EXACT_FLAG ? HINT_AFTER_GS1
+                                   : flag == GS1_FLAG   ? HINT_AFTER_EXACT_ONLY
+                                                        : std::string_view();
+    return line(flag, HINT_NOT_FIRST, after, std::string(HINT_LABELS) + synopsis(flag));
 }
 
 // The arguments after the data (after the keyword in batch mode), by where
@@ -106,7 +109,7 @@ Say sayFor(Place place, Shape shape) {
 }
 
 Shape shapeOf(std::string_view argument) {
-    if (argument == BATCH_FLAG || argument == EXACT_FLAG) return Shape::Flag;
+    if (argument == BATCH_FLAG || argument == EXACT_FLAG || argument == GS1_FLAG) return Shape::Flag;
     std::size_t i = !argument.empty() && (argument[0] == '+' || argument[0] == '-') ? 1 : 0;
     if (i == argument.size()) return Shape::Text;
     for (; i < argument.size(); ++i)
@@ -194,10 +197,12 @@ std::string unknownKeywordHint(std::string_view argument) {
 std::string misplacedFlagHint(int argc, const char* const* argv) {
     // argv[1] and argv[2] are the keyword and the data, or --batch and the
     // keyword: the unknown-keyword hint speaks for a flag in the keyword's
-    // place. After a leading --exact, a second one has already been refused.
+    // place. After a leading --exact or --gs1, either one again has already been
+    // refused.
     for (int i = 3; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == BATCH_FLAG || argument == EXACT_FLAG) return misplacedFlagLine(argument);
+        if (argument == BATCH_FLAG || argument == EXACT_FLAG || argument == GS1_FLAG)
+            return misplacedFlagLine(argument);
     }
     return {};
 }

@@ -25,9 +25,9 @@ std::string flagArgumentsHint(std::string_view flag);
 // cannot stand there.
 std::string unknownKeywordHint(std::string_view argument);
 
-// A --batch or --exact among the options, where the command reads it as an
-// option or ignores it. argv[1] is the first argument after any leading
-// --exact; a single run's data is never looked at, since any bytes are data.
+// A --batch, --exact or --gs1 among the options, where the command reads it
+// as an option or ignores it. argv[1] is the first argument after any leading
+// --exact or --gs1; a single run's data is never looked at, since any bytes are data.
 std::string misplacedFlagHint(int argc, const char* const* argv);
 
 // What the arguments after the keyword's data (after the keyword in batch

@@ -67,9 +67,18 @@ inline constexpr std::string_view READ_ERROR_PREFIX = "stavewise: cannot read st
 inline constexpr std::string_view EXACT_FLAG = "--exact";
 inline constexpr std::string_view EXACT_PREFIX = "stavewise: ";
 inline constexpr std::string_view EXACT_RECORD_PREFIX = "record ";
-// --exact anywhere but first, or twice; one line, usage status, then the
-// flag's synopsis.
-inline constexpr std::string_view EXACT_MISPLACED = "stavewise: --exact must come first, once: ";
+// --exact or --gs1 anywhere but first (the two in either order), or twice;
+// one line, usage status: CHECK_MISPLACED_PREFIX + flag +
+// CHECK_MISPLACED_SUFFIX + the flag's synopsis.
+inline constexpr std::string_view CHECK_MISPLACED_PREFIX = "stavewise: ";
+inline constexpr std::string_view CHECK_MISPLACED_SUFFIX = " must come first, once: ";
+
+// --gs1: data that is not valid GS1 gets one line on standard error,
+// "stavewise: " [+ "record " N ": "] + keyword + ": " + the fault
+// (gs1check/Gs1Check.h), as --exact's do. With a keyword that carries no GS1
+// data: GS1_NOT_CHECKED + the keywords it checks, and the usage status.
+inline constexpr std::string_view GS1_FLAG = "--gs1";
+inline constexpr std::string_view GS1_NOT_CHECKED = "stavewise: --gs1 checks the GS1 keywords only: ";
 
 // --sizes DPI prints SIZES_HEADING + DPI + " dpi:", a legend line per module
 // size ("A: " + families + " (1 module = 1/16 em)"), SIZES_NOTE, an empty line,
@@ -105,6 +114,10 @@ inline constexpr FlagHelp FLAG_HELP[] = {
     {EXACT_FLAG, " KEYWORD DATA [OPTIONS]",
      "Rejects data the symbol would not carry exactly as given: exit status 3 and a line on standard error. "
      "Before --batch, checks every record."},
+    {GS1_FLAG, " KEYWORD DATA [OPTIONS]",
+     "Rejects data that is not valid GS1 (UCCEAN, GS1Databar14, ITF14; EAN13, EAN8, UPCA and UPCE with a check "
+     "digit given), by the rules of the libzint installed: exit status 4 and a line on standard error. Goes with "
+     "--exact; before --batch, checks every record."},
     {LIST_FLAG, "", "Prints the keywords in the order they are matched, each with its options."},
     {SIZES_FLAG, " DPI",
      "Prints, for a printer of DPI dots per inch, the point sizes at which one module of each font is a whole "
@@ -133,9 +146,12 @@ inline constexpr std::string_view HINT_DID_YOU_MEAN = "did you mean ";
 inline constexpr std::string_view HINT_QUESTION = "?";
 // "--list stands alone: stavewise --list"
 inline constexpr std::string_view HINT_STANDS_ALONE = " stands alone: ";
-// "--batch counts only as the first argument, or straight after --exact: stavewise --batch ..."
+// "--batch counts only as the first argument, or straight after --exact or --gs1: stavewise --batch ...";
+// --exact and --gs1 may stand straight after each other.
 inline constexpr std::string_view HINT_NOT_FIRST = " counts only as the first argument";
-inline constexpr std::string_view HINT_AFTER_EXACT = ", or straight after --exact";
+inline constexpr std::string_view HINT_AFTER_EXACT = ", or straight after --exact or --gs1";
+inline constexpr std::string_view HINT_AFTER_GS1 = ", or straight after --gs1";
+inline constexpr std::string_view HINT_AFTER_EXACT_ONLY = ", or straight after --exact";
 // An option the keyword reads whose text is not a plain number (an optional
 // sign and digits): "option 'WORLD' is not a number; Code39 read it as
 // CheckDigit 0". At most HINT_SHOWN_BYTES of the text are shown, then "...".

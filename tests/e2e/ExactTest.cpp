@@ -209,7 +209,8 @@ TEST(Exact, WhereTheFlagMayStand) {
     const std::string usage = readFile(STAVEWISE_FIXTURES "/usage.txt");
     const std::string code39Hint = "stavewise: Code39 takes DATA and 1 option: <CheckDigit: 0 for Off or 1 for On>\n";
     const std::string notFirst =
-        "stavewise: --exact counts only as the first argument: stavewise --exact KEYWORD DATA [OPTIONS]\n";
+        "stavewise: --exact counts only as the first argument, or straight after --gs1: "
+        "stavewise --exact KEYWORD DATA [OPTIONS]\n";
     expectCli({
         // Too few arguments: what the same command prints without the flag,
         // and a hint at what is missing.

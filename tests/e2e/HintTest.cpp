@@ -88,10 +88,12 @@ TEST(Hints, FlagsThatStandAlone) {
 }
 
 TEST(Hints, FlagsWhereTheyDoNotCount) {
-    const std::string batchHint = "stavewise: --batch counts only as the first argument, or straight after --exact: "
-                                  "stavewise --batch KEYWORD [OPTIONS] < RECORDS\n";
+    const std::string batchHint =
+        "stavewise: --batch counts only as the first argument, or straight after --exact or --gs1: "
+        "stavewise --batch KEYWORD [OPTIONS] < RECORDS\n";
     const std::string exactHint =
-        "stavewise: --exact counts only as the first argument: stavewise --exact KEYWORD DATA [OPTIONS]\n";
+        "stavewise: --exact counts only as the first argument, or straight after --gs1: "
+        "stavewise --exact KEYWORD DATA [OPTIONS]\n";
     const std::string records = "4006381333931\n9780201379624\n";
     expectHints({
         // Read as an option (0) or ignored as surplus: the output as ever.
@@ -159,7 +161,7 @@ TEST(Hints, ArgumentsReadOtherwiseThanTheyLook) {
          "stavewise: option 'x' is not a number; Code39 read it as CheckDigit 0\n"},
         // Flags among the options have their own hint and are not counted twice.
         {{"EAN13", "4006381333931", "0", "--exact", "9"}, {"EAN13", "4006381333931", "0"}, "",
-         "stavewise: --exact counts only as the first argument: stavewise --exact KEYWORD DATA [OPTIONS]\n"
+         "stavewise: --exact counts only as the first argument, or straight after --gs1: stavewise --exact KEYWORD DATA [OPTIONS]\n"
          "stavewise: EAN13 takes DATA and 1 option, so 2 more arguments were ignored" + quote},
         // Read as meant: plain numbers (any sign or size), quoted data, the
         // option EXT2 lists, and a single run's data, whatever it holds.

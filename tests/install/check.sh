@@ -87,7 +87,7 @@ completion)
   done
   # Its flags are a copy too: they must be those --help lists, -h included.
   offered=$(complete_at - | sort)
-  helped=$({ "$build/stavewise" --help | sed -n '/^Options:$/,$p' | grep -oE '^stavewise --[a-z]+' | cut -d' ' -f2; echo -h; } | sort)
+  helped=$({ "$build/stavewise" --help | sed -n '/^Options:$/,$p' | grep -oE '^stavewise --[a-z0-9]+' | cut -d' ' -f2; echo -h; } | sort)
   [ "$offered" = "$helped" ] || { echo "completion flags differ from --help"; diff <(echo "$offered") <(echo "$helped"); exit 1; }
   [ "$(complete_at --e)" = "--exact" ] || { echo "the completion does not offer --exact"; exit 1; }
   [ "$(complete_at --exact --b)" = "--batch" ] || { echo "the completion does not offer --batch after --exact"; exit 1; }

@@ -150,17 +150,20 @@ std::vector<Function> functions() {
         {"stavewiseExact",
          "STAVEWISE.EXACT",
          {"As STAVEWISE, but an error instead of a barcode when the data would be changed to fit (characters "
-          "dropped, cut, padded, a wrong check digit), as stavewise --exact rejects it. STAVEWISE.REASON says why.",
+          "dropped, cut, padded, a wrong check digit), as stavewise --exact rejects it, or when GS1 data is not "
+          "valid GS1 (a GTIN check digit, a date, an AI's length), as stavewise --gs1 rejects it. STAVEWISE.REASON "
+          "says why.",
           "Wie STAVEWISE, aber ein Fehler statt eines Barcodes, wenn die Daten dafür geändert würden (Zeichen "
-          "entfernt, gekürzt, aufgefüllt, falsche Prüfziffer), wie bei stavewise --exact. STAVEWISE.REASON nennt den "
-          "Grund."},
+          "entfernt, gekürzt, aufgefüllt, falsche Prüfziffer), wie bei stavewise --exact, oder wenn GS1-Daten nicht "
+          "gültig sind (Prüfziffer einer GTIN, ein Datum, die Länge eines AI), wie bei stavewise --gs1. "
+          "STAVEWISE.REASON nennt den Grund."},
          encodeArguments},
         {"stavewiseReason",
          "STAVEWISE.REASON",
-         {"Why STAVEWISE.EXACT gives an error for these arguments, as stavewise --exact says it; empty text when the "
-          "barcode carries the data exactly.",
-          "Warum STAVEWISE.EXACT für diese Argumente einen Fehler ergibt, wie stavewise --exact es sagt; leerer Text, "
-          "wenn der Barcode die Daten genau trägt."},
+         {"Why STAVEWISE.EXACT gives an error for these arguments, as stavewise --exact --gs1 says it; empty text "
+          "when the barcode carries the data exactly and GS1 data is valid.",
+          "Warum STAVEWISE.EXACT für diese Argumente einen Fehler ergibt, wie stavewise --exact --gs1 es sagt; leerer "
+          "Text, wenn der Barcode die Daten genau trägt und GS1-Daten gültig sind."},
          encodeArguments},
         {"stavewiseFont",
          "STAVEWISE.FONT",

@@ -1,4 +1,4 @@
-// StavewiseAddIn.cpp: the Calc functions STAVEWISE, STAVEWISE.EXACT,
+// StavewiseAddIn.cpp: the Calc functions STAVEWISE, STAVEWISE.EXACT (--exact --gs1),
 // STAVEWISE.REASON and STAVEWISE.FONT, over the C interface. Their names, help
 // and argument help are configuration (CalcAddIns.xcu); Calc finds this
 // component by its service name and calls it through UNO reflection.
@@ -148,11 +148,20 @@ Request request(const OUString& keyword, const uno::Any& data, const std::array<
     return r;
 }
 
+// A check refused the data: STAVEWISE.REASON says why.
+bool refused(stavewise_status status) {
+    return status == STAVEWISE_REJECTED || status == STAVEWISE_NOT_GS1 || status == STAVEWISE_GS1_UNAVAILABLE;
+}
+
 stavewise_status check(stavewise_status status) {
-    if (status != STAVEWISE_OK && status != STAVEWISE_BUFFER_TOO_SMALL && status != STAVEWISE_REJECTED)
+    if (status != STAVEWISE_OK && status != STAVEWISE_BUFFER_TOO_SMALL && !refused(status))
         reject(stavewise_status_message(status));
     return status;
 }
+
+// STAVEWISE.EXACT's checks: data carried exactly, and valid GS1 for the
+// keywords that carry GS1 data, as `stavewise --exact --gs1`.
+constexpr unsigned CHECKS = STAVEWISE_EXACT | STAVEWISE_GS1;
 
 // Runs one of the C interface's buffer calls: into the stack when the result
 // fits, which it nearly always does, or else into a buffer of the size the
@@ -172,8 +181,8 @@ OUString bufferedText(Call call, stavewise_status& status) {
 OUString reason(const Request& r, stavewise_status& status) {
     return bufferedText(
         [&r](char* out, size_t size, size_t* length) {
-            return stavewise_exact_reason(r.keyword.c_str(), r.data.data(), r.data.size(), r.options.data(),
-                                          r.optionCount, out, size, length);
+            return stavewise_check_reason(r.keyword.c_str(), r.data.data(), r.data.size(), r.options.data(),
+                                          r.optionCount, CHECKS, out, size, length);
         },
         status);
 }
@@ -186,7 +195,7 @@ OUString encode(const Request& r, unsigned flags) {
                                     r.optionCount, flags, out, size, length);
         },
         status);
-    if (status == STAVEWISE_REJECTED) {
+    if (refused(status)) {
         OUString why = reason(r, status);
         throw IllegalArgumentException(why, uno::Reference<uno::XInterface>(), 1);
     }
@@ -207,7 +216,7 @@ public:
 
     OUString SAL_CALL stavewiseExact(const OUString& keyword, const uno::Any& data, const uno::Any& option1,
                                      const uno::Any& option2, const uno::Any& option3) override {
-        return encode(request(keyword, data, {&option1, &option2, &option3}), STAVEWISE_EXACT);
+        return encode(request(keyword, data, {&option1, &option2, &option3}), CHECKS);
     }
 
     OUString SAL_CALL stavewiseReason(const OUString& keyword, const uno::Any& data, const uno::Any& option1,

@@ -18,6 +18,7 @@ that hold others.
 Exit status 77 means LibreOffice or python3-uno is missing.
 """
 import argparse
+import concurrent.futures
 import importlib.util
 import pathlib
 import subprocess
@@ -30,6 +31,8 @@ from office import prop
 SERVICE = "org.stavewise.calc.Stavewise"
 LARGEST_EXACT_INTEGER = 2 ** 53
 ADD_IN_CATEGORY = 11  # com.sun.star.sheet.FunctionCategory.ADDIN
+# The keywords --gs1 checks (stavewise_keyword_info.gs1_checked).
+GS1_CHECKED = {"UCCEAN", "GS1Databar14", "ITF14", "EAN13", "EAN8", "UPCA", "UPCE"}
 
 
 class Record:
@@ -68,7 +71,23 @@ def corpus(arguments):
     expected = open(arguments.expected, encoding="ascii").read().splitlines()
     if len(records) != len(expected):
         sys.exit("the corpus and its expected results differ in length")
-    return [Record(record, result) for record, result in zip(records, expected)]
+    return with_gs1_verdicts([Record(record, result) for record, result in zip(records, expected)],
+                             arguments.stavewise)
+
+
+def with_gs1_verdicts(records, stavewise):
+    """STAVEWISE.EXACT is `stavewise --exact --gs1`: where --exact accepts the
+    data of a keyword the GS1 check covers, its verdict is --gs1's."""
+    def verdict(r):
+        run = subprocess.run([stavewise, "--gs1", r.keyword.encode(), r.raw, *(o.encode() for o in r.options)],
+                             capture_output=True, timeout=30)
+        if run.returncode == 4:
+            # The refusal is the last line; hints about the arguments may come first.
+            r.reason = run.stderr.decode("ascii").rstrip("\n").rsplit("\n", 1)[-1].removeprefix("stavewise: ")
+    gs1 = [r for r in records if not r.reason and r.keyword.split("_")[0] in GS1_CHECKED]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        list(pool.map(verdict, gs1))
+    return records
 
 
 def command(stavewise, *args):
@@ -183,9 +202,30 @@ def test_functions(office_, records, arguments):
             "STAVEWISE.FONT of an unknown keyword")
     f.check(call(access, "STAVEWISE.REASON", ("EAN13", "4006381333932", 0)) == command_reason(stavewise),
             "STAVEWISE.REASON of a wrong check digit")
+    check_gs1_cases(f, access, pathlib.Path(arguments.corpus).with_name("gs1-cases.tsv"), stavewise)
     check_wizard(f, office_)
     f.check(office_.alive(), "LibreOffice is not alive after the bad values")
     return f.report("calc.functions")
+
+
+def check_gs1_cases(f, access, table, stavewise):
+    """The GS1 check's table, which every host runs: STAVEWISE.REASON gives
+    each fault as `stavewise --gs1` does where --exact accepts the data, and
+    --exact's reason where it does not; STAVEWISE.EXACT an error for both."""
+    for line in table.read_text(encoding="ascii").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        keyword, data, options, fault = line.split("\t")
+        args = (keyword, data, *options.split())
+        exact = subprocess.run([stavewise, "--exact", *args], capture_output=True, timeout=30)
+        want = exact.stderr.decode("ascii").rstrip("\n").removeprefix("stavewise: ")
+        if exact.returncode == 0 and fault:
+            want = f"{keyword}: {fault}"
+        fault = want
+        reason = call(access, "STAVEWISE.REASON", args)
+        f.check(reason == want, f"STAVEWISE.REASON {args}: {reason!r} != {want!r}")
+        exact = call(access, "STAVEWISE.EXACT", args)
+        f.check(isinstance(exact, office.IllegalArgumentException) == bool(fault), f"STAVEWISE.EXACT {args}: {exact!r:.80}")
 
 
 def check_wizard(f, office_):

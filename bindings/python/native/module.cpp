@@ -178,19 +178,26 @@ PyObject* decoded(const char* bytes, std::size_t size) {
     return text;
 }
 
-// The output, or None when exact is set and the data would not be carried.
-py::object encode(const py::object& keyword, const py::object& data, const py::tuple& options, bool exact) {
+unsigned checkFlags(bool exact, bool gs1) { return (exact ? STAVEWISE_EXACT : 0u) | (gs1 ? STAVEWISE_GS1 : 0u); }
+
+bool refusal(stavewise_status status) {
+    return status == STAVEWISE_REJECTED || status == STAVEWISE_NOT_GS1 || status == STAVEWISE_GS1_UNAVAILABLE;
+}
+
+// The output, or None when a check asked for refuses the data.
+py::object encode(const py::object& keyword, const py::object& data, const py::tuple& options, bool exact,
+                  bool gs1) {
     const std::string name = keywordText(keyword.ptr());
     std::string scratch;
     const RecordBytes bytes = recordBytes(data.ptr(), scratch, "data", /*nulls=*/false, {});
     const std::vector<int> values = readOptions(options);
-    const unsigned flags = exact ? STAVEWISE_EXACT : 0u;
+    const unsigned flags = checkFlags(exact, gs1);
     std::string out(64, '\0');
     std::size_t length = 0;
     for (;;) {
         const stavewise_status status = stavewise_encode(name.c_str(), bytes.data, bytes.size, values.data(),
                                                          values.size(), flags, out.data(), out.size(), &length);
-        if (status == STAVEWISE_REJECTED) return py::none();
+        if (refusal(status)) return py::none();
         if (status == STAVEWISE_OK) break;
         if (status != STAVEWISE_BUFFER_TOO_SMALL) fail(status);
         out.resize(length);
@@ -213,6 +220,27 @@ py::str exactReason(const py::object& keyword, const py::object& data, const py:
         out.resize(length);
     }
     return py::str(out.data(), length);
+}
+
+// (status, reason) of the checks asked for: the status is STAVEWISE_OK (0)
+// with an empty reason, or the refusal's.
+py::tuple checkReason(const py::object& keyword, const py::object& data, const py::tuple& options, bool exact,
+                      bool gs1) {
+    const std::string name = keywordText(keyword.ptr());
+    std::string scratch;
+    const RecordBytes bytes = recordBytes(data.ptr(), scratch, "data", /*nulls=*/false, {});
+    const std::vector<int> values = readOptions(options);
+    std::string out(256, '\0');
+    std::size_t length = 0;
+    stavewise_status status = STAVEWISE_OK;
+    for (;;) {
+        status = stavewise_check_reason(name.c_str(), bytes.data, bytes.size, values.data(), values.size(),
+                                        checkFlags(exact, gs1), out.data(), out.size(), &length);
+        if (status == STAVEWISE_OK || refusal(status)) break;
+        if (status != STAVEWISE_BUFFER_TOO_SMALL) fail(status);
+        out.resize(length);
+    }
+    return py::make_tuple(static_cast<int>(status), py::str(out.data(), length));
 }
 
 // A column in the C interface's layout, gathered while the GIL is held.
@@ -347,7 +375,7 @@ Items itemsOf(const py::object& values) {
 // (list, or object array when asArray, of str or None; position of the first
 // rejected record or -1).
 py::tuple encodeMany(const py::object& keyword, const py::object& values, const py::tuple& options, bool exact,
-                     const py::tuple& nullMarkers, bool asArray) {
+                     bool gs1, const py::tuple& nullMarkers, bool asArray) {
     const std::string name = keywordText(keyword.ptr());
     const Items given = itemsOf(values);
     const std::vector<int> optionValues = readOptions(options);
@@ -361,7 +389,7 @@ py::tuple encodeMany(const py::object& keyword, const py::object& values, const 
     stavewise_status status = STAVEWISE_OK;
     {
         py::gil_scoped_release released;
-        status = encodeColumn(name, optionValues, exact ? STAVEWISE_EXACT : 0u, column, encoded);
+        status = encodeColumn(name, optionValues, checkFlags(exact, gs1), column, encoded);
     }
     if (status != STAVEWISE_OK) fail(status);
 
@@ -377,7 +405,7 @@ py::tuple encodeMany(const py::object& keyword, const py::object& values, const 
         if (column.null[i] != 0) {
             Py_INCREF(Py_None);
             item = Py_None;
-        } else if (encoded.status[i] == STAVEWISE_REJECTED) {
+        } else if (refusal(static_cast<stavewise_status>(encoded.status[i]))) {
             if (firstRejected < 0) firstRejected = static_cast<Py_ssize_t>(i);
             Py_INCREF(Py_None);
             item = Py_None;
@@ -418,10 +446,13 @@ py::str baseKeyword(const py::object& keyword) {
 
 PYBIND11_MODULE(_native, module) {
     module.doc() = "The stavewise C interface; use the stavewise package rather than this module.";
-    module.def("encode", &encode, py::arg("keyword"), py::arg("data"), py::arg("options"), py::arg("exact"));
+    module.def("encode", &encode, py::arg("keyword"), py::arg("data"), py::arg("options"), py::arg("exact"),
+               py::arg("gs1"));
     module.def("exact_reason", &exactReason, py::arg("keyword"), py::arg("data"), py::arg("options"));
+    module.def("check_reason", &checkReason, py::arg("keyword"), py::arg("data"), py::arg("options"),
+               py::arg("exact"), py::arg("gs1"));
     module.def("encode_many", &encodeMany, py::arg("keyword"), py::arg("values"), py::arg("options"),
-               py::arg("exact"), py::arg("null_markers"), py::arg("as_array"));
+               py::arg("exact"), py::arg("gs1"), py::arg("null_markers"), py::arg("as_array"));
     module.def("keywords", &keywords);
     module.def("base_keyword", &baseKeyword, py::arg("keyword"));
     module.def("version", [] { return std::string(stavewise_version()); });

@@ -7,7 +7,8 @@
 // Usage: node scripts/stage.mjs OUT [MODULE]
 //   OUT     the package folder to fill; may be this folder itself (npm's prepack)
 //   MODULE  the built stavewise.wasm; default $STAVEWISE_WASM, then the one
-//           the README's test build makes
+//           the README's test build makes; stavewise-gs1.wasm beside it is
+//           staged too where it was built
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -19,7 +20,7 @@ const repository = resolve(here, '..', '..');
 const out = resolve(process.argv[2] ?? here);
 const module = resolve(
   process.argv[3] ?? process.env.STAVEWISE_WASM ?? join(repository, 'build', 'default', 'wasm', 'stavewise.wasm'));
-const GENERATED = new Set(['stavewise.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
+const GENERATED = new Set(['stavewise.wasm', 'stavewise-gs1.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
 
 // The offset of a font's table `tag`, or -1.
 function tableOffset(font, tag) {
@@ -180,6 +181,10 @@ async function main() {
   }
   if (!existsSync(module)) throw new Error(`no WebAssembly module at ${module}; build it first (cmake --workflow --preset test)`);
   if (resolve(module) !== join(out, 'stavewise.wasm')) copyFileSync(module, join(out, 'stavewise.wasm'));
+  // The GS1 module, built beside it where zint's source was there to build it from.
+  const gs1Module = join(dirname(module), 'stavewise-gs1.wasm');
+  if (existsSync(gs1Module) && resolve(gs1Module) !== join(out, 'stavewise-gs1.wasm'))
+    copyFileSync(gs1Module, join(out, 'stavewise-gs1.wasm'));
 
   const fontsOut = join(out, 'fonts');
   rmSync(fontsOut, { recursive: true, force: true });

@@ -53,7 +53,7 @@ Printed runWithChunk(const api::Selection& selection, const int* options, int fd
     EXPECT_EQ(lseek(fd, 0, SEEK_SET), 0);
     cli::Output out;
     cli::Output err;
-    const int status = cli::runBatch(selection, options, fd, out, err, exact, chunk);
+    const int status = cli::runBatch(selection, options, fd, out, err, cli::Checks{exact, false}, chunk);
     return {out.captured(), err.captured(), status};
 }
 

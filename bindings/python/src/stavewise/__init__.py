@@ -24,6 +24,7 @@ if TYPE_CHECKING:  # pragma: no cover
 
 __all__ = [
     "DataLossError",
+    "GS1Error",
     "Keyword",
     "Option",
     "encode",
@@ -39,14 +40,8 @@ Data = Union[str, bytes, bytearray, int]
 OptionValue = Union[int, str]
 
 
-class DataLossError(ValueError):
-    """The symbol would not carry the data exactly as given (``exact=True``).
-
-    ``reason`` is the line ``stavewise --exact`` prints, without
-    "stavewise: ", e.g. "EAN13: 14 digits given, 12 or 13 needed". For
-    ``encode_many``, ``position`` is the record's place in the values and,
-    for a Series, ``label`` its index label; both are None for ``encode``.
-    """
+class _RefusedError(ValueError):
+    """A check asked for refuses the data: ``reason`` says why."""
 
     def __init__(self, reason: str, position: Optional[int] = None, label: Any = None) -> None:
         where = "" if position is None else f"record {position}"
@@ -60,6 +55,41 @@ class DataLossError(ValueError):
     # Raised on a Dask worker, it crosses to the client pickled.
     def __reduce__(self) -> Any:
         return (type(self), (self.reason, self.position, self.label))
+
+
+class DataLossError(_RefusedError):
+    """The symbol would not carry the data exactly as given (``exact=True``).
+
+    ``reason`` is the line ``stavewise --exact`` prints, without
+    "stavewise: ", e.g. "EAN13: 14 digits given, 12 or 13 needed". For
+    ``encode_many``, ``position`` is the record's place in the values and,
+    for a Series, ``label`` its index label; both are None for ``encode``.
+    """
+
+
+class GS1Error(_RefusedError):
+    """The data is not valid GS1 (``gs1=True``), by the rules of the libzint
+    installed.
+
+    ``reason`` is the line ``stavewise --gs1`` prints, without "stavewise: ",
+    e.g. "UCCEAN: AI (17): month 13 is not a month"; ``position`` and
+    ``label`` as for DataLossError. Where libzint cannot be loaded, the check
+    raises RuntimeError instead, with the loader's reason.
+    """
+
+
+# The C interface's statuses for a refusal (stavewise.h).
+_REJECTED, _NOT_GS1, _GS1_UNAVAILABLE = 3, 6, 7
+
+
+def _refused(keyword: str, data: Any, options: Tuple[Any, ...], exact: bool, gs1: bool,
+             position: Optional[int] = None, label: Any = None) -> Exception:
+    status, reason = _native.check_reason(keyword, data, options, exact, gs1)
+    if status == _GS1_UNAVAILABLE:
+        return RuntimeError(reason)
+    if status == _NOT_GS1:
+        return GS1Error(reason, position, label)
+    return DataLossError(reason, position, label)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -86,18 +116,20 @@ class Keyword:
     font_draws_text: bool
 
 
-def encode(keyword: str, data: Data, *options: OptionValue, exact: bool = False) -> str:
+def encode(keyword: str, data: Data, *options: OptionValue, exact: bool = False, gs1: bool = False) -> str:
     """What ``stavewise KEYWORD DATA OPTIONS...`` prints, without the final
     line feed.
 
     ``data`` is str (sent as UTF-8), bytes or an int (its decimal digits);
     each option is an int, or a str read as the command line reads it. With
     ``exact=True``, data the symbol would not carry exactly raises
-    DataLossError, as ``stavewise --exact`` rejects it.
+    DataLossError, as ``stavewise --exact`` rejects it; with ``gs1=True``,
+    data that is not valid GS1 raises GS1Error, as ``stavewise --gs1``
+    rejects it (both may be set; the exact check comes first).
     """
-    result = _native.encode(keyword, data, options, bool(exact))
+    result = _native.encode(keyword, data, options, bool(exact), bool(gs1))
     if result is None:
-        raise DataLossError(_native.exact_reason(keyword, data, options))
+        raise _refused(keyword, data, options, bool(exact), bool(gs1))
     return result
 
 
@@ -111,6 +143,7 @@ def encode_many(
     values: Union[Sequence[Optional[Data]], "numpy.ndarray[Any, Any]", "pandas.Series"],
     *options: OptionValue,
     exact: bool = False,
+    gs1: bool = False,
     errors: str = "raise",
 ) -> Any:
     """``encode`` for every value of a list, tuple, one-dimensional NumPy
@@ -119,8 +152,9 @@ def encode_many(
 
     Returns a list of str, or for a Series a Series with the same index and
     name. None, NaN and pandas.NA give None. With ``exact=True`` the first
-    value the symbol would not carry raises DataLossError, or with
-    ``errors="null"`` every such value gives None.
+    value the symbol would not carry raises DataLossError, and with
+    ``gs1=True`` the first that is not valid GS1 raises GS1Error; with
+    ``errors="null"`` every such value gives None instead.
     """
     if errors not in ("raise", "null"):
         raise ValueError(f"errors must be 'raise' or 'null', not {errors!r}")
@@ -140,11 +174,11 @@ def encode_many(
     else:
         raise TypeError(
             "values must be a list, tuple, NumPy array or pandas Series, not " + type(values).__name__)
-    results, rejected = _native.encode_many(keyword, items, options, bool(exact), _null_markers(),
+    results, rejected = _native.encode_many(keyword, items, options, bool(exact), bool(gs1), _null_markers(),
                                             series is not None)
     if rejected >= 0 and errors == "raise":
         label = series.index[rejected] if series is not None else None
-        raise DataLossError(_native.exact_reason(keyword, items[rejected], options), rejected, label)
+        raise _refused(keyword, items[rejected], options, bool(exact), bool(gs1), rejected, label)
     if series is not None and pandas is not None:
         return pandas.Series(results, index=series.index, name=series.name, dtype=object, copy=False)
     return results

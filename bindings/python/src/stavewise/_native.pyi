@@ -4,13 +4,15 @@ from typing import Any, List, Optional, Sequence, Tuple, Union
 _Data = Union[str, bytes, bytearray, int]
 _Option = Union[int, str]
 
-def encode(keyword: str, data: _Data, options: Tuple[_Option, ...], exact: bool) -> Optional[str]: ...
+def encode(keyword: str, data: _Data, options: Tuple[_Option, ...], exact: bool, gs1: bool) -> Optional[str]: ...
 def exact_reason(keyword: str, data: _Data, options: Tuple[_Option, ...]) -> str: ...
+def check_reason(keyword: str, data: _Data, options: Tuple[_Option, ...], exact: bool, gs1: bool) -> Tuple[int, str]: ...
 def encode_many(
     keyword: str,
     values: Any,
     options: Tuple[_Option, ...],
     exact: bool,
+    gs1: bool,
     null_markers: Tuple[Any, ...],
     as_array: bool,
 ) -> Tuple[Any, int]: ...
