@@ -562,6 +562,13 @@ test('the one-file page works from a folder, and the pages asked for nothing bey
   const image = join(work, 'standalone.png');
   await (await local.$('#symbol-figure')).screenshot({ path: image });
   assertScans(image, 'Offline 42', 'demo/standalone.html from file:');
+  // It carries the GS1 module too.
+  if (gs1Built) {
+    await chooseSymbol(local, 'UCCEAN', '(01)09501101530003(17)251331', ['1']);
+    assert.equal(await local.$eval('#message', (m) => m.textContent), 'Not encoded: UCCEAN: AI (17): month 13 is not a month.');
+    await chooseSymbol(local, 'UCCEAN', '(01)09501101530003(17)251231', ['1']);
+    assert.ok(await visible(local, '#symbol-figure'), 'valid GS1 data makes a symbol');
+  }
   await local.close();
   assert.deepEqual(refused, [], 'no page asked for anything beyond its own folder');
   assert.deepEqual(failures, [], 'no script failed');
