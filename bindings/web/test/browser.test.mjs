@@ -111,14 +111,16 @@ after(async () => {
   if (!process.env.STAVEWISE_KEEP) rmSync(work, { recursive: true, force: true });
 }, BOUND);
 
-// The demo page at a viewport, its requests beyond its own origin refused and noted.
-async function openDemo(width = 1200, height = 900) {
+// The demo page at a viewport, its requests beyond its own origin refused and
+// noted, and those block matches failed as a server without the file fails them.
+async function openDemo(width = 1200, height = 900, block = null) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 2 });
   page.on('pageerror', (error) => failures.push(error.message));
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.url().startsWith(`${origin}/`) || /^(data|blob):/.test(request.url())) request.continue();
+    if (block?.test(request.url())) request.abort();
+    else if (request.url().startsWith(`${origin}/`) || /^(data|blob):/.test(request.url())) request.continue();
     else refused.push(request.url()), request.abort();
   });
   await page.goto(`${origin}/demo/index.html`, { waitUntil: 'load' });
@@ -542,6 +544,14 @@ test('the GS1 check refuses what stavewise --gs1 refuses, with its reason, on sc
   assert.deepEqual(await lines('#sheet .label'), [1, 4, 5]);
   assert.deepEqual(await lines('#sheet .label.changed'), [4]);
   await page.close();
+
+  // A page served without the GS1 module shows nothing unchecked.
+  const broken = await openDemo(1200, 900, /\/stavewise-gs1\.wasm$/);
+  await chooseSymbol(broken, 'UCCEAN', '(01)09501101530003', ['1']);
+  assert.match(await broken.$eval('#message', (m) => m.textContent), /^The GS1 check could not be loaded \(.+\): nothing is shown unchecked\.$/);
+  assert.equal(await visible(broken, '#symbol-figure'), false);
+  assert.equal(await broken.$eval('#print-labels', (b) => b.disabled), true, 'no labels to print');
+  await broken.close();
 });
 
 test('the one-file page works from a folder, and the pages asked for nothing beyond their own', BOUND, async () => {
