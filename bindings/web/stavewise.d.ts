@@ -36,6 +36,11 @@ export interface KeywordInfo {
   readonly moduleUnits: number;
   /** The font draws the human-readable digits itself (retail EAN/UPC, the add-ons): no text line goes under it. */
   readonly fontDrawsText: boolean;
+  /**
+   * The GS1 check (gs1ReasonOf, encodeGs1) reads the keyword's data: UCCEAN, GS1Databar14 and ITF14 always,
+   * EAN13, EAN8, UPCA and UPCE where the data gives a check digit. For the others it always gives null.
+   */
+  readonly gs1Checked: boolean;
 }
 
 /** Thrown by the exact variants: the symbol would not carry the data exactly as given. */

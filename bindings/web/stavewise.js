@@ -26,6 +26,7 @@ const INFO = {
   unitsPerEm: 40,
   moduleUnits: 44,
   fontDrawsText: 48,
+  gs1Checked: 52,
 };
 
 // Records go to the module in columns of at most this many, so a call over
@@ -160,6 +161,7 @@ function readInfo(pointer) {
     unitsPerEm: word(INFO.unitsPerEm) >>> 0,
     moduleUnits: word(INFO.moduleUnits) >>> 0,
     fontDrawsText: word(INFO.fontDrawsText) !== 0,
+    gs1Checked: word(INFO.gs1Checked) !== 0,
   });
 }
 

@@ -1,8 +1,8 @@
 // The demo page: every keyword, its options as the library lists them, the
 // symbol set in its web font at a size chosen by its X-dimension, the font
 // string to copy, the symbol as SVG and PNG, and label sheets from pasted
-// records.
-import { encode, encodeExact, encodeMany, exactReasonOf, keywords, ExactError } from '../stavewise.js';
+// records; the exact and GS1 checks of the command's --exact and --gs1.
+import { encode, encodeExact, encodeMany, exactReasonOf, gs1ReasonOf, keywords, ExactError } from '../stavewise.js';
 import { Outlines } from './glyphs.js';
 
 const $ = (id) => document.getElementById(id);
@@ -99,6 +99,13 @@ const CAPTION_FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, mo
 // Above the bars, a little white keeps them off the edge of a picture.
 const QUIET_MODULES = 10;
 const TOP_MODULES = 2;
+
+// What the GS1 check reads, as the page says it beside the check box.
+const GS1_HELP = {
+  GS1: 'It reads the data as GS1 defines it: each AI\'s length, characters and check digit, dates, country and '
+    + 'currency codes, and which AIs go together.',
+  Retail: 'It reads the check digit, where the data gives one.',
+};
 
 const byKeyword = new Map(keywords().map((info) => [info.keyword, info]));
 const offered = (keyword) => SYMBOLOGIES[keyword] ?? { name: keyword, group: 'Others', sample: '' };
@@ -224,6 +231,44 @@ function chooseSymbology() {
   $('size-label').textContent = rule.label;
   $('size-help').textContent = rule.help;
   previous = { sample: offered(info.keyword).sample, sizeRule: rule };
+  $('gs1-field').hidden = !info.gs1Checked;
+  $('gs1-help').textContent = GS1_HELP[offered(info.keyword).group] ?? '';
+  if (!gs1Set) $('gs1').checked = gs1ByDefault(info);
+}
+
+// The GS1 check starts on for the GS1 symbologies, whose data is GS1's by
+// definition, and off for retail EAN/UPC, where it reads only a check digit
+// the data may give, as the data-changed notice already reports; once the
+// box is set by hand it stays as set.
+let gs1Set = false;
+const gs1ByDefault = (info) => offered(info.keyword).group === 'GS1';
+const gs1On = (info) => info.gs1Checked && $('gs1').checked;
+
+// The GS1 check is a second WebAssembly module, fetched on the first check.
+// Until it has answered once the page says it is loading; where it cannot be
+// loaded, nothing is shown unchecked (the command exits without printing).
+let gs1Loaded = false;
+async function gs1Reasons(info, values, options) {
+  const reasons = await Promise.all(values.map((value) => gs1ReasonOf(info.keyword, value, ...options)));
+  gs1Loaded = true;
+  return reasons;
+}
+const gs1Failure = (error) => `The GS1 check could not be loaded (${error.message}): nothing is shown unchecked.`;
+
+// While a check is on its way the page is busy (html[data-busy]), and what an
+// older call finds on its return is dropped: only the latest call shows.
+let busy = 0;
+function tracked(run) {
+  let ticket = 0;
+  return async () => {
+    const mine = ++ticket;
+    if (busy++ === 0) document.documentElement.dataset.busy = 'true';
+    try {
+      await run(() => mine === ticket);
+    } finally {
+      if (--busy === 0) delete document.documentElement.dataset.busy;
+    }
+  };
 }
 
 // The size typed, checked: the X it gives, or why there is none; and a warning
@@ -275,11 +320,14 @@ function shellWord(word) {
   return /^[A-Za-z0-9_.,:/@%+=-]+$/.test(word) ? word : `'${word.replace(/'/g, "'\\''")}'`;
 }
 
-function render() {
+// The symbol for the fields' data, after the checks that are on: --exact's,
+// then --gs1's, as the command runs them.
+const render = tracked(async (latest) => {
   const info = byKeyword.get($('keyword').value);
   const data = $('data').value;
   const options = chosenOptions();
   const exact = $('exact').checked;
+  const gs1 = gs1On(info);
   const rule = sizeRule(info.keyword);
   const size = chosenSize(rule);
   $('size-warning').textContent = size.warning ?? '';
@@ -292,6 +340,18 @@ function render() {
   } catch (error) {
     if (!(error instanceof ExactError)) throw error;
     return showNothing(`Not encoded: ${error.reason}.`);
+  }
+  if (gs1) {
+    if (!gs1Loaded) showNothing('Loading the GS1 check…');
+    let reason;
+    try {
+      [reason] = await gs1Reasons(info, [data], options);
+    } catch (error) {
+      if (latest()) showNothing(gs1Failure(error));
+      return;
+    }
+    if (!latest()) return;
+    if (reason !== null) return showNothing(`Not encoded: ${reason}.`);
   }
   const text = encode(`${info.keyword}_HRT`, data, ...options);
   const geo = geometry(info, font, text, size.x);
@@ -307,12 +367,13 @@ function render() {
 
   $('font-string').value = font;
   $('font-name').textContent = `${info.fontFamily} at ${format(geo.fontSizeMm * (72 / MM_PER_INCH), 2)} pt`;
-  $('command').textContent = ['stavewise', ...(exact ? ['--exact'] : []), info.keyword, data, ...options].map(shellWord).join(' ');
+  const flags = [...(exact ? ['--exact'] : []), ...(gs1 ? ['--gs1'] : [])];
+  $('command').textContent = ['stavewise', ...flags, info.keyword, data, ...options].map(shellWord).join(' ');
   $('copy-status').textContent = '';
   $('message').textContent = '';
   $('result').hidden = false;
   fitPreview();
-}
+});
 
 // On screen the symbol is shrunk to fit a narrow window, and says so; printed
 // and downloaded, it has its true size.
@@ -544,10 +605,11 @@ function clearSheet(message) {
   $('print-labels').disabled = true;
 }
 
-function layOutLabels() {
+const layOutLabels = tracked(async (latest) => {
   const info = byKeyword.get($('keyword').value);
   const options = chosenOptions();
   const exact = $('exact').checked;
+  const gs1 = gs1On(info);
   const size = chosenSize(sizeRule(info.keyword));
   if (size.error) return clearSheet(size.error);
   const sheet = sheetLayout();
@@ -555,17 +617,33 @@ function layOutLabels() {
   const all = records();
   if (all.length === 0) return clearSheet('No records to lay out.');
 
-  // Every record's verdict: in exact mode the refused ones are listed and
-  // left off; otherwise each label whose symbol carries other data says so.
-  const verdicts = all.map((record) => ({ ...record, reason: exactReasonOf(info.keyword, record.value, ...options) }));
-  const printed = exact ? verdicts.filter((r) => r.reason === null) : verdicts;
-  const refused = exact ? verdicts.filter((r) => r.reason !== null) : [];
+  // Every record's verdicts, as the command's batch mode gives them: in exact
+  // mode a record --exact refuses is listed with its reason and left off,
+  // then one the GS1 check refuses; of the others, each label whose symbol
+  // carries other data says so.
+  const changes = all.map((record) => exactReasonOf(info.keyword, record.value, ...options));
+  let faults = all.map(() => null);
+  if (gs1) {
+    if (!gs1Loaded) clearSheet('Loading the GS1 check…');
+    try {
+      faults = await gs1Reasons(info, all.map((r) => r.value), options);
+    } catch (error) {
+      if (latest()) clearSheet(gs1Failure(error));
+      return;
+    }
+    if (!latest()) return;
+  }
+  const verdicts = all.map((record, i) => ({
+    ...record, reason: changes[i], refusal: (exact ? changes[i] : null) ?? faults[i],
+  }));
+  const printed = verdicts.filter((r) => r.refusal === null);
+  const refused = verdicts.filter((r) => r.refusal !== null);
   const fonts = encodeMany(info.keyword, printed.map((r) => r.value), ...options);
   const texts = encodeMany(`${info.keyword}_HRT`, printed.map((r) => r.value), ...options);
   const geos = fonts.map((font, i) => geometry(info, font, texts[i], size.x));
 
   clearSheet('');
-  $('refused-list').replaceChildren(...refused.map((r) => listItem(r, `${JSON.stringify(r.value)}: ${r.reason}.`)));
+  $('refused-list').replaceChildren(...refused.map((r) => listItem(r, `${JSON.stringify(r.value)}: ${r.refusal}.`)));
   $('refused-block').hidden = refused.length === 0;
   const changed = printed.map((r, i) => ({ ...r, text: texts[i] })).filter((r) => r.reason !== null);
   $('changed-list').replaceChildren(
@@ -640,7 +718,7 @@ function layOutLabels() {
     (changed.length > 0 ? `; ${changed.length} with changed data` : '') + '.';
   laidOut = sheet;
   $('print-labels').disabled = false;
-}
+});
 
 // The sheet preview shrunk to the window's width (print has no zoom).
 function fitSheet() {
@@ -698,6 +776,7 @@ async function start() {
     else if (event.target.id !== 'keyword') both();
   });
   $('symbol-form').addEventListener('submit', (event) => event.preventDefault());
+  $('gs1').addEventListener('change', () => (gs1Set = true));
   $('copy').addEventListener('click', copyFontString);
   $('download-svg').addEventListener('click', () =>
     current && save(new Blob([symbolSvg(current)], { type: 'image/svg+xml' }), fileName('svg')));
@@ -712,14 +791,13 @@ async function start() {
   $('page-size').addEventListener('change', () => ($('preset').value = 'custom'));
   $('labels-form').addEventListener('submit', (event) => (event.preventDefault(), layOutLabels()));
   $('labels-form').addEventListener('change', layOutLabels);
-  $('print-labels').addEventListener('click', () => {
-    layOutLabels();
+  $('print-labels').addEventListener('click', async () => {
+    await layOutLabels();
     if (laidOut) printView('print-labels');
   });
   window.addEventListener('resize', () => (fitPreview(), fitSheet()));
 
-  render();
-  layOutLabels();
+  await Promise.all([render(), layOutLabels()]);
   await document.fonts.ready;
   document.documentElement.dataset.ready = 'true';
 }

@@ -130,10 +130,15 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
 // modules are joined into one inline module, less their imports (which are of
 // each other) and export keywords; the module and the fonts in ttfs (the
 // keywords' fonts, the only ones the page sets) are data URLs, and those
-// fonts' TrueType files are in the script as base64.
+// fonts' TrueType files are in the script as base64. The GS1 module is a data
+// URL too where it was built, so the page checks GS1 data from a folder as
+// served: 137 KB of base64 on the page's 320 KB (56 KB gzipped), compiled
+// only on the first check, as the served page fetches it.
 function standalonePage(out, ttfs) {
   const read = (file) => readFileSync(join(out, file), 'utf8');
-  const wasm = `data:application/wasm;base64,${readFileSync(join(out, 'stavewise.wasm')).toString('base64')}`;
+  const dataUrl = (file) => `data:application/wasm;base64,${readFileSync(join(out, file)).toString('base64')}`;
+  const wasm = dataUrl('stavewise.wasm');
+  const gs1 = existsSync(join(out, 'stavewise-gs1.wasm')) ? dataUrl('stavewise-gs1.wasm') : null;
   // The demo draws its SVG and PNG from the fonts' outlines, which it reads
   // from their TrueType files.
   const embedded = Object.fromEntries([...ttfs].sort().map((ttf) => [ttf, readFileSync(join(out, 'fonts', ttf)).toString('base64')]));
@@ -142,8 +147,9 @@ function standalonePage(out, ttfs) {
     .map((file) => read(file).replace(/^import [^;]*;\n/gm, '').replace(/^export \{[^}]*\};\n/gm, '').replace(/^export /gm, ''))
     .join('\n')
     .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`)
+    .replace("new URL('./stavewise-gs1.wasm', import.meta.url)", (url) => (gs1 ? `new URL(${JSON.stringify(gs1)})` : url))
     .replace('const EMBEDDED_FONTS = {};', () => fontTable);
-  if (script.includes('</script') || !script.includes(wasm) || !script.includes(fontTable))
+  if (script.includes('</script') || !script.includes(wasm) || !script.includes(fontTable) || (gs1 && !script.includes(gs1)))
     throw new Error('cannot inline the demo script');
   const style = (css) => `<style>\n${css}</style>`;
   const page = read('demo/index.html')

@@ -5,8 +5,9 @@
 // scrolling; both preset label sheets printed to PDF, rasterized and every
 // label decoded; the SVG (drawn by Chromium and by WeasyPrint) and PNG
 // downloads decoded; the copy button's clipboard against the command's bytes;
-// the data-changed notice against `stavewise --exact`. Last, the one-file page
-// from the folder itself.
+// the data-changed notice against `stavewise --exact`; the GS1 check's verdicts
+// and refused labels against `stavewise --gs1`. Last, the one-file page from
+// the folder itself.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -70,13 +71,18 @@ function assertScans(image, expected, what) {
   assert.equal(decoded(run('ZXingReader', ['-noscale', '-bytes', image])), forZxing, `ZXing-C++: ${what}`);
 }
 
-// `stavewise --exact` on one record: null where it takes the data, else its reason.
-function exactVerdict(keyword, data, options) {
-  const result = spawnSync(COMMAND, ['--exact', keyword, data, ...options.map(String)], { timeout: 10_000 });
+// `stavewise FLAGS...` on one record: null where it takes the data, else its
+// reason; status is the exit status a refusal must have.
+function verdict(flags, status, keyword, data, options) {
+  const result = spawnSync(COMMAND, [...flags, keyword, data, ...options.map(String)], { timeout: 10_000 });
   if (result.status === 0) return null;
-  assert.equal(result.status, 3, `stavewise --exact ${keyword} ${data}`);
+  assert.equal(result.status, status, `stavewise ${flags.join(' ')} ${keyword} ${data}`);
   return result.stderr.toString().trim().replace(/^stavewise: /, '');
 }
+const exactVerdict = (keyword, data, options) => verdict(['--exact'], 3, keyword, data, options);
+
+// The GS1 check's module, staged where zint's source was there to build it.
+const gs1Built = existsSync(join(packageDir, 'stavewise-gs1.wasm'));
 
 // The GS1 check digit, for records written here.
 function gtin(digits) {
@@ -105,20 +111,24 @@ after(async () => {
   if (!process.env.STAVEWISE_KEEP) rmSync(work, { recursive: true, force: true });
 }, BOUND);
 
-// The demo page at a viewport, its requests beyond its own origin refused and noted.
-async function openDemo(width = 1200, height = 900) {
+// The demo page at a viewport, its requests beyond its own origin refused and
+// noted, and those block matches failed as a server without the file fails them.
+async function openDemo(width = 1200, height = 900, block = null) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 2 });
   page.on('pageerror', (error) => failures.push(error.message));
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.url().startsWith(`${origin}/`) || /^(data|blob):/.test(request.url())) request.continue();
+    if (block?.test(request.url())) request.abort();
+    else if (request.url().startsWith(`${origin}/`) || /^(data|blob):/.test(request.url())) request.continue();
     else refused.push(request.url()), request.abort();
   });
   await page.goto(`${origin}/demo/index.html`, { waitUntil: 'load' });
   await page.waitForSelector('html[data-ready="true"]', { timeout: 30_000 });
   // Printing, as the buttons do it, without the dialog a headless browser has not.
   await page.evaluate(() => { window.print = () => {}; });
+  // Without its module the GS1 check refuses everything it would read.
+  if (!gs1Built) await set(page, 'gs1', false);
   return page;
 }
 
@@ -130,6 +140,8 @@ async function set(page, id, value) {
     control.dispatchEvent(new Event('input', { bubbles: true }));
     control.dispatchEvent(new Event('change', { bubbles: true }));
   }, String(value));
+  // The GS1 check answers asynchronously; the page is busy until it has.
+  await page.waitForFunction(() => !document.documentElement.dataset.busy, { timeout: 30_000 });
 }
 
 async function chooseSymbol(page, keyword, data, options = [], size) {
@@ -217,18 +229,25 @@ test('refused data is neither shown nor printed', BOUND, async () => {
   assert.equal(await visible(page, '#symbol-figure'), false, 'no symbol on screen');
   assert.equal(await visible(page, '#print-symbol'), false, 'nothing to print');
   assert.match(await page.$eval('#message', (m) => m.textContent), /Not encoded: EAN13: 'X' \(byte 13\) cannot be encoded/);
-  // The label sheet, which a print of the whole page would print, empty.
+  await assertNothingPrinted(page, 'refused');
+  await page.close();
+});
+
+// The page printed whole and as the symbol alone, with the label sheet (which
+// a print of the whole page would print) emptied: no barcode font in either
+// PDF, and nothing zbar reads.
+async function assertNothingPrinted(page, name) {
   await set(page, 'records', '');
   for (const view of ['', 'print-symbol']) {
     await page.evaluate((v) => v && document.body.classList.add(v), view);
-    const pdf = join(work, `refused${view}.pdf`);
+    const pdf = join(work, `${name}${view}.pdf`);
     await page.pdf({ path: pdf, format: 'A4', printBackground: true });
-    assert.doesNotMatch(run('pdffonts', [pdf]), /Stavewise/, `no barcode font in the printed page (${view || 'the page'})`);
-    run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', pdf, join(work, 'refused')]);
-    assert.deepEqual(zbar(join(work, 'refused.png')), [], 'no symbol in the printed page');
+    assert.doesNotMatch(run('pdffonts', [pdf]), /Stavewise/, `${name}: no barcode font in the printed page (${view || 'the page'})`);
+    run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', pdf, join(work, name)]);
+    assert.deepEqual(zbar(join(work, `${name}.png`)), [], `${name}: no symbol in the printed page`);
+    await page.evaluate((v) => v && document.body.classList.remove(v), view);
   }
-  await page.close();
-});
+}
 
 test('a phone screen: no sideways scrolling, controls a finger can hit, sizes from each standard', BOUND, async () => {
   const page = await openDemo(390, 844);
@@ -384,13 +403,17 @@ test('the copy button puts the bytes the command prints on the clipboard', BOUND
     const copied = Buffer.from(await page.evaluate(() => navigator.clipboard.readText()), 'utf8');
     const printed = execFileSync(COMMAND, [keyword, data, ...options]);
     assert.deepEqual(copied, printed.subarray(0, printed.length - 1), `${keyword}: the clipboard holds the command's bytes`);
-    assert.equal(await page.$eval('#command', (c) => c.textContent), ['stavewise', keyword, `'${data}'`, ...options].join(' '));
+    const flags = keyword === 'UCCEAN' && gs1Built ? ['--gs1'] : [];
+    assert.equal(await page.$eval('#command', (c) => c.textContent), ['stavewise', ...flags, keyword, `'${data}'`, ...options].join(' '));
   }
   await page.close();
 });
 
 test('a data-changed notice exactly where stavewise --exact refuses, and in exact mode a list of the refused', BOUND, async () => {
   const page = await openDemo();
+  // ITF-14 with 13 digits and its check digit "given" is no GTIN: this test is
+  // of the notice alone.
+  await set(page, 'gs1', false);
   const cases = [
     ['EAN13', '5901234123457', ['1']], ['EAN13', '5901234123458', ['1']], ['EAN13', '59012341234', ['1']],
     ['EAN13', '59012341234567', ['1']], ['UPCE', '0123456', ['1']], ['Code39', 'ABC', ['0']], ['Code39', 'abc', ['0']],
@@ -435,6 +458,102 @@ test('a data-changed notice exactly where stavewise --exact refuses, and in exac
   await page.close();
 });
 
+// Rows of the GS1 table every host runs (tests/corpus/gs1-cases.tsv): faults of
+// each kind the check reads, and valid data, in each GS1 symbology.
+const GS1_ROWS = [
+  'UCCEAN\t(01)09501101530003(17)251231', 'UCCEAN\t(01)09501101530003(17)251331', 'UCCEAN\t(01)09501101530003(37)12',
+  'UCCEAN\t0109501101530003249ABC', 'GS1Databar14\t09501101530003', 'ITF14\t15400141288764', 'EAN13\t4006381333934',
+];
+const gs1Cases = readFileSync(join(process.env.STAVEWISE_SOURCE, 'tests', 'corpus', 'gs1-cases.tsv'), 'ascii')
+  .split('\n').filter((line) => GS1_ROWS.some((row) => line.startsWith(`${row}\t`)))
+  .map((line) => line.split('\t')).map(([keyword, data, options]) => [keyword, data, options.split(' ').filter(Boolean)]);
+
+test('the GS1 check refuses what stavewise --gs1 refuses, with its reason, on screen, in print and on label sheets',
+     { ...BOUND, skip: !gs1Built && 'no GS1 module staged: zint\'s source was not there to build it from' }, async () => {
+  assert.equal(gs1Cases.length, GS1_ROWS.length, 'every row is in the table');
+  const page = await openDemo();
+  const loads = [];
+  page.on('request', (request) => request.url().endsWith('/stavewise-gs1.wasm') && loads.push(request.url()));
+  const offered = () => visible(page, '#gs1');
+  // Offered for the keywords it reads, off for retail and on for GS1's own,
+  // and its module fetched only when a check is first asked for.
+  assert.ok(await offered(), 'offered for EAN-13');
+  assert.equal(await page.$eval('#gs1', (box) => box.checked), false, 'off for EAN-13');
+  await chooseSymbol(page, 'Code128B', 'Hello');
+  assert.equal(await offered(), false, 'not offered for Code 128');
+  assert.deepEqual(loads, [], 'no GS1 module until a check is asked for');
+  await set(page, 'keyword', 'UCCEAN');
+  assert.ok(await offered() && await page.$eval('#gs1', (box) => box.checked), 'on for GS1-128');
+  assert.equal(loads.length, 1, 'the GS1 module fetched once, for the first check');
+
+  for (const [keyword, data, options] of gs1Cases) {
+    // Retail EAN/UPC is checked once asked for; the box then stays as set.
+    if (keyword === 'EAN13') await set(page, 'gs1', true);
+    await chooseSymbol(page, keyword, data, options);
+    const reason = verdict(['--gs1'], 4, keyword, data, options);
+    const shown = await page.evaluate(() => ({
+      symbol: document.getElementById('symbol-figure').checkVisibility(),
+      message: document.getElementById('message').textContent,
+      font: document.getElementById('font-string').value,
+      command: document.getElementById('command').textContent,
+    }));
+    assert.equal(shown.symbol, reason === null, `${keyword} ${data}: a symbol only where --gs1 prints one`);
+    if (reason !== null) {
+      assert.equal(shown.message, `Not encoded: ${reason}.`, `${keyword} ${data}: the command's reason`);
+    } else {
+      const printed = execFileSync(COMMAND, ['--gs1', keyword, data, ...options]).toString();
+      assert.equal(shown.font, printed.slice(0, -1), `${keyword} ${data}: the command's bytes`);
+      assert.match(shown.command, new RegExp(`^stavewise --gs1 ${keyword} `));
+    }
+  }
+  await assertNothingPrinted(page, 'gs1-refused');
+
+  // With exact mode too, --exact's check comes first, as in the command.
+  await chooseSymbol(page, 'UCCEAN', '(01) 09501101530004', ['1']);
+  await set(page, 'exact', true);
+  const both = verdict(['--exact', '--gs1'], 3, 'UCCEAN', '(01) 09501101530004', ['1']);
+  assert.equal(await page.$eval('#message', (m) => m.textContent), `Not encoded: ${both}.`);
+
+  // A sheet: every record either check refuses listed with the batch run's
+  // reason, the rest laid out and printed, and only those in the PDF.
+  const values = ['(01)09501101530003', '(01)09501101530003(17)251331', '', '(01) 09501101530003',
+                  '(02)09501101530003(37)12', '0109501101530003172512311', '(01)09501101530004'];
+  const batch = spawnSync(COMMAND, ['--exact', '--gs1', '--batch', 'UCCEAN', '1'], { input: values.join('\n') + '\n', timeout: 10_000 });
+  assert.equal(batch.status, 3);
+  const refusals = [...batch.stderr.toString().matchAll(/^stavewise: record (\d+): (.*)$/gm)]
+    .map(([, n, reason]) => [Number(n), reason]).filter(([n]) => values[n - 1] !== '');
+  assert.deepEqual(refusals.map(([n]) => n), [2, 4, 6, 7]);
+  await set(page, 'records', values.join('\n'));
+  await set(page, 'preset', 'a4-8');
+  assert.deepEqual(await page.$$eval('#refused-list li', (items) => items.map((i) => [i.value, i.textContent])),
+                   refusals.map(([n, reason]) => [n, `${JSON.stringify(values[n - 1])}: ${reason}.`]));
+  const lines = (selector) => page.$$eval(selector, (items) => items.map((i) => Number(i.dataset.line)));
+  assert.deepEqual(await lines('#sheet .label'), [1, 5], await page.$eval('#labels-message', (m) => m.textContent));
+  await page.click('#print-labels');
+  await page.waitForFunction(() => !document.documentElement.dataset.busy);
+  assert.equal(await page.$eval('#labels-message', (m) => m.textContent), '');
+  await page.evaluate(() => document.fonts.ready);
+  const pdf = join(work, 'gs1-sheet.pdf');
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+  run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', pdf, join(work, 'gs1-sheet')]);
+  assert.deepEqual(zbar(join(work, 'gs1-sheet.png')).sort(), ['0109501101530003', '02095011015300033712'], 'only the valid records print');
+  await page.evaluate(() => document.body.classList.remove('print-labels'));
+  // Without exact mode the GS1-valid record whose space the symbol drops is
+  // laid out and marked, as the data-changed labels are.
+  await set(page, 'exact', false);
+  assert.deepEqual(await lines('#sheet .label'), [1, 4, 5]);
+  assert.deepEqual(await lines('#sheet .label.changed'), [4]);
+  await page.close();
+
+  // A page served without the GS1 module shows nothing unchecked.
+  const broken = await openDemo(1200, 900, /\/stavewise-gs1\.wasm$/);
+  await chooseSymbol(broken, 'UCCEAN', '(01)09501101530003', ['1']);
+  assert.match(await broken.$eval('#message', (m) => m.textContent), /^The GS1 check could not be loaded \(.+\): nothing is shown unchecked\.$/);
+  assert.equal(await visible(broken, '#symbol-figure'), false);
+  assert.equal(await broken.$eval('#print-labels', (b) => b.disabled), true, 'no labels to print');
+  await broken.close();
+});
+
 test('the one-file page works from a folder, and the pages asked for nothing beyond their own', BOUND, async () => {
   const local = await browser.newPage();
   await local.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
@@ -453,6 +572,13 @@ test('the one-file page works from a folder, and the pages asked for nothing bey
   const image = join(work, 'standalone.png');
   await (await local.$('#symbol-figure')).screenshot({ path: image });
   assertScans(image, 'Offline 42', 'demo/standalone.html from file:');
+  // It carries the GS1 module too.
+  if (gs1Built) {
+    await chooseSymbol(local, 'UCCEAN', '(01)09501101530003(17)251331', ['1']);
+    assert.equal(await local.$eval('#message', (m) => m.textContent), 'Not encoded: UCCEAN: AI (17): month 13 is not a month.');
+    await chooseSymbol(local, 'UCCEAN', '(01)09501101530003(17)251231', ['1']);
+    assert.ok(await visible(local, '#symbol-figure'), 'valid GS1 data makes a symbol');
+  }
   await local.close();
   assert.deepEqual(refused, [], 'no page asked for anything beyond its own folder');
   assert.deepEqual(failures, [], 'no script failed');
