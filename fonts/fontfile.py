@@ -8,6 +8,7 @@ the name table, so the same sources give the same bytes on every machine.
 import calendar
 import io
 import os
+from dataclasses import dataclass
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.misc.timeTools import epoch_diff
@@ -27,6 +28,43 @@ OCRB_NOTICE = ("The digits are OCR-B outlines from Debian's fonts-ocr-b, by Norb
 # head.created and head.modified: a constant, so that the bytes never depend
 # on when the fonts were built.
 FONT_DATE = calendar.timegm((2026, 1, 1, 0, 0, 0)) - epoch_diff
+
+
+@dataclass(frozen=True)
+class Face:
+    """One face of a family: its style name, file and PostScript suffix, and
+    the style bits that tell applications which face it is."""
+
+    name: str
+    suffix: str  # after the stem and a hyphen; none for Regular
+    weight: int  # OS/2 usWeightClass
+    bold: bool
+    italic: bool
+
+    @property
+    def fs_selection(self):
+        # ITALIC 0x01, BOLD 0x20, REGULAR 0x40 (neither), USE_TYPO_METRICS 0x80
+        bits = 0x0080 | (0x0001 if self.italic else 0) | (0x0020 if self.bold else 0)
+        return bits if self.bold or self.italic else bits | 0x0040
+
+    @property
+    def mac_style(self):
+        return (1 if self.bold else 0) | (2 if self.italic else 0)
+
+
+# Every family has all four faces, drawn alike. A document or style sheet
+# that asks for bold or italic then gets a face of the font instead of one
+# the application makes up by thickening or slanting the outlines, which
+# changes every bar's width and, slanted, the symbol a scanner sees.
+FACES = (Face("Regular", "", 400, False, False),
+         Face("Bold", "Bold", 700, True, False),
+         Face("Italic", "Italic", 400, False, True),
+         Face("Bold Italic", "BoldItalic", 700, True, True))
+
+
+def file_stem(layout, face):
+    """The file name without extension: the stem alone for Regular."""
+    return layout.stem + ("-" + face.suffix if face.suffix else "")
 
 
 def draw_rect(pen, x0, y0, x1, y1, hole=False):
@@ -56,8 +94,11 @@ def bar_glyph(glyph, digits, per_module):
         draw_rect(pen, *(layouts.units(v, per_module) for v in rect))
     if glyph.digit is not None:
         digit, x, y = glyph.digit
+        height = glyph.digit_height
         digits.draw(digit, pen, x * per_module, y * per_module,
-                    layouts.DIGIT_CELL * per_module, layouts.DIGIT_HEIGHT * per_module)
+                    layouts.DIGIT_CELL * height / layouts.DIGIT_HEIGHT * per_module, height * per_module)
+    if glyph.indicator_tip is not None:
+        digits.draw_indicator(pen, glyph.indicator_tip * per_module, layouts.DIGIT_HEIGHT * per_module)
     return pen.glyph()
 
 
@@ -75,23 +116,25 @@ def build_glyphs(layout, digits):
     return order, glyphs, advances
 
 
-def names(layout):
-    ps_name = layout.stem + "-Regular"
+def names(layout, face):
+    ps_name = layout.stem + "-" + (face.suffix or "Regular")
     description = "Barcode font of stavewise for " + layout.description + "."
     if layout.uses_ocrb:
         description += " " + OCRB_NOTICE
     return {
         "copyright": COPYRIGHT,
         "familyName": layout.family,
-        "styleName": "Regular",
+        "styleName": face.name,
         "uniqueFontIdentifier": "1.000;NONE;" + ps_name,
-        "fullName": layout.family + " Regular",
+        "fullName": layout.family + " " + face.name,
         "version": VERSION,
         "psName": ps_name,
         "manufacturer": "The stavewise authors",
         "description": description,
         "licenseDescription": LICENSE,
         "licenseInfoURL": LICENSE_URL,
+        "typographicFamily": layout.family,
+        "typographicSubfamily": face.name,
     }
 
 
@@ -123,10 +166,10 @@ def setup_unhinted(font):
     font["maxp"].maxStackElements = 1
 
 
-def build_font(layout, digits):
+def build_font(layout, digits, face):
     fb = FontBuilder(layout.units_per_em, isTTF=True)
     fb.font.recalcTimestamp = False
-    fb.updateHead(created=FONT_DATE, modified=FONT_DATE, lowestRecPPEM=16)
+    fb.updateHead(created=FONT_DATE, modified=FONT_DATE, lowestRecPPEM=16, macStyle=face.mac_style)
     order, glyphs, advances = build_glyphs(layout, digits)
     fb.setupGlyphOrder(order)
     fb.setupCharacterMap({cp: g.name for cp, g in sorted(layout.glyphs.items())})
@@ -136,9 +179,9 @@ def build_font(layout, digits):
         n: (advances[n], glyf[n].xMin if glyf[n].numberOfContours else 0) for n in order})
     ascender, descender = vertical_metrics(fb)
     fb.setupHorizontalHeader(ascent=ascender, descent=descender, lineGap=0)
-    fb.setupNameTable(names(layout))
+    fb.setupNameTable(names(layout, face))
     fb.setupOS2(version=4, fsType=0, achVendID="NONE",
-                fsSelection=0x00C0,  # REGULAR, USE_TYPO_METRICS
+                usWeightClass=face.weight, fsSelection=face.fs_selection,
                 sTypoAscender=ascender, sTypoDescender=descender, sTypoLineGap=0,
                 usWinAscent=ascender, usWinDescent=-descender,
                 ulCodePageRange1=1,  # Latin 1
@@ -156,11 +199,14 @@ def save(font, path, flavor=None):
 
 
 def write_font(layout, digits, outdir):
-    ttf = io.BytesIO()
-    save(build_font(layout, digits), ttf)
-    with open(os.path.join(outdir, "ttf", layout.stem + ".ttf"), "wb") as f:
-        f.write(ttf.getvalue())
-    ttf.seek(0)
-    # Compressed from the TrueType bytes, so that both files hold the same font.
-    web = TTFont(ttf, recalcTimestamp=False)
-    save(web, os.path.join(outdir, "woff2", layout.stem + ".woff2"), flavor="woff2")
+    """The layout's four faces, each as TrueType and WOFF2."""
+    for face in FACES:
+        stem = file_stem(layout, face)
+        ttf = io.BytesIO()
+        save(build_font(layout, digits, face), ttf)
+        with open(os.path.join(outdir, "ttf", stem + ".ttf"), "wb") as f:
+            f.write(ttf.getvalue())
+        ttf.seek(0)
+        # Compressed from the TrueType bytes, so that both files hold the same font.
+        web = TTFont(ttf, recalcTimestamp=False)
+        save(web, os.path.join(outdir, "woff2", stem + ".woff2"), flavor="woff2")

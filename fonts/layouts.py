@@ -89,8 +89,12 @@ class Glyph:
     bars: Tuple[Tuple[Fraction, Fraction, Fraction, Fraction], ...] = ()
     # Bearer bars, which keep their size in every variant.
     bearers: Tuple[Tuple[Fraction, Fraction, Fraction, Fraction], ...] = ()
-    # An OCR-B digit d drawn in the DIGIT_CELL x DIGIT_HEIGHT cell at (x, y).
+    # An OCR-B digit d drawn in the DIGIT_CELL x DIGIT_HEIGHT cell at (x, y),
+    # or in that cell scaled to a smaller digit height.
     digit: Optional[Tuple[int, Fraction, Fraction]] = None
+    digit_height: Fraction = Fraction(8)
+    # OCR-B's '>' with its tip at x, standing on the baseline as the digits do.
+    indicator_tip: Optional[Fraction] = None
 
 
 @dataclass
@@ -370,17 +374,42 @@ def guards(glyphs, style, sets):
     """The guard glyphs of `sets`: code point, name, pattern, quiet zones."""
     for cp, name, modules, lead, trail in sets:
         glyphs[ord(cp)] = guard(name, modules, style.guard_bottom, style.top, lead, trail)
-
-
-def outside_digits():
-    """Human-readable digits '!' to '*' outside the guards: OCR-B, no bars."""
-    return {33 + d: Glyph("hrt_%d" % d, Fraction(DIGIT_CELL), digit=(d, 0, 0)) for d in range(10)}
+    return glyphs
 
 
 EAN_QUIET_LEFT = 11
 EAN_QUIET_RIGHT = 7
 UPCA_QUIET = 9
 UPCE_QUIET_LEFT = 9
+
+# GS1 prints a symbol's outside digits in its quiet zones. An outside digit
+# glyph ('!' to '*') only ever stands before the start guard in EAN-13 and
+# UPC-E, whose glyph carries the quiet zone as its left bearing; so it has no
+# advance and draws its digit to its right, over that bearing, and the
+# symbol is no wider than its quiet zones. Its 7 X cell starts 1.75 X into
+# the zone: the digit ends 1.2 X before UPC-E's start guard (9 X zone) and
+# 3.2 X before EAN-13's (11 X). UPC-E's check digit is the same glyph after
+# the end guard, so it stands past that guard's 7 X zone: one glyph cannot lie
+# inside the zone before a symbol and inside the zone after one.
+OUTSIDE_DIGIT_X = Fraction(7, 4)
+# UPC-A's outside digits are smaller, as GS1 draws them: 6 X where the others
+# are 8 X. The first- and check-digit glyphs inside the guards draw them (each
+# knows its digit), into the 9 X quiet zones, 1.2 X from the guards; UPC-A's
+# outside digit glyphs are then empty.
+UPCA_OUTSIDE_HEIGHT = 6
+UPCA_FIRST_DIGIT_X = Fraction(-35, 4)   # the cell, from the first-digit glyph's origin
+UPCA_CHECK_DIGIT_X = Fraction(21, 2)    # from the check-digit glyph's origin
+# EAN-13 and EAN-8 carry GS1's light-margin indicator: '>' in the right quiet
+# zone, its tip on the zone's outer edge, drawn by the end guard.
+LIGHT_MARGIN_INDICATOR = True
+
+
+def outside_digits(draw=True):
+    """Human-readable digits '!' to '*' for the quiet zone before the start
+    guard: no advance, OCR-B, no bars; or, where other glyphs draw them,
+    empty."""
+    return {33 + d: Glyph("hrt_%d" % d, Fraction(0), digit=(d, OUTSIDE_DIGIT_X, 0) if draw else None)
+            for d in range(10)}
 
 
 def ean_layout(stem, family, style, symbols, keywords, glyphs):
@@ -398,6 +427,9 @@ def ean(style):
                            ("]", "guard_right", P.EAN_NORMAL_GUARD, 0, EAN_QUIET_RIGHT),
                            ("{", "guard_upce_start", P.EAN_NORMAL_GUARD, UPCE_QUIET_LEFT, 0),
                            ("}", "guard_upce_end", P.UPCE_END_GUARD, 0, EAN_QUIET_RIGHT)))
+    if style.digits_under_bars and LIGHT_MARGIN_INDICATOR:
+        end = glyphs[ord("]")]
+        end.indicator_tip = end.advance
     return ean_layout("StavewiseEAN", "Stavewise EAN", style,
                       "EAN-13, EAN-8 and UPC-E", "EAN13, EAN8, UPCE", glyphs)
 
@@ -407,7 +439,11 @@ def upca(style):
     # guards at guard height, as UPC-A prints them; their digits stand outside.
     glyphs = data_sets((("L", 48, "L"), ("R", 97, "R")), style)
     glyphs.update(ean_sets((("first_", 65, "L"), ("check_", 114, "R")), style.guard_bottom, style.top))
-    glyphs.update(outside_digits())
+    for d in range(10):
+        for cp, x in ((65 + d, UPCA_FIRST_DIGIT_X), (114 + d, UPCA_CHECK_DIGIT_X)):
+            glyphs[cp].digit = (d, x, 0)
+            glyphs[cp].digit_height = Fraction(UPCA_OUTSIDE_HEIGHT)
+    glyphs.update(outside_digits(draw=False))
     guards(glyphs, style, (("[", "guard_left", P.EAN_NORMAL_GUARD, UPCA_QUIET, 0),
                            ("-", "guard_centre", P.EAN_CENTRE_GUARD, 0, 0),
                            ("]", "guard_right", P.EAN_NORMAL_GUARD, 0, UPCA_QUIET)))
@@ -452,6 +488,11 @@ def lengths(layout):
         yield g.advance
         for rect in g.bars + g.bearers:
             yield from rect
+        if g.digit is not None:
+            yield from g.digit[1:]
+            yield g.digit_height * DIGIT_CELL / DIGIT_HEIGHT
+        if g.indicator_tip is not None:
+            yield g.indicator_tip
 
 
 # Ways to grow an em, smallest first, until every edge is whole.

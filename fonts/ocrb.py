@@ -37,6 +37,12 @@ class OcrbDigits:
         for recording, _ in self.outlines:
             recording.replay(bounds)
         _, self.y_min, _, self.y_max = bounds.bounds
+        # GS1's light-margin indicator is OCR-B's '>', at the digits' scale.
+        self.indicator = RecordingPen()
+        glyph_set[cmap[ord(">")]].draw(Cu2QuPen(self.indicator, MAX_ERROR, reverse_direction=True))
+        indicator_bounds = ControlBoundsPen(None)
+        self.indicator.replay(indicator_bounds)
+        self.indicator_x_max = indicator_bounds.bounds[2]
 
     def draw(self, digit, pen, x, y, cell, height):
         """Draw a digit into pen, its OCR-B cell centred in [x, x + cell], from
@@ -46,3 +52,10 @@ class OcrbDigits:
         dx = x + (cell - width * scale) / 2
         dy = y - self.y_min * scale
         recording.replay(TransformPen(pen, (scale, 0, 0, scale, dx, dy)))
+
+    def draw_indicator(self, pen, tip, digit_height):
+        """Draw OCR-B's '>' into pen at the digits' scale for `digit_height`,
+        its rightmost point at x = tip, on the digits' baseline."""
+        scale = digit_height / (self.y_max - self.y_min)
+        self.indicator.replay(TransformPen(pen, (scale, 0, 0, scale, tip - self.indicator_x_max * scale,
+                                                 -self.y_min * scale)))

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FontFiles.h"
@@ -17,6 +18,8 @@
 #include "render/FontRender.h"
 #include "support/CliCase.h"
 #include "support/Process.h"
+// After ft2build.h, which FontRender.h includes.
+#include FT_TRUETYPE_TABLES_H
 
 namespace stavewise::fonttest {
 namespace {
@@ -39,6 +42,10 @@ struct GlyphDesign {
     // How far the outline reaches past each end of the advance (bearers that
     // overlap the neighbouring glyphs), in modules.
     double overlap = 0;
+    // How far ink may reach before the origin and after the advance: the
+    // human-readable digits and '>' that retail glyphs draw in the quiet zone
+    // another glyph of the symbol carries.
+    double inkBefore = 0, inkAfter = 0;
 };
 
 struct FontDesign {
@@ -205,9 +212,23 @@ GlyphDesign dataHeight(unsigned codePoint, const Elements& e, const EanHeights& 
     return g;
 }
 
-// A human-readable digit: no bars, 7 X wide, no higher than the guards.
-GlyphDesign outsideDigit(unsigned codePoint, const EanHeights& h) {
-    return {codePoint, 7, {{-0.5, blank(7)}, {40, blank(7)}, {h.top() + 0.5, blank(7)}}, 1, h.top(), false};
+// A human-readable digit before the start guard (EAN-13, UPC-E): no bars, no
+// advance, its digit drawn to the right, over the start guard's quiet zone,
+// ending at least 1 X before UPC-E's guard (9 X on). UPC-A's outside digits
+// draw nothing: its first- and check-digit glyphs draw them.
+GlyphDesign outsideDigit(unsigned codePoint, bool drawn) {
+    GlyphDesign g{codePoint, 0, {}, drawn ? 7.0 : 0.0, drawn ? 8.0 : 0.0, false};
+    g.inkAfter = drawn ? 8 : 0;
+    return g;
+}
+
+// UPC-A's first- and check-digit glyphs: bars at guard height, and the small
+// outside digit in the quiet zone before the left guard (3 X + 9 X) or after
+// the right guard.
+GlyphDesign upcaOutside(unsigned codePoint, const Elements& e, const EanHeights& h, bool first) {
+    GlyphDesign g = guardHeight(codePoint, e, h);
+    (first ? g.inkBefore : g.inkAfter) = 3 + 9;
+    return g;
 }
 
 void addEanSets(FontDesign& font, const EanHeights& h, bool gSet, bool upcaSets) {
@@ -217,10 +238,10 @@ void addEanSets(FontDesign& font, const EanHeights& h, bool gSet, bool upcaSets)
         font.glyphs.push_back(dataHeight('a' + u, eanR(d), h));
         if (gSet) font.glyphs.push_back(dataHeight('o' + u, eanG(d), h));
         if (upcaSets) {
-            font.glyphs.push_back(guardHeight('A' + u, eanL(d), h));
-            font.glyphs.push_back(guardHeight('r' + u, eanR(d), h));
+            font.glyphs.push_back(upcaOutside('A' + u, eanL(d), h, true));
+            font.glyphs.push_back(upcaOutside('r' + u, eanR(d), h, false));
         }
-        font.glyphs.push_back(outsideDigit('!' + u, h));
+        font.glyphs.push_back(outsideDigit('!' + u, !upcaSets));
     }
     font.glyphs.push_back(guardHeight('-', Elements().modulesOf("01010"), h));
 }
@@ -229,7 +250,13 @@ FontDesign eanFont(const char* file, const char* family, const EanHeights& h) {
     FontDesign font{file, family, 1024, 64, {2, 3}, {}};
     addEanSets(font, h, /*gSet=*/true, /*upcaSets=*/false);
     font.glyphs.push_back(guardHeight('[', Elements().space(11).modulesOf("101"), h));
-    font.glyphs.push_back(guardHeight(']', Elements().modulesOf("101").space(7), h));
+    GlyphDesign end = guardHeight(']', Elements().modulesOf("101").space(7), h);
+    if (h.digitsUnderBars) {
+        // The retail end guard draws '>' in its quiet zone, below 8 X (the
+        // retail layout test measures it): above it, the guard and the zone.
+        end.rows = {{8.5, end.rows[1].expected}, {h.top() - 0.5, end.rows[1].expected}, {h.top() + 0.5, end.rows[3].expected}};
+    }
+    font.glyphs.push_back(end);
     font.glyphs.push_back(guardHeight('{', Elements().space(9).modulesOf("101"), h));
     font.glyphs.push_back(guardHeight('}', Elements().modulesOf("010101").space(7), h));
     return font;
@@ -407,8 +434,10 @@ TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
             EXPECT_EQ(width, std::lround(g.advance * ppm)) << where << ": advance in pixels";
             if (layout.inkRight > layout.inkLeft) {
                 const auto reach = static_cast<int>(std::ceil(g.overlap * ppm));
-                EXPECT_GE(layout.inkLeft, layout.penStart - reach) << where << ": ink left of the origin";
-                EXPECT_LE(layout.inkRight, layout.penEnd + reach) << where << ": ink right of the advance";
+                const auto before = static_cast<int>(std::ceil(g.inkBefore * ppm));
+                const auto after = static_cast<int>(std::ceil(g.inkAfter * ppm));
+                EXPECT_GE(layout.inkLeft, layout.penStart - reach - before) << where << ": ink left of the origin";
+                EXPECT_LE(layout.inkRight, layout.penEnd + reach + after) << where << ": ink right of the advance";
             }
             const double top = static_cast<double>(layout.baseline) / ppm;
             EXPECT_TRUE(top >= g.inkTopMin && top <= g.inkTopMax)
@@ -432,6 +461,61 @@ TEST_P(FontGeometry, EveryGlyphDrawsItsSymbolCharacter) {
                         }
                     }
             }
+        }
+    }
+}
+
+// Every family's Bold, Italic and Bold Italic faces are its Regular one under
+// another name: the same glyphs, outlines and advances, and the style bits
+// and names by which applications pick them instead of thickening or slanting
+// the Regular face themselves.
+TEST_P(FontGeometry, BoldAndItalicFacesDrawAsRegular) {
+    const FontDesign& design = GetParam();
+    const Face regular(freeType_, fontPath(design.file));
+    const std::string stem = design.file.substr(0, design.file.rfind('.'));
+    struct Style {
+        const char* suffix;
+        const char* name;
+        bool bold, italic;
+    };
+    for (const Style& style : {Style{"-Bold", "Bold", true, false}, Style{"-Italic", "Italic", false, true},
+                               Style{"-BoldItalic", "Bold Italic", true, true}}) {
+        const std::string file = stem + style.suffix + ".ttf";
+        const Face face(freeType_, fontPath(file));
+        FT_Face f = face.get();
+        EXPECT_EQ(face.familyName(), design.family) << file;
+        EXPECT_STREQ(f->style_name, style.name) << file;
+        EXPECT_EQ((f->style_flags & FT_STYLE_FLAG_BOLD) != 0, style.bold) << file;
+        EXPECT_EQ((f->style_flags & FT_STYLE_FLAG_ITALIC) != 0, style.italic) << file;
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+        const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(f, FT_SFNT_HEAD));
+        const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(f, FT_SFNT_HHEA));
+        const auto* regularHhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(regular.get(), FT_SFNT_HHEA));
+        ASSERT_TRUE(os2 && head && hhea && regularHhea) << file;
+        EXPECT_EQ(os2->usWeightClass, style.bold ? 700 : 400) << file;
+        // ITALIC 0x01, BOLD 0x20, REGULAR 0x40 (for neither), USE_TYPO_METRICS 0x80.
+        EXPECT_EQ(os2->fsSelection, 0x80 | (style.italic ? 0x01 : 0) | (style.bold ? 0x20 : 0)) << file;
+        EXPECT_EQ(head->Mac_Style, (style.bold ? 1 : 0) | (style.italic ? 2 : 0)) << file;
+        EXPECT_EQ(std::make_tuple(hhea->Ascender, hhea->Descender, hhea->Line_Gap),
+                  std::make_tuple(regularHhea->Ascender, regularHhea->Descender, regularHhea->Line_Gap))
+            << file << ": line metrics";
+        EXPECT_EQ(face.codePoints(), regular.codePoints()) << file;
+        for (unsigned cp : regular.codePoints()) {
+            EXPECT_EQ(face.advanceUnits(cp), regular.advanceUnits(cp)) << file << " " << glyphName(cp);
+            const auto outline = [](const Face& of, unsigned c) {
+                FT_Face ft = of.get();
+                std::vector<long> points;
+                if (FT_Load_Glyph(ft, FT_Get_Char_Index(ft, c), FT_LOAD_NO_SCALE) != 0) return points;
+                const FT_Outline& o = ft->glyph->outline;
+                for (int i = 0; i < o.n_points; ++i) {
+                    points.push_back(o.points[i].x);
+                    points.push_back(o.points[i].y);
+                    points.push_back(o.tags[i] & 1);
+                }
+                for (int i = 0; i < o.n_contours; ++i) points.push_back(o.contours[i]);
+                return points;
+            };
+            EXPECT_EQ(outline(face, cp), outline(regular, cp)) << file << " " << glyphName(cp) << ": outline";
         }
     }
 }

@@ -10,17 +10,23 @@ fontdir=$prefix/share/fonts/truetype/stavewise
 
 # file|family of every family, from the README's keyword table and its table
 # of the Bars families; each also comes in two ink-spread variants, BWR10 and
-# BWR20 after the file's stem and the family's name (and its pattern).
+# BWR20 after the file's stem and the family's name (and its pattern). Each of
+# these has Bold, Italic and Bold Italic faces: -Bold, -Italic and
+# -BoldItalic after the file's stem, the family's name as it is.
 families=$(awk -F' *[|] *' '
     /^[|] keyword [|] options [|] font family [|] file [|]$/ { inside = 1; getline; next }
     /^[|] font family [|] file [|] for [|]$/ { bars = 1; getline; next }
     (inside || bars) && !/^[|]/ { inside = bars = 0 }
     inside { print $5 "|" $4 }
     bars { print $3 "|" $2 }' "$readme" | LC_ALL=C sort -u)
-expected=$(while IFS='|' read -r file family; do
+regular=$(while IFS='|' read -r file family; do
     echo "$file|$family"
     for variant in BWR10 BWR20; do echo "${file%.ttf}$variant.ttf|$family $variant"; done
 done <<<"$families")
+expected=$(while IFS='|' read -r file family; do
+    echo "$file|$family"
+    for face in Bold Italic BoldItalic; do echo "${file%.ttf}-$face.ttf|$family"; done
+done <<<"$regular")
 # family|pattern, from the README's pattern table; the pattern is in backticks.
 patterns=$(awk -F' *[|] *' '
     /^[|] font family [|] fontconfig pattern [|]$/ { inside = 1; getline; next }
@@ -49,6 +55,8 @@ if [ "$found" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   diff <(LC_ALL=C sort <<<"$expected") <(echo "$found") || true
   exit 1
 fi
+# The family's name finds its Regular face; asked for bold or italic, as a
+# document or style sheet asks, its face of that style.
 while IFS='|' read -r file family; do
   pattern=$(awk -F'|' -v f="$family" '$1 == f { print $2 }' <<<"$patterns")
   if [ -z "$pattern" ]; then
@@ -56,10 +64,13 @@ while IFS='|' read -r file family; do
     case $family in *-*) echo "$readme gives no fontconfig pattern for \"$family\""; exit 1 ;; esac
     pattern=$family
   fi
-  matched=$(fc-match --format '%{file}' "$pattern")
-  if [ "$matched" != "$fontdir/$file" ]; then
-    echo "fc-match \"$pattern\" gives $matched, not $fontdir/$file"
-    exit 1
-  fi
-done <<<"$expected"
-echo "fontconfig finds all $(wc -l <<<"$expected") families with the README's patterns in $fontdir"
+  for face in "|" ":bold|-Bold" ":italic|-Italic" ":bold:italic|-BoldItalic"; do
+    matched=$(fc-match --format '%{file}' "$pattern${face%|*}")
+    want=$fontdir/${file%.ttf}${face#*|}.ttf
+    if [ "$matched" != "$want" ]; then
+      echo "fc-match \"$pattern${face%|*}\" gives $matched, not $want"
+      exit 1
+    fi
+  done
+done <<<"$regular"
+echo "fontconfig finds all $(wc -l <<<"$regular") families and their bold and italic faces with the README's patterns in $fontdir"

@@ -21,30 +21,47 @@ const module = resolve(
   process.argv[3] ?? process.env.STAVEWISE_WASM ?? join(repository, 'build', 'default', 'wasm', 'stavewise.wasm'));
 const GENERATED = new Set(['stavewise.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
 
+// The offset of a font's table `tag`, or -1.
+function tableOffset(font, tag) {
+  const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
+  for (let t = 0; t < data.getUint16(4); t++) {
+    const record = 12 + 16 * t;
+    if (String.fromCharCode(...font.subarray(record, record + 4)) === tag) return data.getUint32(record + 8);
+  }
+  return -1;
+}
+
+// A font's face as its OS/2 table gives it: the weight class, and italic
+// from fsSelection's first bit. Each family has four faces, drawn alike, so
+// that a page that sets a symbol bold or italic gets one of them rather than
+// letting the browser thicken or slant the bars.
+function faceOf(font) {
+  const os2 = tableOffset(font, 'OS/2');
+  if (os2 < 0) throw new Error('no OS/2 table in the font');
+  const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
+  return { weight: data.getUint16(os2 + 4), italic: (data.getUint16(os2 + 62) & 1) === 1 };
+}
+
 // A font's family as its name table gives it (the typographic family, ID 16,
 // where there is one, else ID 1), from the Windows Unicode records.
 function familyOf(font) {
   const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
-  const tables = data.getUint16(4);
-  for (let t = 0; t < tables; t++) {
-    const record = 12 + 16 * t;
-    if (String.fromCharCode(...font.subarray(record, record + 4)) !== 'name') continue;
-    const name = data.getUint32(record + 8);
-    const count = data.getUint16(name + 2);
-    const strings = name + data.getUint16(name + 4);
-    const found = new Map();
-    for (let i = 0; i < count; i++) {
-      const r = name + 6 + 12 * i;
-      const [platform, id, length, offset] = [data.getUint16(r), data.getUint16(r + 6), data.getUint16(r + 8), data.getUint16(r + 10)];
-      if (platform !== 3 || (id !== 1 && id !== 16)) continue;
-      let value = '';
-      for (let k = 0; k < length; k += 2) value += String.fromCharCode(data.getUint16(strings + offset + k));
-      found.set(id, value);
-    }
-    const family = found.get(16) ?? found.get(1);
-    if (family) return family;
+  const name = tableOffset(font, 'name');
+  if (name < 0) throw new Error('no name table in the font');
+  const count = data.getUint16(name + 2);
+  const strings = name + data.getUint16(name + 4);
+  const found = new Map();
+  for (let i = 0; i < count; i++) {
+    const r = name + 6 + 12 * i;
+    const [platform, id, length, offset] = [data.getUint16(r), data.getUint16(r + 6), data.getUint16(r + 8), data.getUint16(r + 10)];
+    if (platform !== 3 || (id !== 1 && id !== 16)) continue;
+    let value = '';
+    for (let k = 0; k < length; k += 2) value += String.fromCharCode(data.getUint16(strings + offset + k));
+    found.set(id, value);
   }
-  throw new Error('no family name in the font');
+  const family = found.get(16) ?? found.get(1);
+  if (!family) throw new Error('no family name in the font');
+  return family;
 }
 
 // Each font's sources: its WOFF2 where there is one, then its TrueType file.
@@ -63,7 +80,9 @@ function inlineSources(fontsOut, stem) {
   return [`url("data:${mime};base64,${readFileSync(file).toString('base64')}") format("${type}")`];
 }
 
-// The rules for the TrueType files ttfs of fontsOut.
+// The rules for the TrueType files ttfs of fontsOut: an @font-face rule for
+// each file, with its weight and style, and a class for each family, from its
+// Regular face.
 function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
   const rules = [
     '/* stavewise: the barcode fonts, one class per font. A font string must be',
@@ -73,15 +92,22 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
   ];
   for (const ttf of [...ttfs].sort()) {
     const stem = basename(ttf, '.ttf');
-    const family = familyOf(readFileSync(join(fontsOut, ttf)));
+    const font = readFileSync(join(fontsOut, ttf));
+    const family = familyOf(font);
+    const { weight, italic } = faceOf(font);
     const sources = sourcesOf(fontsOut, stem);
     rules.push(
       '',
       `@font-face {`,
       `  font-family: ${JSON.stringify(family)};`,
       `  src: ${sources.join(',\n       ')};`,
+      `  font-weight: ${weight};`,
+      `  font-style: ${italic ? 'italic' : 'normal'};`,
       `  font-display: block;`,
       `}`,
+    );
+    if (weight !== 400 || italic) continue;
+    rules.push(
       `.${fontClass(ttf)} {`,
       `  font-family: ${JSON.stringify(family)};`,
       `  white-space: pre;`,

@@ -34,6 +34,10 @@ test('keywords() lists the 21 with their options, and each font is shipped and h
     assert.match(rule[1], /letter-spacing: 0;/);
     assert.match(rule[1], /font-variant-ligatures: none;/);
     assert.ok(css.includes(`font-family: "${info.fontFamily}";\n  src: url("fonts/`), `@font-face for ${info.fontFamily}`);
+    // Bold and italic text gets a face of the family, never one the browser makes up.
+    const faces = [...css.matchAll(new RegExp(`@font-face \\{\\n  font-family: "${info.fontFamily}";[^}]*font-weight: (\\d+);\\n  font-style: (\\w+);`, 'g'))];
+    assert.deepEqual(faces.map((f) => `${f[1]} ${f[2]}`).sort(), ['400 italic', '400 normal', '700 italic', '700 normal'],
+                     `the four faces of ${info.fontFamily}`);
   }
   assert.deepEqual(Object.keys(list.find((k) => k.keyword === 'ITF14').options[1]), ['name', 'help', 'default']);
   assert.deepEqual(list.filter((k) => k.fontDrawsText).map((k) => k.keyword), ['EXT2', 'EXT5', 'UPCA', 'UPCE', 'EAN13', 'EAN8']);
