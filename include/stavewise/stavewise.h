@@ -45,7 +45,7 @@ extern "C" {
 /* Every call returns one of these. */
 typedef enum stavewise_status {
     STAVEWISE_OK = 0,
-    /* The keyword, with or without its suffix, is not one of the 21. */
+    /* The keyword, with or without its suffix, is not one of the keywords. */
     STAVEWISE_UNKNOWN_KEYWORD = 1,
     /* An output buffer is smaller than the size stored for it. */
     STAVEWISE_BUFFER_TOO_SMALL = 2,
@@ -61,7 +61,12 @@ typedef enum stavewise_status {
     STAVEWISE_NOT_GS1 = 6,
     /* Under STAVEWISE_GS1: libzint, which holds GS1's rules, could not be
      * loaded; stavewise_check_reason() says why. */
-    STAVEWISE_GS1_UNAVAILABLE = 7
+    STAVEWISE_GS1_UNAVAILABLE = 7,
+    /* A keyword that refuses data (stavewise_keyword_info.refuses_data): the
+     * symbol cannot carry the data, or an option is out of range;
+     * stavewise_check_reason() says why. libzint being unavailable for such a
+     * keyword is STAVEWISE_GS1_UNAVAILABLE. */
+    STAVEWISE_INVALID_DATA = 8
 } stavewise_status;
 
 /* A static English sentence for the status; never null. */
@@ -170,9 +175,16 @@ typedef struct stavewise_keyword_info {
     int gs1_checked;                 /* 1: STAVEWISE_GS1 checks the keyword's data (UCCEAN,
                                         GS1Databar14, ITF14, EAN13, EAN8, UPCA, UPCE); 0: the
                                         flag changes nothing for it */
+    int refuses_data;                /* 1: data the symbol cannot carry as given is refused
+                                        with STAVEWISE_INVALID_DATA (or STAVEWISE_NOT_GS1)
+                                        whatever the flags, never fitted; libzint encodes
+                                        these keywords (IntelligentMail, the DataBar
+                                        Expanded and Limited ones) */
+    int multi_line;                  /* 1: the font string is one line per row, joined by
+                                        line feeds (GS1DatabarExpandedStacked) */
 } stavewise_keyword_info;
 
-/* The number of keywords: 21. */
+/* The number of keywords: 25. */
 STAVEWISE_API size_t stavewise_keyword_count(void);
 
 /* The keyword at index, in the order `stavewise --list` prints them; null past

@@ -11,6 +11,10 @@
 #include "code39/Code39ASCII.h"
 #include "code128/Code128Exact.h"
 #include "code39/Code39Exact.h"
+#include "databar/DataBarRowsExact.h"
+#include "databar/GS1DatabarExpanded.h"
+#include "databar/GS1DatabarExpandedStacked.h"
+#include "databar/GS1DatabarLimited.h"
 #include "code39/Code93.h"
 #include "discrete/Codabar.h"
 #include "discrete/ModifiedPlessy.h"
@@ -26,10 +30,13 @@
 #include "gs1/GS1Databar14.h"
 #include "gs1/GS1Exact.h"
 #include "gs1/UCCEAN.h"
+#include "postal/IntelligentMail.h"
+#include "postal/PostalExact.h"
 #include "twoof5/I2of5.h"
 #include "twoof5/ITF14.h"
 #include "twoof5/Industrial2of5.h"
 #include "twoof5/TwoOfFiveExact.h"
+#include "zint/Zint.h"
 
 namespace stavewise::api {
 
@@ -41,6 +48,7 @@ constexpr OptionLabel CHECK_DIGIT{"CheckDigit", "0 for Off or 1 for On"};
 constexpr OptionLabel EXTENDED_STYLE{"Extended Style", "0 for Off or 1 for On"};
 constexpr OptionLabel STRICT_GS1{"Strict GS1 Compliance", "0 for Off or 1 for On"};
 constexpr OptionLabel ITF_BEARER{"ITF", "0 for TopBottom or 1 for Rectangle"};
+constexpr OptionLabel SEGMENTS{"Segments Per Row", "2 to 22, even; 0 for 4"};
 constexpr std::array<const OptionLabel*, 2> NONE{};
 constexpr std::array<const OptionLabel*, 2> ONE(const OptionLabel& option) { return {&option, nullptr}; }
 
@@ -66,6 +74,11 @@ constexpr FontInfo EAN = gridFont("Stavewise EAN", "StavewiseEAN.ttf", true);
 constexpr FontInfo UPCA_FONT = gridFont("Stavewise UPC-A", "StavewiseUPCA.ttf", true);
 constexpr FontInfo ADDON = gridFont("Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", true);
 constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72, false};
+// Intelligent Mail's bar pitch is 300 units of an 1100-unit em, as POSTNET's
+// (22 bars per inch at 12 pt). DataBar Expanded's rows are a module taller
+// than DataBar-14's, with room for the separator rows under them.
+constexpr FontInfo IMB_FONT{"Stavewise Intelligent Mail", "StavewiseIntelligentMail.ttf", 1100, 300, false};
+constexpr FontInfo DATABAR_EXPANDED{"Stavewise DataBar Expanded", "StavewiseDataBarExpanded.ttf", 1008, 72, false};
 
 // Every option defaults to 0, what an option argument without digits reads as.
 constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
@@ -93,6 +106,48 @@ constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*
                               ExactFunction exact, gs1check::CheckFunction gs1 = nullptr) {
     return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
                prepareRow<Encoder, I...>, gs1);
+}
+
+// The keywords libzint encodes: nothing is fitted, so --exact finds no loss;
+// what the symbol cannot carry is refused by the class's own check, always.
+exact::Verdict noLoss(std::string_view, const int*) { return std::nullopt; }
+
+template <class Encoder, int... I>
+Refusal refuseRow(std::string_view data, [[maybe_unused]] const int* options) {
+    const Encoder encoder(std::string(), options[I]...);
+    if constexpr (std::is_same_v<Encoder, IntelligentMail>) {
+        std::string fault = encoder.fault(data);
+        if (!fault.empty()) return {{gs1check::Verdict::State::Invalid, std::move(fault)}, /*gs1=*/false};
+        // The data is right; what is left to fail is loading libzint.
+        std::string why;
+        if (zint::library(&why) == nullptr)
+            return {{gs1check::Verdict::State::Unavailable, "this keyword needs libzint: " + why}, false};
+        return {};
+    } else {
+        if (gs1check::Verdict verdict = encoder.check(data)) return {std::move(verdict), /*gs1=*/true};
+        return {encoder.fault(data), /*gs1=*/false};
+    }
+}
+
+// The GS1 check of --gs1, which these keywords run always.
+template <class Encoder, int... I>
+gs1check::Verdict checkRow(std::string_view data, [[maybe_unused]] const int* options) {
+    return Encoder(std::string(), options[I]...).check(data);
+}
+
+// A row whose class refuses data; its check() is also --gs1's, unless the
+// class is Intelligent Mail, which carries no GS1 data.
+template <class Encoder, int... I>
+constexpr KeywordRow refusingRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
+                                 bool multiLine = false) {
+    gs1check::CheckFunction gs1 = nullptr;
+    if constexpr (!std::is_same_v<Encoder, IntelligentMail>) gs1 = checkRow<Encoder, I...>;
+    KeywordRow r = classRow<Encoder, I...>(keyword, listed, font, noLoss, gs1);
+    r.refuse = refuseRow<Encoder, I...>;
+    r.multiLine = multiLine;
+    r.info.refuses_data = 1;
+    r.info.multi_line = multiLine ? 1 : 0;
+    return r;
 }
 
 // The linkage flag marks a composite symbol, which stavewise never makes.
@@ -130,9 +185,21 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
     classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved,
                            gs1check::checkItf14),
     classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean, gs1check::checkUccean),
+    // Encoded by libzint, loaded when one of these is first used.
+    refusingRow<IntelligentMail>("IntelligentMail", NONE, IMB_FONT),
+    refusingRow<GS1DatabarExpandedStacked, 0>("GS1DatabarExpandedStacked", ONE(SEGMENTS), DATABAR_EXPANDED,
+                                               /*multiLine=*/true),
+    refusingRow<GS1DatabarExpanded>("GS1DatabarExpanded", NONE, DATABAR_EXPANDED),
+    refusingRow<GS1DatabarLimited>("GS1DatabarLimited", NONE, DATABAR),
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
+
+static_assert([] {
+    for (std::size_t i = 0; i < sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]); ++i)
+        if ((KEYWORD_TABLE[i].refuse == nullptr) != (i < FITTING_KEYWORD_COUNT)) return false;
+    return true;
+}(), "the rows that fit data come first, then those that refuse it");
 
 std::string optionUsage(const KeywordRow& row) {
     std::string usage;

@@ -126,6 +126,12 @@ inline constexpr FlagHelp FLAG_HELP[] = {
     {HELP_FLAG, "", "Prints this text; -h is the same."},
 };
 inline constexpr std::string_view HELP_HEADING = "Options:";
+// --help lists the keywords libzint encodes after the usage text, one
+// "stavewise KEYWORD <BarcodeData> [options]" line each from the keyword
+// table, under this heading.
+inline constexpr std::string_view HELP_LIBZINT_HEADING =
+    "Encoded by libzint, which they load when first used; data their symbol cannot carry as given is refused "
+    "(exit status 6, or 4 for data that is not valid GS1) with a line on standard error:";
 inline constexpr std::string_view HELP_INDENT = "    ";
 inline constexpr std::string_view SYNOPSIS_PREFIX = "stavewise ";
 

@@ -41,6 +41,6 @@ test('npm pack gives a package that works where it is installed', (t) => {
   ].join('\n'));
   const printed = execFileSync('node', ['label.js'], { cwd: app }).toString();
   const command = execFileSync(process.env.STAVEWISE_COMMAND, ['UCCEAN_ALL', '(01)12345678901231(10)ABC', '1']).toString();
-  assert.equal(printed, `${command}21 true\n`);
+  assert.equal(printed, `${command}25 true\n`);
   assert.deepEqual(readdirSync(work).filter((f) => f.endsWith('.tgz')), [packed.filename]);
 });
