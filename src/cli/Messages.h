@@ -87,7 +87,7 @@ inline constexpr std::string_view GS1_NOT_CHECKED = "stavewise: --gs1 checks the
 // ": " + the flag's synopsis on standard error and the usage status.
 inline constexpr std::string_view SIZES_HEADING = "Point sizes at which one module is a whole number of dots at ";
 inline constexpr std::string_view SIZES_NOTE =
-    "The Bars and BWR fonts of a family have the family's sizes; POSTNET's module is its bar pitch.";
+    "The Bars and BWR fonts of a family have the family's sizes; POSTNET's and Intelligent Mail's module is their bar pitch.";
 inline constexpr std::string_view SIZES_COLUMNS = "dots/module  X (mm)  X (mil)";
 inline constexpr std::string_view SIZES_USAGE = "stavewise: --sizes takes one printer resolution in dots per inch, 1 to ";
 
