@@ -19,9 +19,9 @@ public:
     // encode(), appending; appends nothing for data that check() refuses.
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
     std::string getHumanReadableText() const;
-    // Whether the data is a GTIN Limited carries, with a right check digit
-    // (always checked), then whether libzint encodes it (fault()); append()
-    // encodes data that passes both.
+    // Whether a check digit given is right (always checked), then whether
+    // the data is a GTIN Limited carries and libzint encodes it (fault());
+    // append() encodes data that passes both.
     gs1check::Verdict check(std::string_view data) const;
     gs1check::Verdict fault(std::string_view data) const;
 

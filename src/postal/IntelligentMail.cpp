@@ -38,7 +38,9 @@ std::string IntelligentMail::fault(std::string_view data) const {
     // USPS-B-3200 2.2.1: the Barcode Identifier's second digit is 0 to 4.
     if (tracking[1] > '4')
         return "Barcode Identifier " + std::string(tracking.substr(0, 2)) + ": its second digit must be 0 to 4";
-    const std::size_t routing = separator == std::string_view::npos ? 0 : data.size() - separator - 1;
+    if (separator == std::string_view::npos) return {};
+    // A "-" is followed by a routing code; none is written without it.
+    const std::size_t routing = data.size() - separator - 1;
     for (std::size_t length : postal::IMB_ROUTING_LENGTHS)
         if (routing == length) return {};
     return "routing code: " + std::to_string(routing) + " digits given, 5, 9 or 11 needed";

@@ -21,8 +21,8 @@ constexpr char barState(bool ascender, bool descender) {
 inline constexpr std::size_t IMB_BARS = 65;
 inline constexpr std::size_t IMB_TRACKING_DIGITS = 20;
 // The routing code is a ZIP Code of 5 digits, ZIP+4 of 9, or ZIP+4 with the
-// delivery point's 2 digits, 11; or absent.
-inline constexpr std::size_t IMB_ROUTING_LENGTHS[] = {0, 5, 9, 11};
+// delivery point's 2 digits, 11 (USPS-B-3200 2.1.3); or absent.
+inline constexpr std::size_t IMB_ROUTING_LENGTHS[] = {5, 9, 11};
 inline constexpr char IMB_SEPARATOR = '-';
 
 }  // namespace stavewise::postal
