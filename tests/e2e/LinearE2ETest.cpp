@@ -10,9 +10,19 @@
 #include "api/KeywordTable.h"
 #include "stavewise/stavewise.h"
 #include "support/Process.h"
+#include "zint/Zint.h"
 
 namespace stavewise::test {
 namespace {
+
+// Every test here needs libzint (Debian: libzint-dev, which CI installs).
+class LibzintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (zint::library(&why) == nullptr) GTEST_SKIP() << "libzint cannot be loaded: " << why;
+    }
+};
 
 // USPS-B-3200 Rev H (2015-04-20), Appendix C, Examples 1 to 4: the tracking
 // code 01234567094987654321 with each length of routing code; and four rows
@@ -41,7 +51,7 @@ constexpr UspsExample USPS_EXAMPLES[] = {
     {"40120111574675115924", "FAAADFDDADFFDAFDFFTFDFFFFTADFADTTTATTTADDDAFTATADDTADDDATATFFTFDD", "encoder test case 12"},
 };
 
-TEST(IntelligentMail, PrintsUspsB3200sExamplesBarForBar) {
+TEST_F(LibzintTest, IntelligentMail_PrintsUspsB3200sExamplesBarForBar) {
     for (const UspsExample& example : USPS_EXAMPLES) {
         SCOPED_TRACE(std::string(example.source) + ": " + example.data);
         const ProcessResult r = runStavewise({"IntelligentMail_ALL", example.data});
@@ -108,7 +118,7 @@ std::vector<std::string> argsOf(const std::string& keyword, const Refused& row, 
     return args;
 }
 
-TEST(LibzintKeywords, RefuseWhatTheirSymbolCannotCarryInEveryMode) {
+TEST_F(LibzintTest, LibzintKeywords_RefuseWhatTheirSymbolCannotCarryInEveryMode) {
     for (const Refused& row : REFUSED) {
         if (row.data.find('\0') != std::string::npos) continue;  // no argument holds a NUL; the C interface takes it
         for (const char* suffix : {"", "_HRT", "_ALL"}) {
@@ -130,7 +140,7 @@ TEST(LibzintKeywords, RefuseWhatTheirSymbolCannotCarryInEveryMode) {
 // empty line for each line it would have printed; a stacked record, of any
 // number of lines, prints only the empty line that follows each of its
 // records. The run ends with the strongest status.
-TEST(LibzintKeywords, RefuseRecordsInBatchModeAndGoOn) {
+TEST_F(LibzintTest, LibzintKeywords_RefuseRecordsInBatchModeAndGoOn) {
     for (const Refused& row : REFUSED) {
         if (row.data.find('\0') != std::string::npos) continue;  // the C interface below takes it
         const std::string good = std::string(row.keyword) == "IntelligentMail" ? "01234567094987654321"
@@ -158,7 +168,7 @@ TEST(LibzintKeywords, RefuseRecordsInBatchModeAndGoOn) {
     }
 }
 
-TEST(LibzintKeywords, RefuseThroughTheCInterfaceWithTheCommandsReason) {
+TEST_F(LibzintTest, LibzintKeywords_RefuseThroughTheCInterfaceWithTheCommandsReason) {
     for (const Refused& row : REFUSED) {
         SCOPED_TRACE(std::string(row.keyword) + " " + hex(row.data));
         std::vector<int> options;
@@ -192,7 +202,7 @@ TEST(LibzintKeywords, RefuseThroughTheCInterfaceWithTheCommandsReason) {
 // The stacked symbol is one line per row; every segment count lays the same
 // data out in its own number of rows, each record followed by an empty line
 // in batch mode.
-TEST(GS1DatabarExpandedStacked, PrintsARowPerLineAndAnEmptyLineAfterEachBatchRecord) {
+TEST_F(LibzintTest, GS1DatabarExpandedStacked_PrintsARowPerLineAndAnEmptyLineAfterEachBatchRecord) {
     const std::string data = "(01)09501101530003(3103)001750(3922)0899(17)270115(10)LOT42";
     std::string batchInput, expected;
     std::size_t previousRows = 100;
@@ -214,7 +224,7 @@ TEST(GS1DatabarExpandedStacked, PrintsARowPerLineAndAnEmptyLineAfterEachBatchRec
 }
 
 // Whatever a cell holds: a clear refusal, one line, nothing printed.
-TEST(LibzintKeywords, HostileInputIsRefusedInOneLine) {
+TEST_F(LibzintTest, LibzintKeywords_HostileInputIsRefusedInOneLine) {
     std::string everyByte;
     for (int b = 1; b <= 255; ++b) everyByte.push_back(static_cast<char>(b));
     const std::vector<std::string> inputs = {everyByte, "\xC0\xAF" "12", "(\xFF)1", "((01)", "(01", "()",

@@ -15,9 +15,19 @@
 #include "render/FontRender.h"
 #include "support/Process.h"
 #include "zint/Modules.h"
+#include "zint/Zint.h"
 
 namespace stavewise::fonttest {
 namespace {
+
+// Every test here needs libzint (Debian: libzint-dev, which CI installs).
+class LibzintFontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (zint::library(&why) == nullptr) GTEST_SKIP() << "libzint cannot be loaded: " << why;
+    }
+};
 
 using test::runStavewise;
 
@@ -86,7 +96,7 @@ struct Print {
 constexpr Print PRINTS[] = {{"10pt_300dpi", 10, 300}, {"12pt_300dpi", 12, 300}, {"9.93pt_203dpi", 9.93, 203},
                             {"14.90pt_203dpi", 14.90, 203}};
 
-TEST(DataBarExpanded, ReadByBothDecodersAsItsElementStrings) {
+TEST_F(LibzintFontTest, DataBarExpanded_ReadByBothDecodersAsItsElementStrings) {
     FreeType freeType;
     Face face(freeType, fontPath(fontFileOf("GS1DatabarExpanded")));
     for (const ExpandedCase& c : EXPANDED_CASES) {
@@ -136,7 +146,7 @@ void expectModulesOfLibzint(const std::string& font, const std::vector<std::stri
     }
 }
 
-TEST(DataBarExpandedStacked, EverySegmentCountIsLibzintsModules) {
+TEST_F(LibzintFontTest, DataBarExpandedStacked_EverySegmentCountIsLibzintsModules) {
     const std::string data = "(01)09501101530003(3103)001750(3922)0899(17)270115(10)LOT42";
     for (int segments = 2; segments <= 22; segments += 2) {
         SCOPED_TRACE(std::to_string(segments) + " segments per row");
@@ -149,7 +159,7 @@ TEST(DataBarExpandedStacked, EverySegmentCountIsLibzintsModules) {
 
 // The lines stack only if the line height is the glyphs' height: 37 modules
 // of ascent, nothing below the baseline, no gap.
-TEST(DataBarExpandedStacked, LinesStackExactly) {
+TEST_F(LibzintFontTest, DataBarExpandedStacked_LinesStackExactly) {
     FreeType freeType;
     Face face(freeType, fontPath(fontFileOf("GS1DatabarExpandedStacked")));
     const FT_Face f = face.get();
@@ -158,7 +168,7 @@ TEST(DataBarExpandedStacked, LinesStackExactly) {
     EXPECT_EQ(f->height, f->ascender);
 }
 
-TEST(DataBarExpandedAndLimited, AreLibzintsModules) {
+TEST_F(LibzintFontTest, DataBarExpandedAndLimited_AreLibzintsModules) {
     for (const ExpandedCase& c : EXPANDED_CASES) {
         SCOPED_TRACE(c.name);
         expectModulesOfLibzint(fontFileOf("GS1DatabarExpanded"), fontLines({"GS1DatabarExpanded", c.data}),
@@ -175,7 +185,7 @@ TEST(DataBarExpandedAndLimited, AreLibzintsModules) {
 // Intelligent Mail at 12 pt printed at 1200 dpi: per bar its left edge,
 // width and the rows it covers, against USPS-B-3200's ranges, and its state
 // (from which way it reaches past the tracker) against libzint's.
-TEST(IntelligentMail, BarsAtTwelvePointAre22PerInchAndWithinUspsRanges) {
+TEST_F(LibzintFontTest, IntelligentMail_BarsAtTwelvePointAre22PerInchAndWithinUspsRanges) {
     constexpr double DPI = 1200;
     FreeType freeType;
     Face face(freeType, fontPath(fontFileOf("IntelligentMail")));
