@@ -340,7 +340,9 @@ void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int
     require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
     cli::Output smallOut;
     cli::Output smallErr;
-    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, exact, chunk);
+    cli::Checks checks;
+    checks.exact = exact;
+    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, checks, chunk);
     require(smallStatus == status, "a small read buffer changes no status");
     require(smallOut.captured() == out, "a small read buffer changes no output", smallOut.captured());
     // The hint the command may print before the run is no part of it.

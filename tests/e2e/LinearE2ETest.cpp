@@ -61,54 +61,48 @@ TEST_F(LibzintTest, IntelligentMail_PrintsUspsB3200sExamplesBarForBar) {
     }
 }
 
-// Data each keyword refuses, with the line it prints and its status: 6 for a
-// fault of the symbology's own, 4 for data that is not valid GS1. The USPS
-// rows are cases 6, 7 and 9 of its encoder test cases, which the USPS's own
-// encoder refuses too.
+// Data each keyword refuses, with the line it prints and its status: the
+// table every host runs (tests/corpus/refused.tsv).
 struct Refused {
-    const char* keyword;
+    std::string keyword;
     std::string data;
     std::vector<std::string> options;
-    const char* reason;
+    std::string reason;
     int status;
 };
-const std::vector<Refused> REFUSED = {
-    {"IntelligentMail", "0123456709498765432", {}, "tracking code: 19 digits given, 20 needed", 6},
-    {"IntelligentMail", "012345670949876543210", {}, "tracking code: 21 digits given, 20 needed", 6},
-    {"IntelligentMail", "", {}, "tracking code: 0 digits given, 20 needed", 6},
-    {"IntelligentMail", "05234567094987654321", {}, "Barcode Identifier 05: its second digit must be 0 to 4", 6},
-    {"IntelligentMail", "09234567094987654321-01234", {}, "Barcode Identifier 09: its second digit must be 0 to 4", 6},
-    {"IntelligentMail", "4012X111574675115924-62176609110", {},
-     "character 5 'X' is not a digit: give the tracking code, then \"-\" and the routing code", 6},
-    {"IntelligentMail", "53055494689272602879-137655B3689", {},
-     "character 28 'B' is not a digit: give the tracking code, then \"-\" and the routing code", 6},
-    {"IntelligentMail", "40120111574675115924-6217660911", {}, "routing code: 10 digits given, 5, 9 or 11 needed", 6},
-    {"IntelligentMail", "40120111574675115924-", {}, "routing code: 0 digits given, 5, 9 or 11 needed", 6},
-    {"IntelligentMail", std::string("0123456709498765432\0" "1", 21), {},
-     "character 20 '\\x00' is not a digit: give the tracking code, then \"-\" and the routing code", 6},
-    {"GS1DatabarExpanded", "01095011015300033103000123", {},
-     "element strings must begin with a bracketed AI, as (01)09501101530003", 4},
-    {"GS1DatabarExpanded", "", {}, "element strings must begin with a bracketed AI, as (01)09501101530003", 4},
-    {"GS1DatabarExpanded", "(01)09501101530004", {}, "AI (01): check digit 4 given, 3 computed", 4},
-    {"GS1DatabarExpanded", "(01)09501101530003(17)271341", {}, "AI (17): month 13 is not a month", 4},
-    {"GS1DatabarExpanded",
-     "(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFGHIJKLMNOPQRST(240)ABCDEFGHIJKLMNOPQRSTUVWXYZ1234",
-     {},
-     "the symbol cannot carry it: Input too long",
-     6},
-    {"GS1DatabarExpandedStacked", "(01)09501101530003", {"3"},
-     "segments per row: 3 given, an even number from 2 to 22 needed", 6},
-    {"GS1DatabarExpandedStacked", "(01)09501101530003", {"24"},
-     "segments per row: 24 given, an even number from 2 to 22 needed", 6},
-    {"GS1DatabarExpandedStacked", "(01)09501101530003", {"-2"},
-     "segments per row: -2 given, an even number from 2 to 22 needed", 6},
-    {"GS1DatabarExpandedStacked", "(01)09501101530003(3103)00012", {"4"}, "AI (3103): 5 digits given, 6 needed", 4},
-    {"GS1DatabarLimited", "2001234567890", {}, "a GTIN beginning with 2: Limited carries 0 and 1 only", 6},
-    {"GS1DatabarLimited", "(01)20012345678909", {}, "a GTIN beginning with 2: Limited carries 0 and 1 only", 6},
-    {"GS1DatabarLimited", "15012345678908", {}, "check digit 8 given, 7 computed", 4},
-    {"GS1DatabarLimited", "150123456789", {}, "12 digits given, 13 or 14 needed", 6},
-    {"GS1DatabarLimited", "15012A4567890", {}, "character 6 of the GTIN is not a digit", 6},
-};
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find(separator, at)) != std::string::npos; at = end + 1)
+        fields.push_back(text.substr(at, end - at));
+    fields.push_back(text.substr(at));
+    return fields;
+}
+
+std::string fromHex(const std::string& hexText) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hexText.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(hexText.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+const std::vector<Refused>& refusedTable() {
+    static const std::vector<Refused> rows = [] {
+        std::vector<Refused> table;
+        for (const std::string& line : split(readFile(STAVEWISE_SOURCE_DIR "/tests/corpus/refused.tsv"), '\n')) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::vector<std::string> f = split(line, '\t');
+            EXPECT_EQ(f.size(), 5u) << line;
+            if (f.size() != 5) continue;
+            std::vector<std::string> options = f[2].empty() ? std::vector<std::string>{} : split(f[2], ' ');
+            table.push_back({f[0], fromHex(f[1]), options, f[4], std::stoi(f[3])});
+        }
+        return table;
+    }();
+    return rows;
+}
+
 
 std::vector<std::string> argsOf(const std::string& keyword, const Refused& row, bool batch) {
     std::vector<std::string> args{keyword};
@@ -119,14 +113,14 @@ std::vector<std::string> argsOf(const std::string& keyword, const Refused& row, 
 }
 
 TEST_F(LibzintTest, LibzintKeywords_RefuseWhatTheirSymbolCannotCarryInEveryMode) {
-    for (const Refused& row : REFUSED) {
+    for (const Refused& row : refusedTable()) {
         if (row.data.find('\0') != std::string::npos) continue;  // no argument holds a NUL; the C interface takes it
         for (const char* suffix : {"", "_HRT", "_ALL"}) {
-            const std::string keyword = std::string(row.keyword) + suffix;
+            const std::string keyword = row.keyword + suffix;
             SCOPED_TRACE(keyword + " " + hex(row.data));
             const ProcessResult single = runStavewise(argsOf(keyword, row, /*batch=*/false));
             EXPECT_EQ(single.out, "");
-            EXPECT_EQ(single.err, "stavewise: " + std::string(row.keyword) + ": " + row.reason + "\n");
+            EXPECT_EQ(single.err, "stavewise: " + row.keyword + ": " + row.reason + "\n");
             EXPECT_EQ(single.status, row.status);
             // Under --exact and --gs1 the refusal is the same.
             std::vector<std::string> checked = argsOf(keyword, row, /*batch=*/false);
@@ -141,14 +135,14 @@ TEST_F(LibzintTest, LibzintKeywords_RefuseWhatTheirSymbolCannotCarryInEveryMode)
 // number of lines, prints only the empty line that follows each of its
 // records. The run ends with the strongest status.
 TEST_F(LibzintTest, LibzintKeywords_RefuseRecordsInBatchModeAndGoOn) {
-    for (const Refused& row : REFUSED) {
+    for (const Refused& row : refusedTable()) {
         if (row.data.find('\0') != std::string::npos) continue;  // the C interface below takes it
-        const std::string good = std::string(row.keyword) == "IntelligentMail" ? "01234567094987654321"
-                                 : std::string(row.keyword) == "GS1DatabarLimited" ? "1501234567890"
+        const std::string good = row.keyword == "IntelligentMail" ? "01234567094987654321"
+                                 : row.keyword == "GS1DatabarLimited" ? "1501234567890"
                                                                                   : "(01)09501101530003";
-        const bool stacked = std::string(row.keyword) == "GS1DatabarExpandedStacked";
+        const bool stacked = row.keyword == "GS1DatabarExpandedStacked";
         for (const char* suffix : {"", "_ALL"}) {
-            const std::string keyword = std::string(row.keyword) + suffix;
+            const std::string keyword = row.keyword + suffix;
             SCOPED_TRACE(keyword + " " + row.data);
             std::vector<std::string> single{keyword, good};
             single.insert(single.end(), row.options.begin(), row.options.end());
@@ -159,8 +153,8 @@ TEST_F(LibzintTest, LibzintKeywords_RefuseRecordsInBatchModeAndGoOn) {
             const std::string goodLines = optionRefused ? refusedLines : goodRun.out + (stacked ? "\n" : "");
             EXPECT_EQ(hex(batch.out), hex(goodLines + refusedLines));
             const std::string report =
-                "stavewise: record 2: " + std::string(row.keyword) + ": " + row.reason + "\n";
-            EXPECT_EQ(batch.err, optionRefused ? "stavewise: record 1: " + std::string(row.keyword) + ": " +
+                "stavewise: record 2: " + row.keyword + ": " + row.reason + "\n";
+            EXPECT_EQ(batch.err, optionRefused ? "stavewise: record 1: " + row.keyword + ": " +
                                                      row.reason + "\n" + report
                                                : report);
             EXPECT_EQ(batch.status, row.status);
@@ -169,21 +163,21 @@ TEST_F(LibzintTest, LibzintKeywords_RefuseRecordsInBatchModeAndGoOn) {
 }
 
 TEST_F(LibzintTest, LibzintKeywords_RefuseThroughTheCInterfaceWithTheCommandsReason) {
-    for (const Refused& row : REFUSED) {
-        SCOPED_TRACE(std::string(row.keyword) + " " + hex(row.data));
+    for (const Refused& row : refusedTable()) {
+        SCOPED_TRACE(row.keyword + " " + hex(row.data));
         std::vector<int> options;
         for (const std::string& o : row.options) options.push_back(stavewise_parse_option(o.data(), o.size()));
         const stavewise_status expected = row.status == 4 ? STAVEWISE_NOT_GS1 : STAVEWISE_INVALID_DATA;
         char out[512];
         std::size_t length = 99;
         for (unsigned flags : {0u, STAVEWISE_EXACT, STAVEWISE_GS1}) {
-            EXPECT_EQ(stavewise_encode(row.keyword, row.data.data(), row.data.size(), options.data(), options.size(),
+            EXPECT_EQ(stavewise_encode(row.keyword.c_str(), row.data.data(), row.data.size(), options.data(), options.size(),
                                        flags, out, sizeof out, &length),
                       expected);
-            EXPECT_EQ(stavewise_check_reason(row.keyword, row.data.data(), row.data.size(), options.data(),
+            EXPECT_EQ(stavewise_check_reason(row.keyword.c_str(), row.data.data(), row.data.size(), options.data(),
                                              options.size(), flags, out, sizeof out, &length),
                       expected);
-            EXPECT_EQ(std::string(out, length), std::string(row.keyword) + ": " + row.reason);
+            EXPECT_EQ(std::string(out, length), row.keyword + ": " + row.reason);
         }
         // The many-records call gives each record its status, and nothing.
         const std::string column = "01234567094987654321" + row.data;
@@ -191,7 +185,7 @@ TEST_F(LibzintTest, LibzintKeywords_RefuseThroughTheCInterfaceWithTheCommandsRea
         std::int64_t outOffsets[3] = {};
         unsigned char statuses[2] = {99, 99};
         std::size_t done = 0;
-        ASSERT_EQ(stavewise_encode_many(row.keyword, options.data(), options.size(), 0, column.data(), offsets, 2, out,
+        ASSERT_EQ(stavewise_encode_many(row.keyword.c_str(), options.data(), options.size(), 0, column.data(), offsets, 2, out,
                                         sizeof out, outOffsets, statuses, &done),
                   STAVEWISE_OK);
         EXPECT_EQ(statuses[1], expected);
