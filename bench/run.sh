@@ -124,6 +124,8 @@ generate() {  # KIND COUNT FILE
     awk -v kind="$1" -v count="$2" '
         function next_random(n) { seed = (seed * 16807) % 2147483647; return seed % n }
         function digits(n,   s, i) { s = ""; for (i = 0; i < n; i++) s = s substr("0123456789", next_random(10) + 1, 1); return s }
+        # GS1 check digit of 13 digits: weights 3, 1, 3... from the left.
+        function check_digit(body,   sum, i) { sum = 0; for (i = 1; i <= 13; i++) sum += substr(body, i, 1) * (i % 2 ? 3 : 1); return (10 - sum % 10) % 10 }
         function from(alphabet, n,   s, i) { s = ""; for (i = 0; i < n; i++) s = s substr(alphabet, next_random(length(alphabet)) + 1, 1); return s }
         BEGIN {
             seed = 20240601
@@ -141,7 +143,7 @@ generate() {  # KIND COUNT FILE
                 else if (kind == "zip") print digits(next_random(2) ? 5 : 9)
                 else if (kind ~ /^digits[0-9]+$/) print digits(substr(kind, 7) + 0)
                 else if (kind == "imb") print "00" digits(1) digits(17) (next_random(4) ? "-" digits(next_random(2) ? 5 : 11) : "")
-                else if (kind == "gs1-fresh") print "(01)0" digits(12) "1(3103)" digits(6) "(15)27" sprintf("%02d%02d", 1 + next_random(12), 1 + next_random(28))
+                else if (kind == "gs1-fresh") { gtin = "0" digits(12); print "(01)" gtin check_digit(gtin) "(3103)" digits(6) "(15)27" sprintf("%02d%02d", 1 + next_random(12), 1 + next_random(28)) }
                 else if (kind == "gtin-limited") print next_random(2) digits(12)
             }
         }' >"$3"

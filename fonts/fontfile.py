@@ -146,6 +146,8 @@ def vertical_metrics(fb, layout=None):
     glyf = fb.font["glyf"]
     drawn = [glyf[n] for n in fb.font.getGlyphOrder() if glyf[n].numberOfContours]
     ascender = max(g.yMax for g in drawn)
+    if layout is not None:
+        ascender += layouts.units(layout.headroom, layout.units_per_module)
     descender = min(min(g.yMin for g in drawn), 0) - fb.font["head"].unitsPerEm // 8
     return ascender, descender
 

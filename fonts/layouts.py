@@ -112,6 +112,8 @@ class FontLayout:
     # A font whose lines stack into one symbol: ascent this many modules,
     # no descent, no line gap, so that single-spaced lines touch.
     line_height: Optional[Fraction] = None
+    # White above the tallest glyph, in modules, inside the line's ascent.
+    headroom: Fraction = Fraction(0)
 
     @property
     def units_per_em(self):
@@ -489,6 +491,7 @@ def lengths(layout):
     yield from layout.notdef_size
     if layout.line_height is not None:
         yield layout.line_height
+    yield layout.headroom
     for g in layout.glyphs.values():
         yield g.advance
         for rect in g.bars + g.bearers:

@@ -21,6 +21,7 @@ IMB_BAR = L.POSTNET_BAR       # 132 units: 0.020 in
 IMB_TRACKER = 330             # 0.050 in
 IMB_EXTENSION = 330           # 0.050 in above (ascender) or below (descender) the tracker
 IMB_FULL = IMB_TRACKER + 2 * IMB_EXTENSION  # 990 units: 0.150 in
+IMB_CLEAR_ABOVE = 185         # 0.028 in, USPS's clear zone above the bars
 
 # The letters the USPS names the states by (src/postal/PostalCommon.h):
 # (letter, reaches down, reaches up).
@@ -35,11 +36,16 @@ def imb():
         y1 = u(IMB_FULL) if up else u(IMB_EXTENSION + IMB_TRACKER)
         name = {"T": "imb_tracker", "A": "imb_ascender", "D": "imb_descender", "F": "imb_full"}[letter]
         glyphs[ord(letter)] = L.Glyph(name, Fraction(1), ((0, y0, u(IMB_BAR), y1),))
+    # Chromium rounds a line's ascent to whole CSS pixels; with the full bars
+    # reaching exactly to it, a symbol first on a printed page lost up to a
+    # pixel of their tops. USPS's clear zone above the symbol (0.028 in) is
+    # white anyway, so the line carries it.
     return L.FontLayout("StavewiseIntelligentMail", "Stavewise Intelligent Mail",
                         "USPS Intelligent Mail barcode (IntelligentMail)", glyphs,
                         units_per_module=IMB_PITCH,
                         modules_per_em=u(L.POSTNET_UNITS_PER_EM),
-                        notdef_size=(3, u(IMB_FULL), u(IMB_BAR) / 2))
+                        notdef_size=(3, u(IMB_FULL), u(IMB_BAR) / 2),
+                        headroom=u(IMB_CLEAR_ABOVE))
 
 
 # DataBar Expanded: ISO/IEC 24724 asks for rows 34 modules tall, one more than
