@@ -16,7 +16,7 @@ std::int32_t segmentsOf(std::int32_t option) { return option == 0 ? DEFAULT_SEGM
 bool validSegments(std::int32_t segments) { return segments >= 2 && segments <= MOST_SEGMENTS && segments % 2 == 0; }
 
 // libzint counts a row in segment pairs ("columns").
-zint::Encoding encodeStacked(std::string_view data, std::int32_t segments) {
+const zint::Encoding& encodeStacked(std::string_view data, std::int32_t segments) {
     return zint::encodeModules(databar::ZINT_DBAR_EXPSTK, databar::ZINT_GS1_PARENS, segments / 2, data);
 }
 
@@ -41,8 +41,8 @@ gs1check::Verdict GS1DatabarExpandedStacked::fault(std::string_view data) const 
 
 void GS1DatabarExpandedStacked::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     const std::int32_t segments = segmentsOf(segmentsPerRow_);
-    if (!validSegments(segments) || databar::checkBracketed(data)) return;
-    const zint::Encoding encoding = encodeStacked(data, segments);
+    if (!validSegments(segments)) return;
+    const zint::Encoding& encoding = encodeStacked(data, segments);
     if (encoding.state != zint::Encoding::State::Encoded) return;
     // Rows 0, 4, 8... are the symbol's rows, the three between each pair
     // their separators.

@@ -17,8 +17,9 @@ class GS1DatabarExpandedStacked {
 public:
     GS1DatabarExpandedStacked(std::string data, std::int32_t segmentsPerRow);
     std::string encode();  // returns the lines, stores the text
-    // encode(), appending; appends nothing for data or an option that
-    // check() refuses.
+    // encode(), appending; appends nothing for an option out of range or data
+    // libzint refuses. Every caller refuses what check() and fault() refuse
+    // first.
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
     std::string getHumanReadableText() const;
     // Whether the data is valid GS1 (always checked), then whether the option

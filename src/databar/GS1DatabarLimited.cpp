@@ -57,7 +57,7 @@ void GS1DatabarLimited::append(std::string_view data, AppendBuffer& font, Append
     const std::string_view digits = gtin::withoutAiPrefix(data);
     if (formFault(digits) || checkDigitFault(digits)) return;
     const std::string_view body = digits.substr(0, gtin::GTIN_BODY);
-    const zint::Encoding encoding = zint::encodeModules(databar::ZINT_DBAR_LTD, 0, 0, body);
+    const zint::Encoding& encoding = zint::encodeModules(databar::ZINT_DBAR_LTD, 0, 0, body);
     if (encoding.state != zint::Encoding::State::Encoded || encoding.modules.rows.size() != 1) return;
     databar::appendLine(encoding.modules, 0, /*separated=*/false, font);
     text.append(gtin::AI_PREFIX).append(body).push_back(gtin::checkDigit(body));

@@ -48,7 +48,7 @@ std::string IntelligentMail::fault(std::string_view data) const {
 
 void IntelligentMail::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     if (!fault(data).empty()) return;
-    const zint::Encoding encoding = zint::encodeModules(USPS_IMAIL, /*inputMode=*/0, /*option2=*/0, data);
+    const zint::Encoding& encoding = zint::encodeModules(USPS_IMAIL, /*inputMode=*/0, /*option2=*/0, data);
     if (encoding.state != zint::Encoding::State::Encoded || encoding.modules.rows.size() != 3) return;
     // libzint draws the ascenders in row 0, the trackers in row 1 and the
     // descenders in row 2, a bar in every other column.

@@ -25,7 +25,10 @@ struct Encoding {
 
 // Encodes data as libzint's symbology (BARCODE_*) with its input mode and
 // option_2 (0 leaves libzint's default). A warning counts as a refusal: the
-// symbol would not be what the standard asks for.
-Encoding encodeModules(int symbology, int inputMode, int option2, std::string_view data);
+// symbol would not be what the standard asks for. Every caller refuses a
+// record before it encodes it, so the thread's last encoding is kept and
+// given again for the same arguments: the reference holds until the thread's
+// next call.
+const Encoding& encodeModules(int symbology, int inputMode, int option2, std::string_view data);
 
 }  // namespace stavewise::zint
