@@ -56,11 +56,12 @@ typedef enum stavewise_status {
     STAVEWISE_INVALID_ARGUMENT = 4,
     /* Memory for the encoding could not be had. */
     STAVEWISE_OUT_OF_MEMORY = 5,
-    /* Under STAVEWISE_GS1: the data is not valid GS1; stavewise_check_reason()
-     * says why. */
+    /* Under STAVEWISE_GS1, and always for a keyword that refuses data: the
+     * data is not valid GS1; stavewise_check_reason() says why. */
     STAVEWISE_NOT_GS1 = 6,
-    /* Under STAVEWISE_GS1: libzint, which holds GS1's rules, could not be
-     * loaded; stavewise_check_reason() says why. */
+    /* Under STAVEWISE_GS1, and always for a keyword that refuses data:
+     * libzint, which holds GS1's rules and encodes those keywords, could not
+     * be loaded; stavewise_check_reason() says why. */
     STAVEWISE_GS1_UNAVAILABLE = 7,
     /* A keyword that refuses data (stavewise_keyword_info.refuses_data): the
      * symbol cannot carry the data, or an option is out of range;
@@ -111,11 +112,12 @@ STAVEWISE_API stavewise_status stavewise_exact_reason(const char* keyword, const
                                                       size_t out_size, size_t* out_len);
 
 /* Why the checks in flags (STAVEWISE_EXACT, STAVEWISE_GS1 or both) refuse the
- * data: the line `stavewise --exact --gs1` prints, without "stavewise: " and
- * the line feed, for example "UCCEAN: AI (17): month 13 is not a month".
- * Returns the status stavewise_encode would (STAVEWISE_REJECTED,
- * STAVEWISE_NOT_GS1 or STAVEWISE_GS1_UNAVAILABLE) with the reason in out, or
- * STAVEWISE_OK with *out_len 0 when neither refuses. Buffers as in
+ * data, or, for a keyword that refuses data (refuses_data), why it does: the
+ * line `stavewise --exact --gs1` prints, without "stavewise: " and the line
+ * feed, for example "UCCEAN: AI (17): month 13 is not a month". Returns the
+ * status stavewise_encode would (STAVEWISE_REJECTED, STAVEWISE_NOT_GS1,
+ * STAVEWISE_GS1_UNAVAILABLE or STAVEWISE_INVALID_DATA) with the reason in
+ * out, or STAVEWISE_OK with *out_len 0 when nothing refuses. Buffers as in
  * stavewise_encode. */
 STAVEWISE_API stavewise_status stavewise_check_reason(const char* keyword, const char* data, size_t data_len,
                                                       const int* options, size_t option_count, unsigned flags,

@@ -117,7 +117,7 @@ inline constexpr FlagHelp FLAG_HELP[] = {
     {GS1_FLAG, " KEYWORD DATA [OPTIONS]",
      "Rejects data that is not valid GS1 (UCCEAN, GS1Databar14, ITF14; EAN13, EAN8, UPCA and UPCE with a check "
      "digit given), by the rules of the libzint installed: exit status 4 and a line on standard error. Goes with "
-     "--exact; before --batch, checks every record."},
+     "--exact; before --batch, checks every record. The DataBar Expanded and Limited keywords check always."},
     {LIST_FLAG, "", "Prints the keywords in the order they are matched, each with its options."},
     {SIZES_FLAG, " DPI",
      "Prints, for a printer of DPI dots per inch, the point sizes at which one module of each font is a whole "
