@@ -36,6 +36,7 @@
 #include "twoof5/ITF14.h"
 #include "twoof5/Industrial2of5.h"
 #include "twoof5/TwoOfFiveExact.h"
+#include "zint/Modules.h"
 #include "zint/Zint.h"
 
 namespace stavewise::api {
@@ -121,7 +122,7 @@ Refusal refuseRow(std::string_view data, [[maybe_unused]] const int* options) {
         // The data is right; what is left to fail is loading libzint.
         std::string why;
         if (zint::library(&why) == nullptr)
-            return {{gs1check::Verdict::State::Unavailable, "this keyword needs libzint: " + why}, false};
+            return {{gs1check::Verdict::State::Unavailable, std::string(zint::NEEDS_LIBZINT) + why}, false};
         return {};
     } else {
         if (gs1check::Verdict verdict = encoder.check(data)) return {std::move(verdict), /*gs1=*/true};
@@ -195,11 +196,8 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
 
-static_assert([] {
-    for (std::size_t i = 0; i < sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]); ++i)
-        if ((KEYWORD_TABLE[i].refuse == nullptr) != (i < FITTING_KEYWORD_COUNT)) return false;
-    return true;
-}(), "the rows that fit data come first, then those that refuse it");
+// The rows that fit data come first (FITTING_KEYWORD_COUNT); the C interface
+// test holds every row to it.
 
 std::string optionUsage(const KeywordRow& row) {
     std::string usage;

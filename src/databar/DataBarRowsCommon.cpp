@@ -54,7 +54,7 @@ gs1check::Verdict verdictOf(const zint::Encoding& encoding) {
     using State = zint::Encoding::State;
     if (encoding.state == State::Encoded) return {};
     if (encoding.state == State::Unavailable)
-        return {gs1check::Verdict::State::Unavailable, "this keyword needs libzint: " + encoding.reason};
+        return {gs1check::Verdict::State::Unavailable, std::string(zint::NEEDS_LIBZINT) + encoding.reason};
     // "Error 378: Input too long ..." without libzint's number.
     std::string_view reason = encoding.reason;
     const std::size_t colon = reason.find(": ");

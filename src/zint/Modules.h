@@ -15,6 +15,9 @@ struct ModuleRows {
     int width = 0;
 };
 
+// The start of the reason a keyword libzint encodes gives without it.
+inline constexpr std::string_view NEEDS_LIBZINT = "this keyword needs libzint: ";
+
 struct Encoding {
     enum class State { Encoded, Refused, Unavailable };
     State state = State::Encoded;
