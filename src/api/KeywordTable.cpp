@@ -81,11 +81,22 @@ constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72
 constexpr FontInfo IMB_FONT{"Stavewise Intelligent Mail", "StavewiseIntelligentMail.ttf", 1100, 300, false};
 constexpr FontInfo DATABAR_EXPANDED{"Stavewise DataBar Expanded", "StavewiseDataBarExpanded.ttf", 1008, 72, false};
 
+// A row's GS1 check, or none. Whether there is one is said, not found by
+// comparing the pointer with null: a sanitizer build does not take such a
+// comparison as a constant, and the table is one.
+struct Gs1Check {
+    gs1check::CheckFunction check = nullptr;
+    bool given = false;
+    constexpr Gs1Check() = default;
+    // Implicit, so that a row names its check as it names its other functions.
+    constexpr Gs1Check(gs1check::CheckFunction function) : check(function), given(true) {}
+};
+
 // Every option defaults to 0, what an option argument without digits reads as.
 constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
                          const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare,
-                         gs1check::CheckFunction gs1 = nullptr) {
-    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1};
+                         Gs1Check gs1 = {}) {
+    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1.check};
     r.info.keyword = keyword;
     r.info.option_count = minimumArguments - 2;
     for (int i = 0; i < r.info.option_count; ++i) {
@@ -97,14 +108,14 @@ constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<c
     r.info.font_units_per_em = font.unitsPerEm;
     r.info.font_module_units = font.moduleUnits;
     r.info.font_draws_text = font.drawsText ? 1 : 0;
-    r.info.gs1_checked = gs1 != nullptr ? 1 : 0;
+    r.info.gs1_checked = gs1.given ? 1 : 0;
     return r;
 }
 
 // The row of encodeRow and prepareRow: the options it reads are I...
 template <class Encoder, int... I>
 constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
-                              ExactFunction exact, gs1check::CheckFunction gs1 = nullptr) {
+                              ExactFunction exact, Gs1Check gs1 = {}) {
     return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
                prepareRow<Encoder, I...>, gs1);
 }
@@ -141,8 +152,8 @@ gs1check::Verdict checkRow(std::string_view data, [[maybe_unused]] const int* op
 template <class Encoder, int... I>
 constexpr KeywordRow refusingRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
                                  bool multiLine = false) {
-    gs1check::CheckFunction gs1 = nullptr;
-    if constexpr (!std::is_same_v<Encoder, IntelligentMail>) gs1 = checkRow<Encoder, I...>;
+    Gs1Check gs1;
+    if constexpr (!std::is_same_v<Encoder, IntelligentMail>) gs1 = Gs1Check(checkRow<Encoder, I...>);
     KeywordRow r = classRow<Encoder, I...>(keyword, listed, font, noLoss, gs1);
     r.refuse = refuseRow<Encoder, I...>;
     r.multiLine = multiLine;
