@@ -9,13 +9,16 @@
 #   d. callgrind instructions per record for Code128Auto, EAN13 0 and UCCEAN 1,
 #      which repeat on any machine where timings do not;
 #   e. the C interface's stavewise_encode_many over the same records as
-#      `stavewise --batch`, in the same run.
+#      `stavewise --batch`, in the same run;
+#   f. the keywords libzint encodes against `zint --batch --dump` on the same
+#      records, in the same run.
 # Needs hyperfine, GNU time and valgrind (docs/performance.md: benchmark prerequisites).
 #
 # Environment: STAVEWISE (binary; default: the bench preset's static build),
 # ONESHOT_ROUNDS, ONESHOT_RUNS, BATCH_RECORDS, BATCH_RUNS, CALLGRIND_RECORDS,
 # ONLY (a regular expression: only keywords that match), SKIP_BUILD=1 (use an
-# existing build), SKIP_MICRO=1, SKIP_ONESHOT=1, SKIP_CALLGRIND=1.
+# existing build), SKIP_MICRO=1, SKIP_ONESHOT=1, SKIP_CALLGRIND=1, SKIP_MANY=1,
+# SKIP_LIBZINT=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -121,6 +124,8 @@ generate() {  # KIND COUNT FILE
     awk -v kind="$1" -v count="$2" '
         function next_random(n) { seed = (seed * 16807) % 2147483647; return seed % n }
         function digits(n,   s, i) { s = ""; for (i = 0; i < n; i++) s = s substr("0123456789", next_random(10) + 1, 1); return s }
+        # GS1 check digit of 13 digits: weights 3, 1, 3... from the left.
+        function check_digit(body,   sum, i) { sum = 0; for (i = 1; i <= 13; i++) sum += substr(body, i, 1) * (i % 2 ? 3 : 1); return (10 - sum % 10) % 10 }
         function from(alphabet, n,   s, i) { s = ""; for (i = 0; i < n; i++) s = s substr(alphabet, next_random(length(alphabet)) + 1, 1); return s }
         BEGIN {
             seed = 20240601
@@ -137,6 +142,9 @@ generate() {  # KIND COUNT FILE
                 else if (kind == "digits-short") print digits(6 + next_random(5))
                 else if (kind == "zip") print digits(next_random(2) ? 5 : 9)
                 else if (kind ~ /^digits[0-9]+$/) print digits(substr(kind, 7) + 0)
+                else if (kind == "imb") print "00" digits(1) digits(17) (next_random(4) ? "-" digits(next_random(2) ? 5 : 11) : "")
+                else if (kind == "gs1-fresh") { gtin = "0" digits(12); print "(01)" gtin check_digit(gtin) "(3103)" digits(6) "(15)27" sprintf("%02d%02d", 1 + next_random(12), 1 + next_random(28)) }
+                else if (kind == "gtin-limited") print next_random(2) digits(12)
             }
         }' >"$3"
 }
@@ -245,4 +253,41 @@ if [[ ${SKIP_MANY:-0} != 1 ]]; then
         [[ $keyword =~ $ONLY ]] || continue
         many_row "$keyword" "$(data_file "$kind")"
     done
+fi
+
+# ---- f. the keywords libzint encodes, against zint's own front end ---------
+# The same records through `stavewise --batch KEYWORD` and through
+# `zint --batch --dump` (zint's command, Debian package zint: the same
+# libzint, its modules printed as hex), in the same run. zint's command is
+# used only as a program to compare with, never linked.
+LIBZINT_KEYWORDS=(
+    "IntelligentMail|imb|-b 85"
+    "GS1DatabarExpanded|gs1-fresh|-b 31 --gs1 --gs1parens"
+    "GS1DatabarExpandedStacked 4|gs1-fresh|-b 81 --gs1 --gs1parens --cols=2"
+    "GS1DatabarLimited|gtin-limited|-b 30"
+)
+if [[ ${SKIP_LIBZINT:-0} != 1 ]]; then
+    echo
+    echo "== libzint keywords: $BATCH_RECORDS records each, median of $BATCH_RUNS runs, against zint --batch --dump"
+    echo "   (target: ahead of zint)"
+    if ! command -v zint >/dev/null; then
+        echo "   skipped: no zint command (apt-get install zint)"
+    else
+        echo "| keyword                       | stavewise ms | k records/s | zint ms | k records/s | zint / stavewise |"
+        echo "|-------------------------------|--------------|-------------|---------|-------------|------------------|"
+        for entry in "${LIBZINT_KEYWORDS[@]}"; do
+            IFS='|' read -r keyword kind zint_args <<<"$entry"
+            [[ $keyword =~ $ONLY ]] || continue
+            file=$(data_file "$kind")
+            csv=$(mktemp)
+            hyperfine --style none --warmup 1 --runs "$BATCH_RUNS" --export-csv "$csv" \
+                "$STAVEWISE --batch $keyword < $file > /dev/null" "zint $zint_args --batch --dump -i - < $file > /dev/null" \
+                >/dev/null 2>&1
+            ours=$(csv_median "$csv" 1)
+            theirs=$(csv_median "$csv" 2)
+            rm -f "$csv"
+            awk -v k="$keyword" -v n="$BATCH_RECORDS" -v s="$ours" -v z="$theirs" 'BEGIN {
+                printf "| %-29s | %12.1f | %11.1f | %7.1f | %11.1f | %15.2fx |\n", k, s * 1e3, n / s / 1e3, z * 1e3, n / z / 1e3, z / s }'
+        done
+    fi
 fi

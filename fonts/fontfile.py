@@ -138,11 +138,16 @@ def names(layout, face):
     }
 
 
-def vertical_metrics(fb):
-    """Line metrics that hold every glyph, and a little room below the baseline."""
+def vertical_metrics(fb, layout=None):
+    """Line metrics that hold every glyph, and a little room below the baseline;
+    for a font whose lines stack, exactly its line height."""
+    if layout is not None and layout.line_height is not None:
+        return layouts.units(layout.line_height, layout.units_per_module), 0
     glyf = fb.font["glyf"]
     drawn = [glyf[n] for n in fb.font.getGlyphOrder() if glyf[n].numberOfContours]
     ascender = max(g.yMax for g in drawn)
+    if layout is not None:
+        ascender += layouts.units(layout.headroom, layout.units_per_module)
     descender = min(min(g.yMin for g in drawn), 0) - fb.font["head"].unitsPerEm // 8
     return ascender, descender
 
@@ -177,7 +182,7 @@ def build_font(layout, digits, face):
     glyf = fb.font["glyf"]
     fb.setupHorizontalMetrics({
         n: (advances[n], glyf[n].xMin if glyf[n].numberOfContours else 0) for n in order})
-    ascender, descender = vertical_metrics(fb)
+    ascender, descender = vertical_metrics(fb, layout)
     fb.setupHorizontalHeader(ascent=ascender, descent=descender, lineGap=0)
     fb.setupNameTable(names(layout, face))
     fb.setupOS2(version=4, fsType=0, achVendID="NONE",

@@ -109,6 +109,11 @@ class FontLayout:
     modules_per_em: Fraction = Fraction(MODULES_PER_EM)
     notdef_size: Tuple[Fraction, Fraction, Fraction] = (8, LINEAR_HEIGHT, 1)
     uses_ocrb: bool = False
+    # A font whose lines stack into one symbol: ascent this many modules,
+    # no descent, no line gap, so that single-spaced lines touch.
+    line_height: Optional[Fraction] = None
+    # White above the tallest glyph, in modules, inside the line's ascent.
+    headroom: Fraction = Fraction(0)
 
     @property
     def units_per_em(self):
@@ -483,6 +488,9 @@ def lengths(layout):
     """Every length of the layout that becomes a font coordinate, in modules."""
     yield layout.modules_per_em
     yield from layout.notdef_size
+    if layout.line_height is not None:
+        yield layout.line_height
+    yield layout.headroom
     for g in layout.glyphs.values():
         yield g.advance
         for rect in g.bars + g.bearers:
@@ -525,10 +533,16 @@ def ink_spread_variant(layout, percent):
 
 
 def base_layouts():
-    """The fifteen base fonts, in the order of the README's table."""
+    """The base fonts, in the order of the README's table."""
     return [code128(), code39(), code93(), codabar(), plessey(), postnet(), i2of5(), itf14(),
             industrial(), ean(RETAIL), upca(RETAIL), ean(BARS_ONLY), upca(BARS_ONLY), addon(),
-            databar()]
+            databar()] + linear_layouts()
+
+
+def linear_layouts():
+    """The fonts of the symbols libzint encodes (linear.py)."""
+    import linear
+    return [linear.imb(), linear.databar_expanded()]
 
 
 def all_layouts():

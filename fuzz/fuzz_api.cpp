@@ -99,7 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return 0;
     }
     const Result full = encodeInto(keyword, data, options, optionCount, flags, 4096);
-    require(full.status == STAVEWISE_OK || full.status == STAVEWISE_REJECTED, "a known keyword encodes or rejects");
+    // The keywords libzint encodes refuse data their symbol cannot carry, with
+    // the statuses the command gives as 4, 6 and 5.
+    const bool refusal = full.status == STAVEWISE_NOT_GS1 || full.status == STAVEWISE_INVALID_DATA ||
+                         full.status == STAVEWISE_GS1_UNAVAILABLE;
+    require(full.status == STAVEWISE_OK || full.status == STAVEWISE_REJECTED || (refusal && info->refuses_data),
+            "a known keyword encodes or rejects, or refuses where it may");
     if (got.status == STAVEWISE_BUFFER_TOO_SMALL)
         require(got.bytes == std::to_string(full.bytes.size()), "the needed size is the output's");
     else
@@ -115,6 +120,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (full.status == STAVEWISE_OK) {
             require(printed.status == cli::EXIT_OK, "what the interface encodes the command prints");
             require(printed.out == full.bytes + "\n", "the interface gives the command's bytes", full.bytes);
+        } else if (refusal) {
+            const int status = full.status == STAVEWISE_NOT_GS1        ? cli::EXIT_NOT_GS1
+                               : full.status == STAVEWISE_INVALID_DATA ? cli::EXIT_INVALID_DATA
+                                                                       : cli::EXIT_NO_GS1_CHECK;
+            require(printed.status == status && printed.out.empty(), "the command refuses where the interface does");
+            std::string reason(512, '\0');
+            std::size_t length = 0;
+            require(stavewise_check_reason(keyword.c_str(), data.data(), data.size(), options, optionCount, flags,
+                                           reason.data(), reason.size(), &length) == full.status,
+                    "a refusal has a reason");
+            require(printed.err == "stavewise: " + reason.substr(0, length) + "\n", "the reason is the command's",
+                    printed.err);
         } else {
             require(printed.status == cli::EXIT_REJECTED, "the interface rejects where --exact does");
             std::string reason(512, '\0');

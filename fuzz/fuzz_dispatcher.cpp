@@ -1,6 +1,7 @@
 // Fuzz target for the dispatcher: the input, split at NUL bytes (which no
 // argument can hold), is the argument vector after the program name. The run
-// must end with status 0 or 2 and print exactly one of the outputs the command
+// must end with status 0 or 2 (or, for a keyword libzint encodes, a refusal's
+// 4, 5 or 6) and print exactly one of the outputs the command
 // defines, worked out here independently of the dispatcher's own code. Every
 // keyword of the command's table is covered, with --help, --version, --list,
 // --sizes and --batch, whose standard input is a fixed set of awkward records. A run
@@ -96,9 +97,18 @@ std::string listText() {
     return text;
 }
 
-// --help: the usage text, then each flag's synopsis and its meaning indented.
+// --help: the usage text, the keywords libzint encodes with their options,
+// then each flag's synopsis and its meaning indented.
 std::string helpText() {
     std::string text = usageText();
+    text.append(cli::HELP_LIBZINT_HEADING).push_back('\n');
+    for (std::size_t r = api::FITTING_KEYWORD_COUNT; r < api::KEYWORD_COUNT; ++r) {
+        text.append("stavewise ").append(api::KEYWORD_TABLE[r].keyword).append(" <BarcodeData>");
+        const std::string usage = api::optionUsage(api::KEYWORD_TABLE[r]);
+        if (!usage.empty()) text.append(" ").append(usage);
+        text.push_back('\n');
+    }
+    text.push_back('\n');
     text.append(cli::HELP_HEADING).push_back('\n');
     for (const cli::FlagHelp& row : cli::FLAG_HELP) {
         text.append("stavewise ").append(row.flag).append(row.arguments).push_back('\n');
@@ -109,16 +119,49 @@ std::string helpText() {
 
 Expected expectedSingle(const std::vector<std::string>& args);
 
+// A keyword that refuses data (row.refuse): its statuses, as the command
+// gives them, for a refusal.
+int refusalStatus(const api::Refusal& refusal) {
+    if (refusal.verdict.state == gs1check::Verdict::State::Unavailable) return cli::EXIT_NO_GS1_CHECK;
+    return refusal.gs1 ? cli::EXIT_NOT_GS1 : cli::EXIT_INVALID_DATA;
+}
+
+const api::KeywordRow* refusingRow(const std::string& keyword) {
+    for (std::size_t r = api::FITTING_KEYWORD_COUNT; r < api::KEYWORD_COUNT; ++r) {
+        const std::string base(api::KEYWORD_TABLE[r].keyword);
+        if (keyword == base || keyword == base + "_HRT" || keyword == base + "_ALL") return &api::KEYWORD_TABLE[r];
+    }
+    return nullptr;
+}
+
 // Each record gives what "KEYWORD RECORD OPTIONS..." gives: the same argument
 // count, so a keyword or option-count error is the single run's, printed once.
+// A keyword that refuses data goes on past a refused record: its report on
+// standard error with the record's number, an empty line for each line it
+// would have printed (one alone for a stacked symbol's), an empty line after
+// each stacked record, and the smallest refusal status at the end.
 Expected expectedBatch(const std::vector<std::string>& args) {
     if (args.size() < 2) return {cli::EXIT_USAGE, usageText(), ""};
     std::vector<std::string> single(args.begin() + 1, args.end());
     single.insert(single.begin() + 1, std::string());
+    const api::KeywordRow* refusing = refusingRow(args[1]);
+    const bool both = args[1].size() > 4 && args[1].compare(args[1].size() - 4, 4, "_ALL") == 0;
     Expected all{cli::EXIT_OK, "", ""};
+    std::size_t number = 0;
     for (const std::string& record : batchRecords()) {
         single[1] = record;
+        ++number;
         const Expected one = expectedSingle(single);
+        if (refusing != nullptr && one.status != cli::EXIT_USAGE) {
+            if (one.status != cli::EXIT_OK) {
+                all.err += "stavewise: record " + std::to_string(number) + ": " + one.err.substr(11);
+                all.out += refusing->multiLine ? "\n" : both ? "\n\n" : "\n";
+                if (all.status == cli::EXIT_OK || one.status < all.status) all.status = one.status;
+            } else {
+                all.out += one.out + (refusing->multiLine ? "\n" : "");
+            }
+            continue;
+        }
         if (one.status != cli::EXIT_OK) return one;
         all.out += one.out;
     }
@@ -182,6 +225,11 @@ Expected expectedSingle(const std::vector<std::string>& args) {
             return {cli::EXIT_USAGE, "Error in number of " + keyword + " inputs.\n\n", ""};
         int options[2] = {0, 0};
         for (int i = 0; i < row.minimumArguments - 2; ++i) options[i] = atoiClamped(args[2 + static_cast<std::size_t>(i)]);
+        if (row.refuse != nullptr) {
+            const api::Refusal refusal = row.refuse(args[1], options);
+            if (refusal)
+                return {refusalStatus(refusal), "", "stavewise: " + keyword + ": " + refusal.verdict.reason + "\n"};
+        }
         const api::Encoded encoded = row.encode(args[1], options, /*withText=*/true);
         std::string out;
         if (mode != 1) out += encoded.font + "\n";
@@ -477,8 +525,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!args.empty() && args[0] == "--exact") {
-        fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_REJECTED,
-                      "exit status is 0, 2 or 3");
+        fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_REJECTED ||
+                          status == cli::EXIT_NOT_GS1 || status == cli::EXIT_NO_GS1_CHECK ||
+                          status == cli::EXIT_INVALID_DATA,
+                      "exit status is 0, 2 or 3, or a refusal's 4, 5 or 6");
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         // --exact --version: the version, as without the flag.
         if (!(rest.size() == 1 && rest[0] == "--version"))
@@ -487,7 +537,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     err.captured());
         return 0;
     }
-    fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
+    fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_NOT_GS1 ||
+                      status == cli::EXIT_NO_GS1_CHECK || status == cli::EXIT_INVALID_DATA,
+                  "exit status is 0 or 2, or a refusal's 4, 5 or 6");
     if (args.size() == 1 && args[0] == "--version") {
         // The version number comes from the build; its shape is what is fixed.
         const std::string& v = out.captured();

@@ -46,7 +46,7 @@ extern "C" {
 /* Every call returns one of these. */
 typedef enum stavewise_status {
     STAVEWISE_OK = 0,
-    /* The keyword, with or without its suffix, is not one of the 21. */
+    /* The keyword, with or without its suffix, is not one of the keywords. */
     STAVEWISE_UNKNOWN_KEYWORD = 1,
     /* An output buffer is smaller than the size stored for it. */
     STAVEWISE_BUFFER_TOO_SMALL = 2,
@@ -57,12 +57,18 @@ typedef enum stavewise_status {
     STAVEWISE_INVALID_ARGUMENT = 4,
     /* Memory for the encoding could not be had. */
     STAVEWISE_OUT_OF_MEMORY = 5,
-    /* Under STAVEWISE_GS1: the data is not valid GS1; stavewise_check_reason()
-     * says why. */
+    /* Under STAVEWISE_GS1, and always for a keyword that refuses data: the
+     * data is not valid GS1; stavewise_check_reason() says why. */
     STAVEWISE_NOT_GS1 = 6,
-    /* Under STAVEWISE_GS1: libzint, which holds GS1's rules, could not be
-     * loaded; stavewise_check_reason() says why. */
-    STAVEWISE_GS1_UNAVAILABLE = 7
+    /* Under STAVEWISE_GS1, and always for a keyword that refuses data:
+     * libzint, which holds GS1's rules and encodes those keywords, could not
+     * be loaded; stavewise_check_reason() says why. */
+    STAVEWISE_GS1_UNAVAILABLE = 7,
+    /* A keyword that refuses data (stavewise_keyword_info.refuses_data): the
+     * symbol cannot carry the data, or an option is out of range;
+     * stavewise_check_reason() says why. libzint being unavailable for such a
+     * keyword is STAVEWISE_GS1_UNAVAILABLE. */
+    STAVEWISE_INVALID_DATA = 8
 } stavewise_status;
 
 /* A static English sentence for the status; never null. */
@@ -107,11 +113,12 @@ STAVEWISE_API stavewise_status stavewise_exact_reason(const char* keyword, const
                                                       size_t out_size, size_t* out_len);
 
 /* Why the checks in flags (STAVEWISE_EXACT, STAVEWISE_GS1 or both) refuse the
- * data: the line `stavewise --exact --gs1` prints, without "stavewise: " and
- * the line feed, for example "UCCEAN: AI (17): month 13 is not a month".
- * Returns the status stavewise_encode would (STAVEWISE_REJECTED,
- * STAVEWISE_NOT_GS1 or STAVEWISE_GS1_UNAVAILABLE) with the reason in out, or
- * STAVEWISE_OK with *out_len 0 when neither refuses. Buffers as in
+ * data, or, for a keyword that refuses data (refuses_data), why it does: the
+ * line `stavewise --exact --gs1` prints, without "stavewise: " and the line
+ * feed, for example "UCCEAN: AI (17): month 13 is not a month". Returns the
+ * status stavewise_encode would (STAVEWISE_REJECTED, STAVEWISE_NOT_GS1,
+ * STAVEWISE_GS1_UNAVAILABLE or STAVEWISE_INVALID_DATA) with the reason in
+ * out, or STAVEWISE_OK with *out_len 0 when nothing refuses. Buffers as in
  * stavewise_encode. */
 STAVEWISE_API stavewise_status stavewise_check_reason(const char* keyword, const char* data, size_t data_len,
                                                       const int* options, size_t option_count, unsigned flags,
@@ -171,9 +178,16 @@ typedef struct stavewise_keyword_info {
     int gs1_checked;                 /* 1: STAVEWISE_GS1 checks the keyword's data (UCCEAN,
                                         GS1Databar14, ITF14, EAN13, EAN8, UPCA, UPCE); 0: the
                                         flag changes nothing for it */
+    int refuses_data;                /* 1: data the symbol cannot carry as given is refused
+                                        with STAVEWISE_INVALID_DATA (or STAVEWISE_NOT_GS1)
+                                        whatever the flags, never fitted; libzint encodes
+                                        these keywords (IntelligentMail, the DataBar
+                                        Expanded and Limited ones) */
+    int multi_line;                  /* 1: the font string is one line per row, joined by
+                                        line feeds (GS1DatabarExpandedStacked) */
 } stavewise_keyword_info;
 
-/* The number of keywords: 21. */
+/* The number of keywords: 25. */
 STAVEWISE_API size_t stavewise_keyword_count(void);
 
 /* The keyword at index, in the order `stavewise --list` prints them; null past

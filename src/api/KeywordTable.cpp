@@ -11,6 +11,10 @@
 #include "code39/Code39ASCII.h"
 #include "code128/Code128Exact.h"
 #include "code39/Code39Exact.h"
+#include "databar/DataBarRowsExact.h"
+#include "databar/GS1DatabarExpanded.h"
+#include "databar/GS1DatabarExpandedStacked.h"
+#include "databar/GS1DatabarLimited.h"
 #include "code39/Code93.h"
 #include "discrete/Codabar.h"
 #include "discrete/ModifiedPlessy.h"
@@ -26,10 +30,14 @@
 #include "gs1/GS1Databar14.h"
 #include "gs1/GS1Exact.h"
 #include "gs1/UCCEAN.h"
+#include "postal/IntelligentMail.h"
+#include "postal/PostalExact.h"
 #include "twoof5/I2of5.h"
 #include "twoof5/ITF14.h"
 #include "twoof5/Industrial2of5.h"
 #include "twoof5/TwoOfFiveExact.h"
+#include "zint/Modules.h"
+#include "zint/Zint.h"
 
 namespace stavewise::api {
 
@@ -41,6 +49,7 @@ constexpr OptionLabel CHECK_DIGIT{"CheckDigit", "0 for Off or 1 for On"};
 constexpr OptionLabel EXTENDED_STYLE{"Extended Style", "0 for Off or 1 for On"};
 constexpr OptionLabel STRICT_GS1{"Strict GS1 Compliance", "0 for Off or 1 for On"};
 constexpr OptionLabel ITF_BEARER{"ITF", "0 for TopBottom or 1 for Rectangle"};
+constexpr OptionLabel SEGMENTS{"Segments Per Row", "2 to 22, even; 0 for 4"};
 constexpr std::array<const OptionLabel*, 2> NONE{};
 constexpr std::array<const OptionLabel*, 2> ONE(const OptionLabel& option) { return {&option, nullptr}; }
 
@@ -66,12 +75,28 @@ constexpr FontInfo EAN = gridFont("Stavewise EAN", "StavewiseEAN.ttf", true);
 constexpr FontInfo UPCA_FONT = gridFont("Stavewise UPC-A", "StavewiseUPCA.ttf", true);
 constexpr FontInfo ADDON = gridFont("Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", true);
 constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72, false};
+// Intelligent Mail's bar pitch is 300 units of an 1100-unit em, as POSTNET's
+// (22 bars per inch at 12 pt). DataBar Expanded's rows are a module taller
+// than DataBar-14's, with room for the separator rows under them.
+constexpr FontInfo IMB_FONT{"Stavewise Intelligent Mail", "StavewiseIntelligentMail.ttf", 1100, 300, false};
+constexpr FontInfo DATABAR_EXPANDED{"Stavewise DataBar Expanded", "StavewiseDataBarExpanded.ttf", 1008, 72, false};
+
+// A row's GS1 check, or none. Whether there is one is said, not found by
+// comparing the pointer with null: a sanitizer build does not take such a
+// comparison as a constant, and the table is one.
+struct Gs1Check {
+    gs1check::CheckFunction check = nullptr;
+    bool given = false;
+    constexpr Gs1Check() = default;
+    // Implicit, so that a row names its check as it names its other functions.
+    constexpr Gs1Check(gs1check::CheckFunction function) : check(function), given(true) {}
+};
 
 // Every option defaults to 0, what an option argument without digits reads as.
 constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
                          const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare,
-                         gs1check::CheckFunction gs1 = nullptr, bool gs1Checked = false) {
-    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1};
+                         Gs1Check gs1 = {}) {
+    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1.check};
     r.info.keyword = keyword;
     r.info.option_count = minimumArguments - 2;
     for (int i = 0; i < r.info.option_count; ++i) {
@@ -83,26 +108,58 @@ constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<c
     r.info.font_units_per_em = font.unitsPerEm;
     r.info.font_module_units = font.moduleUnits;
     r.info.font_draws_text = font.drawsText ? 1 : 0;
-    // Said apart from gs1: a function's address is no constant to compare
-    // under the sanitizers.
-    r.info.gs1_checked = gs1Checked ? 1 : 0;
+    r.info.gs1_checked = gs1.given ? 1 : 0;
     return r;
 }
 
 // The row of encodeRow and prepareRow: the options it reads are I...
 template <class Encoder, int... I>
 constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
-                              ExactFunction exact) {
+                              ExactFunction exact, Gs1Check gs1 = {}) {
     return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
-               prepareRow<Encoder, I...>);
+               prepareRow<Encoder, I...>, gs1);
 }
 
-// The same with the keyword's GS1 check.
+// The keywords libzint encodes: nothing is fitted, so --exact finds no loss;
+// what the symbol cannot carry is refused by the class's own check, always.
+exact::Verdict noLoss(std::string_view, const int*) { return std::nullopt; }
+
 template <class Encoder, int... I>
-constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
-                              ExactFunction exact, gs1check::CheckFunction gs1) {
-    return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
-               prepareRow<Encoder, I...>, gs1, /*gs1Checked=*/true);
+Refusal refuseRow(std::string_view data, [[maybe_unused]] const int* options) {
+    const Encoder encoder(std::string(), options[I]...);
+    if constexpr (std::is_same_v<Encoder, IntelligentMail>) {
+        std::string fault = encoder.fault(data);
+        if (!fault.empty()) return {{gs1check::Verdict::State::Invalid, std::move(fault)}, /*gs1=*/false};
+        // The data is right; what is left to fail is loading libzint.
+        std::string why;
+        if (zint::library(&why) == nullptr)
+            return {{gs1check::Verdict::State::Unavailable, std::string(zint::NEEDS_LIBZINT) + why}, false};
+        return {};
+    } else {
+        if (gs1check::Verdict verdict = encoder.check(data)) return {std::move(verdict), /*gs1=*/true};
+        return {encoder.fault(data), /*gs1=*/false};
+    }
+}
+
+// The GS1 check of --gs1, which these keywords run always.
+template <class Encoder, int... I>
+gs1check::Verdict checkRow(std::string_view data, [[maybe_unused]] const int* options) {
+    return Encoder(std::string(), options[I]...).check(data);
+}
+
+// A row whose class refuses data; its check() is also --gs1's, unless the
+// class is Intelligent Mail, which carries no GS1 data.
+template <class Encoder, int... I>
+constexpr KeywordRow refusingRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
+                                 bool multiLine = false) {
+    Gs1Check gs1;
+    if constexpr (!std::is_same_v<Encoder, IntelligentMail>) gs1 = Gs1Check(checkRow<Encoder, I...>);
+    KeywordRow r = classRow<Encoder, I...>(keyword, listed, font, noLoss, gs1);
+    r.refuse = refuseRow<Encoder, I...>;
+    r.multiLine = multiLine;
+    r.info.refuses_data = 1;
+    r.info.multi_line = multiLine ? 1 : 0;
+    return r;
 }
 
 // The linkage flag marks a composite symbol, which stavewise never makes.
@@ -140,9 +197,18 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
     classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved,
                            gs1check::checkItf14),
     classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean, gs1check::checkUccean),
+    // Encoded by libzint, loaded when one of these is first used.
+    refusingRow<IntelligentMail>("IntelligentMail", NONE, IMB_FONT),
+    refusingRow<GS1DatabarExpandedStacked, 0>("GS1DatabarExpandedStacked", ONE(SEGMENTS), DATABAR_EXPANDED,
+                                               /*multiLine=*/true),
+    refusingRow<GS1DatabarExpanded>("GS1DatabarExpanded", NONE, DATABAR_EXPANDED),
+    refusingRow<GS1DatabarLimited>("GS1DatabarLimited", NONE, DATABAR),
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
+
+// The rows that fit data come first (FITTING_KEYWORD_COUNT); the C interface
+// test holds every row to it.
 
 std::string optionUsage(const KeywordRow& row) {
     std::string usage;

@@ -1,4 +1,4 @@
-// KeywordTable.h: the 21 keywords, in the order they are compared, with the
+// KeywordTable.h: the keywords (the 21 and those libzint encodes), in the order they are compared, with the
 // options each encoder reads and the font that draws it. The one source of
 // that mapping: the C interface hands these rows out, and the command, the
 // bindings, the font sheet and the tests all read them from here.
@@ -100,6 +100,18 @@ private:
 
 using PrepareFunction = RecordEncoder (*)(const int* options);
 
+// Data a keyword's symbol cannot carry at all, refused whatever the flags:
+// the keywords libzint encodes refuse what they cannot encode as given, where
+// the 21 fit it. gs1 marks a refusal of data that is not valid GS1 (the status
+// of --gs1's), as against a fault of the symbology's own (a tracking code's
+// length, an option out of range).
+struct Refusal {
+    gs1check::Verdict verdict;
+    bool gs1 = false;
+    explicit operator bool() const { return static_cast<bool>(verdict); }
+};
+using RefuseFunction = Refusal (*)(std::string_view data, const int* options);
+
 // An option as the usage text labels it: "<" name ": " help ">".
 struct OptionLabel {
     const char* name;
@@ -127,10 +139,17 @@ struct KeywordRow {
     PrepareFunction prepare;
     // The GS1 check (--gs1); null for keywords that carry no GS1 data.
     gs1check::CheckFunction gs1;
+    // Null for the keywords that fit what they cannot carry.
+    RefuseFunction refuse = nullptr;
+    // Its font string may be several lines (a stacked symbol).
+    bool multiLine = false;
 };
 
 extern const KeywordRow KEYWORD_TABLE[];
 extern const std::size_t KEYWORD_COUNT;
+// The rows that fit what they cannot carry (the 21) come first; those that
+// refuse it (row.refuse) follow them.
+inline constexpr std::size_t FITTING_KEYWORD_COUNT = 21;
 
 // How many option arguments the row converts and passes on.
 constexpr int optionsRead(const KeywordRow& row) { return row.minimumArguments - 2; }

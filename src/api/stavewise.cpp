@@ -50,10 +50,6 @@ stavewise_status resolve(const char* keyword, const char* data, std::size_t leng
     return STAVEWISE_OK;
 }
 
-bool rejected(const Record& record, unsigned flags) {
-    return (flags & STAVEWISE_EXACT) != 0 && record.row->exact(record.data, record.options.data());
-}
-
 // The row's GS1 check when the flags ask for it; null otherwise.
 gs1check::CheckFunction gs1Check(const KeywordRow& row, unsigned flags) {
     return (flags & STAVEWISE_GS1) != 0 ? row.gs1 : nullptr;
@@ -64,12 +60,25 @@ stavewise_status gs1Status(const gs1check::Verdict& verdict) {
     return verdict.state == gs1check::Verdict::State::Unavailable ? STAVEWISE_GS1_UNAVAILABLE : STAVEWISE_NOT_GS1;
 }
 
-// STAVEWISE_OK, or the status of the first check in flags that refuses.
-stavewise_status refused(const Record& record, unsigned flags) {
-    if (rejected(record, flags)) return STAVEWISE_REJECTED;
-    if (const gs1check::CheckFunction check = gs1Check(*record.row, flags))
-        return gs1Status(check(record.data, record.options.data()));
+// A row's own refusal (row.refuse), which no flag turns off.
+stavewise_status refusalStatus(const Refusal& refusal) {
+    const stavewise_status status = gs1Status(refusal.verdict);
+    return status == STAVEWISE_NOT_GS1 && !refusal.gs1 ? STAVEWISE_INVALID_DATA : status;
+}
+
+// STAVEWISE_OK, or the status of the first check in flags that refuses, then
+// of the row's own refusal.
+stavewise_status refused(const KeywordRow& row, std::string_view data, const int* options, unsigned flags) {
+    if ((flags & STAVEWISE_EXACT) != 0 && row.exact(data, options)) return STAVEWISE_REJECTED;
+    if (const gs1check::CheckFunction check = gs1Check(row, flags)) {
+        if (const stavewise_status status = gs1Status(check(data, options))) return status;
+    }
+    if (row.refuse != nullptr) return refusalStatus(row.refuse(data, options));
     return STAVEWISE_OK;
+}
+
+stavewise_status refused(const Record& record, unsigned flags) {
+    return refused(*record.row, record.data, record.options.data(), flags);
 }
 
 // out may be null when nothing is to be written.
@@ -117,9 +126,9 @@ struct ManyRecords {
     std::size_t outSize;
     int64_t* outOffsets;
     unsigned char* recordStatus;
-    ExactFunction exact;
+    const KeywordRow& row;
     const int* options;
-    gs1check::CheckFunction gs1;  // null without STAVEWISE_GS1
+    unsigned flags;
 };
 
 // Records are encoded into a block of the library's own and copied out a
@@ -166,11 +175,10 @@ stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
         if (length > 0 && static_cast<std::size_t>(columnEnd - record) < RECORD_READ_AHEAD)
             record = std::copy_n(record, length, padded) - length;
         const std::string_view bytes(record, length);
-        unsigned char status = STAVEWISE_OK;
-        if (EXACT && m.exact(bytes, m.options))
-            status = STAVEWISE_REJECTED;
-        else if (m.gs1 != nullptr)
-            status = static_cast<unsigned char>(gs1Status(m.gs1(bytes, m.options)));
+        // EXACT is flags' STAVEWISE_EXACT, made a constant for the loop.
+        const unsigned char status = EXACT || m.flags != 0 || m.row.refuse != nullptr
+                                         ? static_cast<unsigned char>(refused(m.row, bytes, m.options, m.flags))
+                                         : static_cast<unsigned char>(STAVEWISE_OK);
         if (status == STAVEWISE_OK) appendPrinted<MODE>(m.encoder, bytes, block, other);
         m.outOffsets[i + 1] = static_cast<int64_t>(used + block.size());
         if (m.recordStatus != nullptr) m.recordStatus[i] = status;
@@ -211,7 +219,9 @@ const char* stavewise_status_message(stavewise_status status) {
         case STAVEWISE_NOT_GS1:
             return "the data is not valid GS1";
         case STAVEWISE_GS1_UNAVAILABLE:
-            return "the GS1 check needs libzint, which could not be loaded";
+            return "the GS1 check, or the keyword, needs libzint, which could not be loaded";
+        case STAVEWISE_INVALID_DATA:
+            return "the keyword's symbol cannot carry the data, or an option is out of range";
     }
     return "unknown status";
 }
@@ -285,6 +295,12 @@ stavewise_status stavewise_check_reason(const char* keyword, const char* data, s
             if (refusal != STAVEWISE_OK)
                 reason.append(r.row->keyword).append(EXACT_SEPARATOR).append(verdict.reason);
         }
+        if (refusal == STAVEWISE_OK && r.row->refuse != nullptr) {
+            const Refusal own = r.row->refuse(r.data, r.options.data());
+            refusal = refusalStatus(own);
+            if (refusal != STAVEWISE_OK)
+                reason.append(r.row->keyword).append(EXACT_SEPARATOR).append(own.verdict.reason);
+        }
         const stavewise_status status = deliver(reason, out, out_size, out_len);
         return status == STAVEWISE_OK ? refusal : status;
     });
@@ -308,7 +324,7 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
         if (const stavewise_status status = resolve(keyword, data, columnLength, options, option_count, r))
             return status;
         const ManyRecords many{r.row->prepare(r.options.data()), data, data_offsets, count, out, out_size,
-                               out_offsets, record_status, r.row->exact, r.options.data(), gs1Check(*r.row, flags)};
+                               out_offsets, record_status, *r.row, r.options.data(), flags};
         return forModeAndExact(r.mode, (flags & STAVEWISE_EXACT) != 0, [](auto mode, auto isExact) {
             return encodeRecords<mode, isExact>;
         })(many, *done);

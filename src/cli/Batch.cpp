@@ -52,12 +52,25 @@ std::string_view withoutCarriageReturn(std::string_view line) {
     return line;
 }
 
-// One record. exact is null unless EXACT (--exact or --gs1 was given).
+// A record of a stacked symbol prints as many lines as the symbol has rows,
+// so an empty line follows each one to show where the next begins, and a
+// refused one prints that line alone. Only rows that refuse data print
+// several lines, and they are always judged (EXACT).
+template <OutputMode MODE>
+void appendJudged(bool accepted, bool multiLine, const RecordEncoder& encoder, std::string_view line,
+                  AppendBuffer& out, AppendBuffer& other) {
+    if (accepted) appendRecord<MODE>(encoder, line, out, other);
+    if (multiLine) return out.push_back('\n');
+    if (!accepted) appendRejected<MODE>(out);
+}
+
+// One record. exact is null unless EXACT (--exact or --gs1 was given, or the
+// row refuses data).
 template <OutputMode MODE, bool EXACT>
 void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
     line = withoutCarriageReturn(line);
-    if (EXACT && !exact->accepts(line)) return appendRejected<MODE>(out);
+    if (EXACT) return appendJudged<MODE>(exact->accepts(line), exact->multiLine(), encoder, line, out, other);
     appendRecord<MODE>(encoder, line, out, other);
 }
 
@@ -66,8 +79,11 @@ void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuf
 template <OutputMode MODE, bool EXACT>
 void encodeFolded(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
-    if (EXACT && !exact->accepts(line, encoder.keptHead())) return appendRejected<MODE>(out);
-    appendRecord<MODE>(encoder, std::string_view(line.kept, line.size), out, other);
+    const std::string_view kept(line.kept, line.size);
+    if (EXACT)
+        return appendJudged<MODE>(exact->accepts(line, encoder.keptHead()), exact->multiLine(), encoder, kept, out,
+                                  other);
+    appendRecord<MODE>(encoder, kept, out, other);
 }
 
 // A line that has filled the input buffer: from then on it is folded into
@@ -130,7 +146,7 @@ bool encodeLines(const RecordEncoder& encoder, const char* input, std::size_t fr
 int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, Checks checks,
              std::size_t chunk) {
     std::optional<RecordCheck> check;
-    if (checks.any()) check.emplace(*selection.row, options, checks, err);
+    if (checks.judged(*selection.row)) check.emplace(*selection.row, options, checks, err);
     RecordCheck* const exactCheck = check ? &*check : nullptr;
     // Records are encoded where they were read. A line that the buffer ends in
     // the middle of moves to its front and the next read continues it. A line

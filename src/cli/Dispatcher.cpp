@@ -32,6 +32,15 @@ void printUsage(Output& out) {
 // --help: the usage text, then the command's own flags.
 void printHelp(Output& out) {
     printUsage(out);
+    out.item(HELP_LIBZINT_HEADING);
+    for (std::size_t i = api::FITTING_KEYWORD_COUNT; i < api::KEYWORD_COUNT; ++i) {
+        const KeywordRow& row = api::KEYWORD_TABLE[i];
+        std::string line = std::string(SYNOPSIS_PREFIX).append(row.keyword).append(" <BarcodeData>");
+        const std::string usage = api::optionUsage(row);
+        if (!usage.empty()) line.append(" ").append(usage);
+        out.item(line);
+    }
+    out.item("");
     out.item(HELP_HEADING);
     for (const FlagHelp& row : FLAG_HELP) {
         out.item(synopsis(row.flag));
@@ -220,6 +229,9 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     if (checks.exact && !exactAccepts(row, argv[2], options, err)) return finish(out, err, EXIT_REJECTED);
     if (checks.gs1) {
         if (const int status = gs1Status(row, argv[2], options, err)) return finish(out, err, status);
+    }
+    if (row.refuse != nullptr) {
+        if (const int status = refusalStatus(row, argv[2], options, err)) return finish(out, err, status);
     }
     printEncoded(out, selection->mode, row.encode(argv[2], options, api::printsText(selection->mode)));
     return finish(out, err, EXIT_OK);

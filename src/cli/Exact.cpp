@@ -40,6 +40,13 @@ int gs1Report(Output& err, std::string& line, std::size_t record, const KeywordR
     return verdict.state == gs1check::Verdict::State::Unavailable ? EXIT_NO_GS1_CHECK : EXIT_NOT_GS1;
 }
 
+// A refusal, reported alike; a fault of the symbology's own has its own status.
+int refusalReport(Output& err, std::string& line, std::size_t record, const KeywordRow& row,
+                  const api::Refusal& refusal) {
+    const int status = gs1Report(err, line, record, row, refusal.verdict);
+    return status == EXIT_NOT_GS1 && !refusal.gs1 ? EXIT_INVALID_DATA : status;
+}
+
 // What the check says of a whole folded line, from what it says of the bytes
 // kept: every check reports the first byte its filter drops (after the head)
 // before anything else, and of data longer than the symbol carries, the count
@@ -80,6 +87,11 @@ int gs1Status(const KeywordRow& row, std::string_view data, const int* options, 
     return gs1Report(err, line, 0, row, row.gs1(data, options));
 }
 
+int refusalStatus(const KeywordRow& row, std::string_view data, const int* options, Output& err) {
+    std::string line;
+    return refusalReport(err, line, 0, row, row.refuse(data, options));
+}
+
 RecordCheck::RecordCheck(const KeywordRow& row, const int* options, Checks checks, Output& err)
     : row_(row), options_(options), checks_(checks), err_(err) {
     line_.reserve(REPORT_ROOM);
@@ -96,7 +108,8 @@ bool RecordCheck::accepts(const FoldedLine& line, std::size_t head) {
 }
 
 void RecordCheck::refuse(int status) {
-    // EXIT_REJECTED < EXIT_NOT_GS1 < EXIT_NO_GS1_CHECK: the smallest wins.
+    // EXIT_REJECTED < EXIT_NOT_GS1 < EXIT_NO_GS1_CHECK < EXIT_INVALID_DATA:
+    // the smallest wins.
     if (status_ == EXIT_OK || status < status_) status_ = status;
 }
 
@@ -107,8 +120,15 @@ bool RecordCheck::judge(const exact::Verdict& loss, std::string_view kept) {
         report(err_, line_, record_, row_, *loss);
         return false;
     }
-    if (!checks_.gs1) return true;
-    const int status = gs1Report(err_, line_, record_, row_, row_.gs1(kept, options_));
+    if (checks_.gs1) {
+        const int status = gs1Report(err_, line_, record_, row_, row_.gs1(kept, options_));
+        if (status != EXIT_OK) {
+            refuse(status);
+            return false;
+        }
+    }
+    if (row_.refuse == nullptr) return true;
+    const int status = refusalReport(err_, line_, record_, row_, row_.refuse(kept, options_));
     if (status == EXIT_OK) return true;
     refuse(status);
     return false;

@@ -24,11 +24,19 @@ bool exactAccepts(const KeywordRow& row, std::string_view data, const int* optio
 // EXIT_NOT_GS1, or EXIT_NO_GS1_CHECK when libzint could not be loaded.
 int gs1Status(const KeywordRow& row, std::string_view data, const int* options, Output& err);
 
+// A single run of a row that refuses data (row.refuse): EXIT_OK when its
+// symbol can carry the data; otherwise reports "stavewise: KEYWORD: ..." and
+// returns EXIT_NOT_GS1, EXIT_INVALID_DATA or EXIT_NO_GS1_CHECK.
+int refusalStatus(const KeywordRow& row, std::string_view data, const int* options, Output& err);
+
 // Which checks run: --exact, --gs1 or both (the exact one first).
 struct Checks {
     bool exact = false;
     bool gs1 = false;
     bool any() const { return exact || gs1; }
+    // Whether a record is judged at all: under a check, or by a row that
+    // refuses data.
+    bool judged(const KeywordRow& row) const { return any() || row.refuse != nullptr; }
 };
 
 // Batch mode: counts the records it is shown and reports each rejected one as
@@ -41,8 +49,10 @@ public:
     // keptHead(). The GS1 check sees the bytes kept, which are those encoded.
     bool accepts(const FoldedLine& line, std::size_t head);
     // EXIT_OK, or the status of the strongest refusal: EXIT_REJECTED (--exact)
-    // over EXIT_NOT_GS1 over EXIT_NO_GS1_CHECK.
+    // over EXIT_NOT_GS1 over EXIT_NO_GS1_CHECK over EXIT_INVALID_DATA.
     int status() const { return status_; }
+    // The row's records may print several lines each (row.multiLine).
+    bool multiLine() const { return row_.multiLine; }
 
 private:
     bool judge(const exact::Verdict& loss, std::string_view kept);

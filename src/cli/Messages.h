@@ -87,7 +87,7 @@ inline constexpr std::string_view GS1_NOT_CHECKED = "stavewise: --gs1 checks the
 // ": " + the flag's synopsis on standard error and the usage status.
 inline constexpr std::string_view SIZES_HEADING = "Point sizes at which one module is a whole number of dots at ";
 inline constexpr std::string_view SIZES_NOTE =
-    "The Bars and BWR fonts of a family have the family's sizes; POSTNET's module is its bar pitch.";
+    "The Bars and BWR fonts of a family have the family's sizes; POSTNET's and Intelligent Mail's module is their bar pitch.";
 inline constexpr std::string_view SIZES_COLUMNS = "dots/module  X (mm)  X (mil)";
 inline constexpr std::string_view SIZES_USAGE = "stavewise: --sizes takes one printer resolution in dots per inch, 1 to ";
 
@@ -117,7 +117,7 @@ inline constexpr FlagHelp FLAG_HELP[] = {
     {GS1_FLAG, " KEYWORD DATA [OPTIONS]",
      "Rejects data that is not valid GS1 (UCCEAN, GS1Databar14, ITF14; EAN13, EAN8, UPCA and UPCE with a check "
      "digit given), by the rules of the libzint installed: exit status 4 and a line on standard error. Goes with "
-     "--exact; before --batch, checks every record."},
+     "--exact; before --batch, checks every record. The DataBar Expanded and Limited keywords check always."},
     {LIST_FLAG, "", "Prints the keywords in the order they are matched, each with its options."},
     {SIZES_FLAG, " DPI",
      "Prints, for a printer of DPI dots per inch, the point sizes at which one module of each font is a whole "
@@ -126,6 +126,12 @@ inline constexpr FlagHelp FLAG_HELP[] = {
     {HELP_FLAG, "", "Prints this text; -h is the same."},
 };
 inline constexpr std::string_view HELP_HEADING = "Options:";
+// --help lists the keywords libzint encodes after the usage text, one
+// "stavewise KEYWORD <BarcodeData> [options]" line each from the keyword
+// table, under this heading.
+inline constexpr std::string_view HELP_LIBZINT_HEADING =
+    "Encoded by libzint, which they load when first used; data their symbol cannot carry as given is refused "
+    "(exit status 6, or 4 for data that is not valid GS1) with a line on standard error:";
 inline constexpr std::string_view HELP_INDENT = "    ";
 inline constexpr std::string_view SYNOPSIS_PREFIX = "stavewise ";
 

@@ -21,6 +21,8 @@ inline constexpr auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9
 // 7-bit ASCII: what the full ASCII symbologies (Code 128 Auto, GS1-128, Code 39
 // Full ASCII, Code 93) can encode.
 inline constexpr auto isAscii = [](unsigned char c) { return c <= 127; };
+// Keywords that refuse data rather than fit it keep every byte.
+inline constexpr auto isAnyByte = [](unsigned char) { return true; };
 
 inline constexpr std::size_t NO_LIMIT = std::string_view::npos;
 

@@ -62,7 +62,8 @@ TEST_P(BatchPerKeyword, EqualsOneRunPerRecordInEveryMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchPerKeyword, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
+// The keywords that refuse data are judged by their own tests (LinearE2ETest.cpp).
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchPerKeyword, ::testing::Range<std::size_t>(0, api::FITTING_KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
                              return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });
@@ -257,7 +258,9 @@ TEST(Cli, VersionAndList) {
                             "I2of5" + checkDigit + "Industrial2of5" + checkDigit + "ModifiedPlessy" + checkDigit +
                             "UPCA" + extended + "UPCE" + extended + "EAN13" + extended + "EAN8" + extended +
                             "POSTNET\nGS1Databar14\nITF14 <CheckDigit: 0 for Off or 1 for On> <ITF: 0 for TopBottom or 1 "
-                            "for Rectangle>\nUCCEAN <Strict GS1 Compliance: 0 for Off or 1 for On>\n");
+                            "for Rectangle>\nUCCEAN <Strict GS1 Compliance: 0 for Off or 1 for On>\n"
+                            "IntelligentMail\nGS1DatabarExpandedStacked <Segments Per Row: 2 to 22, even; 0 for 4>\n"
+                            "GS1DatabarExpanded\nGS1DatabarLimited\n");
     EXPECT_EQ(list.status, 0);
 }
 

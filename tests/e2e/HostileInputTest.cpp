@@ -13,7 +13,8 @@
 namespace stavewise::test {
 namespace {
 
-using api::KEYWORD_COUNT;
+// The keywords that refuse data meet the same inputs in LinearE2ETest.cpp.
+constexpr std::size_t KEYWORD_COUNT = api::FITTING_KEYWORD_COUNT;
 using api::KEYWORD_TABLE;
 using api::KeywordRow;
 

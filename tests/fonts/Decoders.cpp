@@ -27,6 +27,7 @@ ZXing::BarcodeFormat zxingFormat(Symbology symbology) {
         case Symbology::UPCA: return ZXing::BarcodeFormat::UPCA;
         case Symbology::UPCE: return ZXing::BarcodeFormat::UPCE;
         case Symbology::DataBar: return ZXing::BarcodeFormat::DataBar;
+        case Symbology::DataBarExpanded: return ZXing::BarcodeFormat::DataBarExpanded;
     }
     return ZXing::BarcodeFormat::None;
 }
@@ -44,6 +45,7 @@ zbar_symbol_type_t zbarType(Symbology symbology) {
         case Symbology::UPCA: return ZBAR_UPCA;
         case Symbology::UPCE: return ZBAR_UPCE;
         case Symbology::DataBar: return ZBAR_DATABAR;
+        case Symbology::DataBarExpanded: return ZBAR_DATABAR_EXP;
     }
     return ZBAR_NONE;
 }
@@ -63,6 +65,18 @@ std::vector<std::string> readWithZXing(const GreyImage& image, Symbology symbolo
     std::vector<std::string> texts;
     for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
         if (result.isValid()) texts.push_back(result.text());
+    return texts;
+}
+
+std::vector<std::string> readWithZXingIdentified(const GreyImage& image, Symbology symbology) {
+    ZXing::DecodeHints hints;
+    hints.setFormats(zxingFormat(symbology));
+    hints.setTryHarder(true);
+    hints.setTryRotate(false);
+    const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
+    std::vector<std::string> texts;
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
+        if (result.isValid()) texts.push_back(result.symbologyIdentifier() + result.text());
     return texts;
 }
 

@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, Symbology> symbologies = {
         {"Code128", Symbology::Code128}, {"Code39", Symbology::Code39},         {"Code93", Symbology::Code93},
         {"Codabar", Symbology::Codabar}, {"Interleaved", Symbology::Interleaved}, {"EAN13", Symbology::EAN13},
-        {"UPCA", Symbology::UPCA},       {"DataBar", Symbology::DataBar}};
+        {"UPCA", Symbology::UPCA},       {"DataBar", Symbology::DataBar},
+        {"DataBarExpanded", Symbology::DataBarExpanded}};
     struct Group {
         std::string name;
         std::optional<Symbology> symbology;

@@ -9,7 +9,7 @@
 # prints.
 # Usage: packages.sh [SCRATCH_DIR]   (default: build/packages; emptied first)
 # Needs debian/control's Build-Depends (cmake, debhelper, ninja-build, dh-python,
-# python3-dev, pybind11-dev, libreoffice-dev, libreoffice-dev-common) with
+# python3-dev, pybind11-dev, libreoffice-dev, libreoffice-dev-common, libzint-dev) with
 # build-essential and dpkg-dev, and lintian and pkgconf (docs/packaging.md).
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)

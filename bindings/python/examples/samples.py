@@ -6,7 +6,8 @@ ZXing-C++ read, at a size a 300 dpi printer draws well."""
 # Three step aside from a 300 dpi printer's pixel rounding: at 15 pt it takes
 # UPC-A and UPC-E past ZXing-C++ 1.4's tolerance in one layout or the other,
 # and at 12 pt Codabar past its wide-to-narrow limit (docs/testing.md).
-POINT_SIZES = {"EAN13": 15, "EAN8": 15, "UPCA": 14, "UPCE": 14, "GS1Databar14": 14, "Codabar": 10}
+POINT_SIZES = {"EAN13": 15, "EAN8": 15, "UPCA": 14, "UPCE": 14, "GS1Databar14": 14, "Codabar": 10,
+               "GS1DatabarExpanded": 10}
 
 LABELS = [
     ("EAN13", "400638133393", [1]),
@@ -25,6 +26,7 @@ LABELS = [
     ("I2of5", "1234567890", [0]),
     ("ITF14", "1540014128876", [1, 0]),
     ("GS1Databar14", "0950110153000", []),
+    ("GS1DatabarExpanded", "(01)09501101530003(3103)000123", []),
 ]
 
 # An A4 sheet of 3 x 7 labels of 70 x 42.4 mm, a common label stock.

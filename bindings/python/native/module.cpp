@@ -181,7 +181,8 @@ PyObject* decoded(const char* bytes, std::size_t size) {
 unsigned checkFlags(bool exact, bool gs1) { return (exact ? STAVEWISE_EXACT : 0u) | (gs1 ? STAVEWISE_GS1 : 0u); }
 
 bool refusal(stavewise_status status) {
-    return status == STAVEWISE_REJECTED || status == STAVEWISE_NOT_GS1 || status == STAVEWISE_GS1_UNAVAILABLE;
+    return status == STAVEWISE_REJECTED || status == STAVEWISE_NOT_GS1 || status == STAVEWISE_GS1_UNAVAILABLE ||
+           status == STAVEWISE_INVALID_DATA;
 }
 
 // The output, or None when a check asked for refuses the data.

@@ -28,6 +28,7 @@ set(STAVEWISE_PYTHON_TESTS
   api test_api.py 1 300
   corpus test_corpus.py 1 300
   gs1 test_gs1.py 1 300
+  refused test_refused.py 1 300
   threads test_threads.py 8 300
   examples test_examples.py 1 300
   dask test_dask.py 3 300

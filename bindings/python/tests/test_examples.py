@@ -34,6 +34,7 @@ DECODED = {
     "I2of5": ("I2/5:1234567890", "1234567890"),
     "ITF14": ("I2/5:15400141288763", "15400141288763"),
     "GS1Databar14": ("DataBar:0109501101530003", "09501101530003"),
+    "GS1DatabarExpanded": ("DataBar-Exp:01095011015300033103000123", "(01)09501101530003(3103)000123"),
 }
 
 
@@ -68,7 +69,10 @@ def test_every_label_scans(make, tmp_path):
 
 def test_every_keyword_a_decoder_reads_is_on_the_sheet():
     stavewise = pytest.importorskip("stavewise")
-    unread = {"ModifiedPlessy", "POSTNET", "Industrial2of5", "EXT2", "EXT5"}
+    # Debian 12's zbar and ZXing-C++ read none of these; the symbols libzint
+    # encodes but DataBar Expanded are checked against libzint instead.
+    unread = {"ModifiedPlessy", "POSTNET", "Industrial2of5", "EXT2", "EXT5",
+              "IntelligentMail", "GS1DatabarExpandedStacked", "GS1DatabarLimited"}
     assert {keyword for keyword, _, _ in samples.LABELS} == set(stavewise.keywords()) - unread
 
 

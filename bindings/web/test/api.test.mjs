@@ -16,11 +16,11 @@ function native(keyword, data, ...options) {
   return execFileSync(command, [keyword, data, ...options.map(String)], { maxBuffer: 1 << 26 }).toString('utf8').slice(0, -1);
 }
 
-test('keywords() lists the 21 with their options, and each font is shipped and has its class', () => {
+test('keywords() lists the 25 with their options, and each font is shipped and has its class', () => {
   const css = readFileSync(join(packageDir, 'stavewise.css'), 'utf8');
   const list = keywords();
-  assert.equal(list.length, 21);
-  assert.equal(new Set(list.map((k) => k.keyword)).size, 21);
+  assert.equal(list.length, 25);
+  assert.equal(new Set(list.map((k) => k.keyword)).size, 25);
   const listed = execFileSync(command, ['--list']).toString();
   for (const info of list) {
     assert.ok(listed.includes(info.keyword), `${info.keyword} is in stavewise --list`);

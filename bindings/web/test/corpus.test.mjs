@@ -16,14 +16,24 @@ assert.ok(corpus && expectedFile, 'STAVEWISE_CORPUS and STAVEWISE_CORPUS_EXPECTE
 
 const utf8 = new TextEncoder();
 const hex = (text) => Buffer.from(utf8.encode(text)).toString('hex');
-const records = readFileSync(corpus, 'ascii')
+const all = readFileSync(corpus, 'ascii')
   .split('\n')
   .filter((line) => line && !line.startsWith('#'))
   .map((line) => {
     const [keyword, data = '', ...options] = line.split('\t');
     return { keyword, data: Uint8Array.from(Buffer.from(data, 'hex')), options };
   });
-const expected = readFileSync(expectedFile, 'utf8').split('\n').filter(Boolean);
+const allExpected = readFileSync(expectedFile, 'utf8').split('\n').filter(Boolean);
+// The module is built without libzint, so the keywords libzint encodes refuse
+// every record (docs/web.md); their records are skipped here, and the command
+// and the native bindings cover them.
+const LIBZINT_KEYWORDS = ['IntelligentMail', 'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited'];
+const kept = all.map((r) => !LIBZINT_KEYWORDS.includes(r.keyword.replace(/_(HRT|ALL)$/, '')));
+const records = all.filter((_, i) => kept[i]);
+const expected = allExpected.filter((_, i) => kept[i]);
+test('the records of the keywords libzint encodes are skipped: this module has no libzint', (t) => {
+  t.skip(`${all.length - records.length} records of ${LIBZINT_KEYWORDS.join(', ')}`);
+});
 
 // Data as a string where its bytes are the UTF-8 of one, as callers mostly pass it.
 const strict = new TextDecoder('utf-8', { fatal: true });

@@ -52,7 +52,10 @@ test(`${CALLS} random calls neither trap nor grow memory`, (t) => {
   const expectedError = (error) =>
     error instanceof ExactError ||
     ((error instanceof TypeError || error instanceof RangeError) && /^stavewise: /.test(error.message)) ||
-    (error.constructor === Error && /unknown keyword/.test(error.message));
+    (error.constructor === Error && /unknown keyword/.test(error.message)) ||
+    // The keywords libzint encodes refuse data their symbol cannot carry, and
+    // this module, built without libzint, refuses all the rest for them.
+    (error.constructor === Error && /not valid GS1|cannot carry the data|needs libzint/.test(error.message));
 
   let baseline = 0;
   const counts = { ok: 0, exact: 0, type: 0, keyword: 0 };

@@ -298,8 +298,8 @@ TEST(CInterface, OptionTextIsReadAsTheCommandReadsIt) {
 }
 
 TEST(CInterface, TheKeywordTableIsTheCommandsWithItsFonts) {
-    ASSERT_EQ(stavewise_keyword_count(), 21u);
-    EXPECT_EQ(stavewise_keyword_at(21), nullptr);
+    ASSERT_EQ(stavewise_keyword_count(), 25u);
+    EXPECT_EQ(stavewise_keyword_at(25), nullptr);
     const test::ProcessResult list = runStavewise({"--list"});
     std::string listed;
     for (std::size_t i = 0; i < stavewise_keyword_count(); ++i) {
@@ -321,6 +321,10 @@ TEST(CInterface, TheKeywordTableIsTheCommandsWithItsFonts) {
         EXPECT_EQ(std::string(info->font_family).rfind("Stavewise ", 0), 0u);
         EXPECT_GT(info->font_units_per_em, info->font_module_units);
         EXPECT_GT(info->font_module_units, 0u);
+        // The 21 fit data; the four libzint encodes refuse it, and only the
+        // stacked one prints several lines.
+        EXPECT_EQ(info->refuses_data, i >= 21 ? 1 : 0);
+        EXPECT_EQ(info->multi_line, std::string(info->keyword) == "GS1DatabarExpandedStacked" ? 1 : 0);
     }
     std::string keywordsListed;
     for (std::size_t at = 0; at < list.out.size();) {

@@ -128,7 +128,8 @@ TEST_P(BatchAllocations, OfTheManyRecordsCallDoNotGrowWithTheRecordCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchAllocations, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
+// The keywords libzint encodes are left out: libzint makes a symbol per record.
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, BatchAllocations, ::testing::Range<std::size_t>(0, api::FITTING_KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
                              return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });

@@ -91,7 +91,8 @@ TEST_P(ReadChunks, LinesLongerThanTheBufferPrintWhatTheyPrintHeldWhole) {
     close(fd);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, ReadChunks, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
+// The keywords that refuse data are judged by their own tests (LinearE2ETest.cpp).
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, ReadChunks, ::testing::Range<std::size_t>(0, api::FITTING_KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
                              return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });

@@ -65,14 +65,24 @@ TEST(KeywordTable, KeywordsAreDistinctAndOptionCountsFit) {
 }
 
 // The usage text is fixed bytes in its own order, so it cannot be generated
-// from the table; it must still name every keyword with the options it reads.
+// from the table; it must still name every keyword that fits data with the
+// options it reads. Those libzint encodes are in --help's own list, made from
+// the table, and not in the usage text, whose bytes scripts compare.
 TEST(KeywordTable, UsageTextShowsEveryRowWithItsOptions) {
-    EXPECT_EQ(KEYWORD_COUNT, 21u);
+    EXPECT_EQ(KEYWORD_COUNT, 25u);
+    cli::Output help;
+    const char* argv[] = {"stavewise", "--help"};
+    cli::Output err;
+    ASSERT_EQ(cli::run(2, argv, help, err), EXIT_OK);
     for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
         const KeywordRow& row = KEYWORD_TABLE[i];
         std::string line = "\nstavewise " + std::string(row.keyword) + " <BarcodeData>";
         if (!optionUsage(row).empty()) line += " " + optionUsage(row);
-        EXPECT_NE(USAGE_GENERAL.find(line), std::string_view::npos) << row.keyword;
+        const bool inUsage = USAGE_GENERAL.find(line) != std::string_view::npos;
+        EXPECT_EQ(inUsage, i < FITTING_KEYWORD_COUNT) << row.keyword;
+        if (i >= FITTING_KEYWORD_COUNT) {
+            EXPECT_NE(help.captured().find(line + "\n"), std::string::npos) << row.keyword;
+        }
     }
 }
 

@@ -25,6 +25,7 @@ if TYPE_CHECKING:  # pragma: no cover
 __all__ = [
     "DataLossError",
     "GS1Error",
+    "InvalidDataError",
     "Keyword",
     "Option",
     "encode",
@@ -78,8 +79,20 @@ class GS1Error(_RefusedError):
     """
 
 
+class InvalidDataError(_RefusedError):
+    """The keyword's symbol cannot carry the data at all, or an option is out
+    of range: the keywords libzint encodes (IntelligentMail and the DataBar
+    Expanded and Limited ones) refuse such data always, as the command does
+    (status 6). ``reason`` is the line the command prints, without
+    "stavewise: ", e.g. "IntelligentMail: tracking code: 19 digits given, 20
+    needed"; ``position`` and ``label`` as for DataLossError. Their data that
+    is not valid GS1 raises GS1Error, and where libzint cannot be loaded they
+    raise RuntimeError.
+    """
+
+
 # The C interface's statuses for a refusal (stavewise.h).
-_REJECTED, _NOT_GS1, _GS1_UNAVAILABLE = 3, 6, 7
+_REJECTED, _NOT_GS1, _GS1_UNAVAILABLE, _INVALID_DATA = 3, 6, 7, 8
 
 
 def _refused(keyword: str, data: Any, options: Tuple[Any, ...], exact: bool, gs1: bool,
@@ -89,6 +102,8 @@ def _refused(keyword: str, data: Any, options: Tuple[Any, ...], exact: bool, gs1
         return RuntimeError(reason)
     if status == _NOT_GS1:
         return GS1Error(reason, position, label)
+    if status == _INVALID_DATA:
+        return InvalidDataError(reason, position, label)
     return DataLossError(reason, position, label)
 
 

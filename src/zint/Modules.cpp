@@ -1,0 +1,92 @@
+#include "zint/Modules.h"
+
+#include "zint/Zint.h"
+
+#if defined(STAVEWISE_NO_LIBZINT)
+
+namespace stavewise::zint {
+
+const Encoding& encodeModules(int, int, int, std::string_view) {
+    static const Encoding unavailable = [] {
+        Encoding encoding;
+        library(&encoding.reason);
+        encoding.state = Encoding::State::Unavailable;
+        return encoding;
+    }();
+    return unavailable;
+}
+
+}  // namespace stavewise::zint
+
+#else
+
+#include <zint.h>
+
+namespace stavewise::zint {
+
+namespace {
+
+struct Kept {
+    int symbology = -1;
+    int inputMode = 0;
+    int option2 = 0;
+    std::string data;
+    Encoding encoding;
+};
+
+void encodeInto(Encoding& encoding, int symbology, int inputMode, int option2, std::string_view data);
+
+}  // namespace
+
+const Encoding& encodeModules(int symbology, int inputMode, int option2, std::string_view data) {
+    thread_local Kept kept;
+    if (kept.symbology == symbology && kept.inputMode == inputMode && kept.option2 == option2 && kept.data == data)
+        return kept.encoding;
+    kept.symbology = -1;  // until the encoding below is whole
+    encodeInto(kept.encoding, symbology, inputMode, option2, data);
+    kept.data.assign(data);
+    kept.symbology = symbology;
+    kept.inputMode = inputMode;
+    kept.option2 = option2;
+    return kept.encoding;
+}
+
+namespace {
+
+void encodeInto(Encoding& encoding, int symbology, int inputMode, int option2, std::string_view data) {
+    encoding.state = Encoding::State::Encoded;
+    encoding.reason.clear();
+    encoding.modules.width = 0;
+    const Library* lib = library(&encoding.reason);
+    if (lib == nullptr) {
+        encoding.state = Encoding::State::Unavailable;
+        encoding.modules.rows.clear();
+        return;
+    }
+    encoding.reason.clear();
+    Symbol symbol(*lib, symbology, inputMode);
+    if (symbol.raw() != nullptr) symbol.raw()->option_2 = option2;
+    if (symbol.encode(data) != 0) {
+        encoding.state = Encoding::State::Refused;
+        encoding.reason = std::string(symbol.errorText());
+        encoding.modules.rows.clear();
+        return;
+    }
+    const zint_symbol& s = *symbol.raw();
+    encoding.modules.width = s.width;
+    // The rows keep their capacity from one record to the next.
+    encoding.modules.rows.resize(static_cast<std::size_t>(s.rows));
+    for (int r = 0; r < s.rows; ++r) {
+        std::string& row = encoding.modules.rows[static_cast<std::size_t>(r)];
+        row.resize(static_cast<std::size_t>(s.width));
+        // libzint packs eight modules to a byte, the first in the lowest bit.
+        for (int c = 0; c < s.width; ++c)
+            row[static_cast<std::size_t>(c)] = static_cast<char>((s.encoded_data[r][c >> 3] >> (c & 7)) & 1);
+    }
+}
+
+}  // namespace
+
+}  // namespace stavewise::zint
+
+#endif
