@@ -193,7 +193,7 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
     classRow<EAN8, 0>("EAN8", ONE(EXTENDED_STYLE), EAN, eanupc::lossEan8, gs1check::checkEan8),
     classRow<POSTNET>("POSTNET", NONE, POSTNET_FONT, discrete::lossPostnet),
     row("GS1Databar14", 2, NONE, DATABAR, encodeDataBar, gs1::lossDataBar14, prepareDataBar,
-        gs1check::checkDataBar14, /*gs1Checked=*/true),
+        gs1check::checkDataBar14),
     classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved,
                            gs1check::checkItf14),
     classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean, gs1check::checkUccean),

@@ -2,14 +2,20 @@
 
 #include "zint/Zint.h"
 
-#if defined(STAVEWISE_NO_LIBZINT)
+#if defined(STAVEWISE_NO_LIBZINT) || defined(STAVEWISE_ZINT_LINKED)
 
+// Without libzint, or with only the part of its backend that holds GS1's
+// rules (the WebAssembly GS1 module), no symbol can be encoded.
 namespace stavewise::zint {
 
 const Encoding& encodeModules(int, int, int, std::string_view) {
     static const Encoding unavailable = [] {
         Encoding encoding;
+#if defined(STAVEWISE_ZINT_LINKED)
+        encoding.reason = "this build carries libzint's GS1 rules only, not its encoders";
+#else
         library(&encoding.reason);
+#endif
         encoding.state = Encoding::State::Unavailable;
         return encoding;
     }();

@@ -155,11 +155,14 @@ TEST(Gs1, CInterface) {
     }
 }
 
-// The keyword table says which keywords the flag checks: those of the table.
+// The keyword table says which keywords the flag checks: those of the table,
+// besides the keywords that refuse data and so check always, which their own
+// table of refusals covers.
 TEST(Gs1, KeywordTableNamesTheCheckedKeywords) {
     std::set<std::string> checked;
     for (std::size_t i = 0; i < stavewise_keyword_count(); ++i)
-        if (stavewise_keyword_at(i)->gs1_checked != 0) checked.insert(stavewise_keyword_at(i)->keyword);
+        if (stavewise_keyword_at(i)->gs1_checked != 0 && stavewise_keyword_at(i)->refuses_data == 0)
+            checked.insert(stavewise_keyword_at(i)->keyword);
     std::set<std::string> tabled;
     for (const Gs1Case& c : cases()) tabled.insert(c.keyword);
     EXPECT_EQ(checked, tabled);

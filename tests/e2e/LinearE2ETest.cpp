@@ -227,7 +227,10 @@ TEST_F(LibzintTest, LibzintKeywords_HostileInputIsRefusedInOneLine) {
         const std::string keyword(api::KEYWORD_TABLE[i].keyword);
         for (const std::string& data : inputs) {
             SCOPED_TRACE(keyword + " " + hex(data.substr(0, 16)));
-            const ProcessResult r = runStavewise({keyword + "_ALL", data, "4"});
+            // Every option the keyword reads, and no more, which would bring a hint.
+            std::vector<std::string> args{keyword + "_ALL", data};
+            args.resize(2 + static_cast<std::size_t>(api::KEYWORD_TABLE[i].info.option_count), "4");
+            const ProcessResult r = runStavewise(args);
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err.rfind("stavewise: " + keyword + ": ", 0), 0u) << r.err;
             EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line";

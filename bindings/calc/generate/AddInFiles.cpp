@@ -255,6 +255,8 @@ constexpr const char* EXAMPLES[][2] = {
     {"GS1Databar14", "0001234567890"}, {"Code39", "CODE-39"},        {"Code93", "CODE93"},
     {"I2of5", "12345678"},          {"Industrial2of5", "12345"},     {"ModifiedPlessy", "1234"},
     {"Codabar", "A40156B"},         {"POSTNET", "12345"},
+    {"IntelligentMail", "01234567094987654321-01234567891"},
+    {"GS1DatabarExpanded", "(01)98898765432106(3103)001750(15)270131"},
 };
 
 const char* const CHANGED_STYLE = "Data changed";

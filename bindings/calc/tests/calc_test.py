@@ -559,7 +559,9 @@ def check_examples(f, office_, sheet, keywords, stavewise):
     with the Keywords sheet's defaults, in the family's cell style, with no
     change to its data."""
     access = office_.create("com.sun.star.sheet.FunctionAccess")
-    defaults = {keywords.getCellByPosition(0, r).getString(): r for r in range(1, 22)}
+    defaults = {}
+    while keywords.getCellByPosition(0, len(defaults) + 1).getString():
+        defaults[keywords.getCellByPosition(0, len(defaults) + 1).getString()] = len(defaults) + 1
     fonts = set()
     for row in range(1, template_rows(sheet) + 1):
         keyword, data = (sheet.getCellByPosition(c, row).getString() for c in (KEYWORD, DATA))
@@ -669,6 +671,8 @@ STACKED = {
     "Stavewise Modified Plessey": ("ModifiedPlessy", "1234"), "Stavewise UPC-A": ("UPCA", "036000291452"),
     "Stavewise EAN": ("EAN13", "4006381333931"), "Stavewise POSTNET": ("POSTNET", "12345"),
     "Stavewise DataBar": ("GS1Databar14", "0001234567890"), "Stavewise ITF-14": ("ITF14", "1234567890123"),
+    "Stavewise Intelligent Mail": ("IntelligentMail", "01234567094987654321-01234567891"),
+    "Stavewise DataBar Expanded": ("GS1DatabarExpanded", "(01)98898765432106(3103)001750(15)270131"),
 }
 
 

@@ -41,7 +41,8 @@ test('keywords() lists the 25 with their options, and each font is shipped and h
   }
   assert.deepEqual(Object.keys(list.find((k) => k.keyword === 'ITF14').options[1]), ['name', 'help', 'default']);
   assert.deepEqual(list.filter((k) => k.fontDrawsText).map((k) => k.keyword), ['EXT2', 'EXT5', 'UPCA', 'UPCE', 'EAN13', 'EAN8']);
-  assert.deepEqual(list.filter((k) => k.gs1Checked).map((k) => k.keyword), ['UPCA', 'UPCE', 'EAN13', 'EAN8', 'GS1Databar14', 'ITF14', 'UCCEAN']);
+  assert.deepEqual(list.filter((k) => k.gs1Checked).map((k) => k.keyword), ['UPCA', 'UPCE', 'EAN13', 'EAN8', 'GS1Databar14', 'ITF14', 'UCCEAN',
+    'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited']);
 });
 
 test('the module imports nothing and exports the C interface, malloc and free', async () => {
