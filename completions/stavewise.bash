@@ -11,7 +11,9 @@ _stavewise_keywords() {
     local base
     for base in Codabar Code39 Code39ASCII Code93 Code128A Code128B Code128C \
         Code128Auto EXT2 EXT5 I2of5 Industrial2of5 ModifiedPlessy UPCA UPCE \
-        EAN13 EAN8 POSTNET GS1Databar14 ITF14 UCCEAN; do
+        EAN13 EAN8 POSTNET GS1Databar14 ITF14 UCCEAN \
+        QRCode MicroQR DataMatrix GS1DataMatrix GS1DigitalLinkQR \
+        GS1DigitalLinkDataMatrix Aztec PDF417; do
         printf '%s\n' "$base" "${base}_HRT" "${base}_ALL"
     done
 }

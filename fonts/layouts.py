@@ -109,6 +109,9 @@ class FontLayout:
     modules_per_em: Fraction = Fraction(MODULES_PER_EM)
     notdef_size: Tuple[Fraction, Fraction, Fraction] = (8, LINEAR_HEIGHT, 1)
     uses_ocrb: bool = False
+    # Ascender and descender of the line, in modules, where lines of glyphs
+    # stack into one symbol; None for the line that holds every glyph.
+    line_metrics: Optional[Tuple[Fraction, Fraction]] = None
 
     @property
     def units_per_em(self):
@@ -526,10 +529,11 @@ def ink_spread_variant(layout, percent):
 
 
 def base_layouts():
-    """The fifteen base fonts, in the order of the README's table."""
+    """The sixteen base fonts, in the order of the README's table."""
+    import matrix  # it builds on this module's classes
     return [code128(), code39(), code93(), codabar(), plessey(), postnet(), i2of5(), itf14(),
             industrial(), ean(RETAIL), upca(RETAIL), ean(BARS_ONLY), upca(BARS_ONLY), addon(),
-            databar()]
+            databar(), matrix.matrix()]
 
 
 def all_layouts():

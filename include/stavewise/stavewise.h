@@ -45,7 +45,7 @@ extern "C" {
 /* Every call returns one of these. */
 typedef enum stavewise_status {
     STAVEWISE_OK = 0,
-    /* The keyword, with or without its suffix, is not one of the 21. */
+    /* The keyword, with or without its suffix, is not one of stavewise_keyword_count(). */
     STAVEWISE_UNKNOWN_KEYWORD = 1,
     /* An output buffer is smaller than the size stored for it. */
     STAVEWISE_BUFFER_TOO_SMALL = 2,
@@ -61,7 +61,15 @@ typedef enum stavewise_status {
     STAVEWISE_NOT_GS1 = 6,
     /* Under STAVEWISE_GS1: libzint, which holds GS1's rules, could not be
      * loaded; stavewise_check_reason() says why. */
-    STAVEWISE_GS1_UNAVAILABLE = 7
+    STAVEWISE_GS1_UNAVAILABLE = 7,
+    /* A two-dimensional keyword (QRCode ... PDF417): no symbol can be made of
+     * the data (too long for the largest symbol, not valid GS1, a malformed
+     * Digital Link URI, an option out of range); stavewise_check_reason()
+     * says why, whatever the flags. */
+    STAVEWISE_INVALID_DATA = 8,
+    /* A two-dimensional keyword: libzint, which makes those symbols, could
+     * not be loaded; stavewise_check_reason() says why. */
+    STAVEWISE_ZINT_UNAVAILABLE = 9
 } stavewise_status;
 
 /* A static English sentence for the status; never null. */
@@ -172,7 +180,7 @@ typedef struct stavewise_keyword_info {
                                         flag changes nothing for it */
 } stavewise_keyword_info;
 
-/* The number of keywords: 21. */
+/* The number of keywords: the 21 linear ones and the two-dimensional ones. */
 STAVEWISE_API size_t stavewise_keyword_count(void);
 
 /* The keyword at index, in the order `stavewise --list` prints them; null past

@@ -30,6 +30,15 @@
 #include "twoof5/ITF14.h"
 #include "twoof5/Industrial2of5.h"
 #include "twoof5/TwoOfFiveExact.h"
+#include "matrix/Aztec.h"
+#include "matrix/DataMatrix.h"
+#include "matrix/GS1DataMatrix.h"
+#include "matrix/GS1DigitalLinkDataMatrix.h"
+#include "matrix/GS1DigitalLinkQR.h"
+#include "matrix/MatrixExact.h"
+#include "matrix/MicroQR.h"
+#include "matrix/PDF417.h"
+#include "matrix/QRCode.h"
 
 namespace stavewise::api {
 
@@ -66,12 +75,17 @@ constexpr FontInfo EAN = gridFont("Stavewise EAN", "StavewiseEAN.ttf", true);
 constexpr FontInfo UPCA_FONT = gridFont("Stavewise UPC-A", "StavewiseUPCA.ttf", true);
 constexpr FontInfo ADDON = gridFont("Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", true);
 constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72, false};
+#if !defined(STAVEWISE_NO_LIBZINT)
+// The two-dimensional symbols' glyphs draw 2 x 4 modules of 1/8 em each, so
+// that 8 to 12 pt gives a module of 0.35 to 0.53 mm.
+constexpr FontInfo MATRIX{"Stavewise Matrix", "StavewiseMatrix.ttf", 1024, 128, false};
+#endif
 
 // Every option defaults to 0, what an option argument without digits reads as.
 constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
                          const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare,
                          gs1check::CheckFunction gs1 = nullptr) {
-    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1};
+    KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1, nullptr};
     r.info.keyword = keyword;
     r.info.option_count = minimumArguments - 2;
     for (int i = 0; i < r.info.option_count; ++i) {
@@ -94,6 +108,33 @@ constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*
     return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
                prepareRow<Encoder, I...>, gs1);
 }
+
+#if !defined(STAVEWISE_NO_LIBZINT)
+constexpr OptionLabel QR_ECC{"ECC Level", "0 for M, 1 for L, 2 for M, 3 for Q or 4 for H"};
+constexpr OptionLabel QR_VERSION{"Version", "0 for automatic or 1 to 40"};
+constexpr OptionLabel MICROQR_ECC{"ECC Level", "0 for automatic, 1 for L, 2 for M or 3 for Q"};
+constexpr OptionLabel MICROQR_VERSION{"Version", "0 for automatic or 1 to 4 for M1 to M4"};
+constexpr OptionLabel DM_SHAPE{"Shape", "0 for Square or 1 for Rectangular"};
+constexpr OptionLabel DM_SIZE{"Size", "0 for automatic or 1 to 30"};
+constexpr OptionLabel AZTEC_ECC{"Error Correction", "0 for automatic or 1 to 4 for 10, 23, 36 or 50 %"};
+constexpr OptionLabel AZTEC_SIZE{"Size", "0 for automatic or 1 to 36"};
+constexpr OptionLabel PDF417_ECC{"ECC Level", "0 for automatic or 1 to 9 for levels 0 to 8"};
+constexpr OptionLabel PDF417_COLUMNS{"Columns", "0 for automatic or 1 to 30"};
+
+// A two-dimensional row: both options read, the symbol refused for data it
+// cannot carry (and, for the GS1 ones, under --gs1 by the same check).
+template <class Encoder>
+gs1check::Verdict refuseRow(std::string_view data, const int* options) {
+    return Encoder(std::string(), options[0], options[1]).check(data);
+}
+template <class Encoder>
+constexpr KeywordRow matrixRow(const char* keyword, const OptionLabel& first, const OptionLabel& second, bool gs1) {
+    KeywordRow r = classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, matrix::lossNone,
+                                           gs1 ? refuseRow<Encoder> : nullptr);
+    r.refuse = refuseRow<Encoder>;
+    return r;
+}
+#endif
 
 // The linkage flag marks a composite symbol, which stavewise never makes.
 Encoded encodeDataBar(std::string data, const int*, bool withText) {
@@ -130,9 +171,31 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
     classRow<ITF14, 0, 1>("ITF14", {&CHECK_DIGIT, &ITF_BEARER}, ITF14_FONT, twoof5::lossInterleaved,
                            gs1check::checkItf14),
     classRow<UCCEAN, 0>("UCCEAN", ONE(STRICT_GS1), CODE128, gs1::lossUccean, gs1check::checkUccean),
+#if !defined(STAVEWISE_NO_LIBZINT)
+    // The two-dimensional symbols, made by libzint; a build without it (the
+    // WebAssembly module of the linear keywords) has none of them.
+    matrixRow<QRCode>("QRCode", QR_ECC, QR_VERSION, false),
+    matrixRow<MicroQR>("MicroQR", MICROQR_ECC, MICROQR_VERSION, false),
+    matrixRow<DataMatrix>("DataMatrix", DM_SHAPE, DM_SIZE, false),
+    matrixRow<GS1DataMatrix>("GS1DataMatrix", DM_SHAPE, DM_SIZE, true),
+    matrixRow<GS1DigitalLinkQR>("GS1DigitalLinkQR", QR_ECC, QR_VERSION, true),
+    matrixRow<GS1DigitalLinkDataMatrix>("GS1DigitalLinkDataMatrix", DM_SHAPE, DM_SIZE, true),
+    matrixRow<Aztec>("Aztec", AZTEC_ECC, AZTEC_SIZE, false),
+    matrixRow<PDF417>("PDF417", PDF417_ECC, PDF417_COLUMNS, false),
+#endif
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
+
+namespace {
+constexpr std::size_t linearCount() {
+    std::size_t n = 0;
+    while (n < sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]) && KEYWORD_TABLE[n].refuse == nullptr) ++n;
+    return n;
+}
+}  // namespace
+
+const std::size_t LINEAR_KEYWORD_COUNT = linearCount();
 
 std::string optionUsage(const KeywordRow& row) {
     std::string usage;

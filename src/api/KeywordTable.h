@@ -1,4 +1,4 @@
-// KeywordTable.h: the 21 keywords, in the order they are compared, with the
+// KeywordTable.h: the keywords (the 21 linear ones, then the two-dimensional), in the order they are compared, with the
 // options each encoder reads and the font that draws it. The one source of
 // that mapping: the C interface hands these rows out, and the command, the
 // bindings, the font sheet and the tests all read them from here.
@@ -53,6 +53,15 @@ struct HasAppendPadded<Encoder, std::void_t<decltype(std::declval<const Encoder&
                                     std::string_view(), std::declval<AppendBuffer&>(), std::declval<AppendBuffer&>(),
                                     true))>> : std::true_type {};
 
+// Whether the encoder class refuses data it cannot make a symbol of
+// (check()): the two-dimensional ones, whose records in batch mode are
+// several lines and each end with an empty line.
+template <class Encoder, class = void>
+struct HasCheck : std::false_type {};
+template <class Encoder>
+struct HasCheck<Encoder, std::void_t<decltype(std::declval<const Encoder&>().check(std::string_view()))>>
+    : std::true_type {};
+
 // Batch mode's encoder: the row's encoder built once from the options alone,
 // whose append() (or appendPadded()) then encodes each record where it lies,
 // appending the font string to font and the human-readable text to text. A
@@ -73,7 +82,8 @@ public:
               foldPiece(keptPrefixOf(static_cast<const Encoder*>(nullptr)), line, piece, findDropped);
           }),
           keptRoom_(keptPrefixOf(static_cast<const Encoder*>(nullptr)).room()),
-          keptHead_(keptPrefixOf(static_cast<const Encoder*>(nullptr)).head) {}
+          keptHead_(keptPrefixOf(static_cast<const Encoder*>(nullptr)).head),
+          endsWithEmptyLine_(HasCheck<Encoder>::value) {}
 
     // data must be followed by readable bytes up to RECORD_READ_AHEAD from
     // its start. Unless withText, what text receives is not printed, and an
@@ -88,6 +98,9 @@ public:
     std::size_t keptRoom() const { return keptRoom_; }
     // The bytes at a line's start that are kept as they are.
     std::size_t keptHead() const { return keptHead_; }
+    // Batch mode ends each record with an empty line: a record of several
+    // lines (a two-dimensional symbol), whose line count varies.
+    bool endsWithEmptyLine() const { return endsWithEmptyLine_; }
 
 private:
     std::shared_ptr<const void> encoder_;
@@ -96,6 +109,7 @@ private:
     void (*fold_)(FoldedLine& line, std::string_view piece, bool findDropped);
     std::size_t keptRoom_;
     std::size_t keptHead_;
+    bool endsWithEmptyLine_;
 };
 
 using PrepareFunction = RecordEncoder (*)(const int* options);
@@ -127,10 +141,16 @@ struct KeywordRow {
     PrepareFunction prepare;
     // The GS1 check (--gs1); null for keywords that carry no GS1 data.
     gs1check::CheckFunction gs1;
+    // The check that always runs: data the symbol cannot be made of (the
+    // two-dimensional keywords); null for keywords that encode any data.
+    gs1check::CheckFunction refuse;
 };
 
 extern const KeywordRow KEYWORD_TABLE[];
 extern const std::size_t KEYWORD_COUNT;
+// The linear keywords, which come first: the 21 that stavewise encodes on its
+// own, without libzint.
+extern const std::size_t LINEAR_KEYWORD_COUNT;
 
 // How many option arguments the row converts and passes on.
 constexpr int optionsRead(const KeywordRow& row) { return row.minimumArguments - 2; }

@@ -64,11 +64,25 @@ stavewise_status gs1Status(const gs1check::Verdict& verdict) {
     return verdict.state == gs1check::Verdict::State::Unavailable ? STAVEWISE_GS1_UNAVAILABLE : STAVEWISE_NOT_GS1;
 }
 
+// The two-dimensional keywords' own refusal, unless the GS1 check, which is
+// the same for their GS1 ones, has run.
+gs1check::CheckFunction ownCheck(const KeywordRow& row, unsigned flags) {
+    return gs1Check(row, flags) == row.refuse ? nullptr : row.refuse;
+}
+
+stavewise_status ownStatus(const gs1check::Verdict& verdict) {
+    if (!verdict) return STAVEWISE_OK;
+    return verdict.state == gs1check::Verdict::State::Unavailable ? STAVEWISE_ZINT_UNAVAILABLE : STAVEWISE_INVALID_DATA;
+}
+
 // STAVEWISE_OK, or the status of the first check in flags that refuses.
 stavewise_status refused(const Record& record, unsigned flags) {
     if (rejected(record, flags)) return STAVEWISE_REJECTED;
-    if (const gs1check::CheckFunction check = gs1Check(*record.row, flags))
-        return gs1Status(check(record.data, record.options.data()));
+    if (const gs1check::CheckFunction check = gs1Check(*record.row, flags)) {
+        if (const stavewise_status status = gs1Status(check(record.data, record.options.data()))) return status;
+    }
+    if (const gs1check::CheckFunction check = ownCheck(*record.row, flags))
+        return ownStatus(check(record.data, record.options.data()));
     return STAVEWISE_OK;
 }
 
@@ -120,6 +134,7 @@ struct ManyRecords {
     ExactFunction exact;
     const int* options;
     gs1check::CheckFunction gs1;  // null without STAVEWISE_GS1
+    gs1check::CheckFunction own;  // the row's own refusal (ownCheck), or null
 };
 
 // Records are encoded into a block of the library's own and copied out a
@@ -171,6 +186,8 @@ stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
             status = STAVEWISE_REJECTED;
         else if (m.gs1 != nullptr)
             status = static_cast<unsigned char>(gs1Status(m.gs1(bytes, m.options)));
+        if (status == STAVEWISE_OK && m.own != nullptr)
+            status = static_cast<unsigned char>(ownStatus(m.own(bytes, m.options)));
         if (status == STAVEWISE_OK) appendPrinted<MODE>(m.encoder, bytes, block, other);
         m.outOffsets[i + 1] = static_cast<int64_t>(used + block.size());
         if (m.recordStatus != nullptr) m.recordStatus[i] = status;
@@ -199,7 +216,7 @@ const char* stavewise_status_message(stavewise_status status) {
         case STAVEWISE_OK:
             return "success";
         case STAVEWISE_UNKNOWN_KEYWORD:
-            return "unknown keyword: not one of the 21, with or without _HRT or _ALL";
+            return "unknown keyword: not one of the keywords, with or without _HRT or _ALL";
         case STAVEWISE_BUFFER_TOO_SMALL:
             return "output buffer too small: the size needed has been stored";
         case STAVEWISE_REJECTED:
@@ -212,6 +229,10 @@ const char* stavewise_status_message(stavewise_status status) {
             return "the data is not valid GS1";
         case STAVEWISE_GS1_UNAVAILABLE:
             return "the GS1 check needs libzint, which could not be loaded";
+        case STAVEWISE_INVALID_DATA:
+            return "no symbol can be made of the data";
+        case STAVEWISE_ZINT_UNAVAILABLE:
+            return "the two-dimensional symbols need libzint, which could not be loaded";
     }
     return "unknown status";
 }
@@ -285,6 +306,13 @@ stavewise_status stavewise_check_reason(const char* keyword, const char* data, s
             if (refusal != STAVEWISE_OK)
                 reason.append(r.row->keyword).append(EXACT_SEPARATOR).append(verdict.reason);
         }
+        const stavewise::gs1check::CheckFunction own = ownCheck(*r.row, flags);
+        if (refusal == STAVEWISE_OK && own != nullptr) {
+            const stavewise::gs1check::Verdict verdict = own(r.data, r.options.data());
+            refusal = ownStatus(verdict);
+            if (refusal != STAVEWISE_OK)
+                reason.append(r.row->keyword).append(EXACT_SEPARATOR).append(verdict.reason);
+        }
         const stavewise_status status = deliver(reason, out, out_size, out_len);
         return status == STAVEWISE_OK ? refusal : status;
     });
@@ -308,7 +336,8 @@ stavewise_status stavewise_encode_many(const char* keyword, const int* options, 
         if (const stavewise_status status = resolve(keyword, data, columnLength, options, option_count, r))
             return status;
         const ManyRecords many{r.row->prepare(r.options.data()), data, data_offsets, count, out, out_size,
-                               out_offsets, record_status, r.row->exact, r.options.data(), gs1Check(*r.row, flags)};
+                               out_offsets, record_status, r.row->exact, r.options.data(), gs1Check(*r.row, flags),
+                               ownCheck(*r.row, flags)};
         return forModeAndExact(r.mode, (flags & STAVEWISE_EXACT) != 0, [](auto mode, auto isExact) {
             return encodeRecords<mode, isExact>;
         })(many, *done);

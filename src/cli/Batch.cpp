@@ -32,18 +32,22 @@ static_assert(RECORD_READ_AHEAD >= LINE_FEED_BLOCK, "the line feed scan reads wh
 // a single run with the record as its data prints. other, the half of the
 // encoding printed second or not at all, is kept for the whole run, so its
 // capacity stays and a record costs no allocation once the first are done.
+// A two-dimensional symbol's record is several lines, as many as its size
+// has, and an empty line after them ends it.
 template <OutputMode MODE>
 void appendRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other) {
     api::appendPrinted<MODE>(encoder, line, out, other);
     out.push_back('\n');
+    if (encoder.endsWithEmptyLine()) out.push_back('\n');
 }
 
 // A record --exact rejects prints an empty line in place of each line, so
-// that record N is still line N.
+// that record N is still line N; a refused two-dimensional record is its
+// ending empty line alone.
 template <OutputMode MODE>
-void appendRejected(AppendBuffer& out) {
+void appendRejected(const RecordEncoder& encoder, AppendBuffer& out) {
     out.push_back('\n');
-    if (MODE == OutputMode::Both) out.push_back('\n');
+    if (MODE == OutputMode::Both && !encoder.endsWithEmptyLine()) out.push_back('\n');
 }
 
 // The CR of a CRLF line ending is no part of the record.
@@ -57,7 +61,7 @@ template <OutputMode MODE, bool EXACT>
 void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
     line = withoutCarriageReturn(line);
-    if (EXACT && !exact->accepts(line)) return appendRejected<MODE>(out);
+    if (EXACT && !exact->accepts(line)) return appendRejected<MODE>(encoder, out);
     appendRecord<MODE>(encoder, line, out, other);
 }
 
@@ -66,7 +70,7 @@ void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuf
 template <OutputMode MODE, bool EXACT>
 void encodeFolded(const RecordEncoder& encoder, const FoldedLine& line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
-    if (EXACT && !exact->accepts(line, encoder.keptHead())) return appendRejected<MODE>(out);
+    if (EXACT && !exact->accepts(line, encoder.keptHead())) return appendRejected<MODE>(encoder, out);
     appendRecord<MODE>(encoder, std::string_view(line.kept, line.size), out, other);
 }
 
@@ -130,7 +134,7 @@ bool encodeLines(const RecordEncoder& encoder, const char* input, std::size_t fr
 int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, Checks checks,
              std::size_t chunk) {
     std::optional<RecordCheck> check;
-    if (checks.any()) check.emplace(*selection.row, options, checks, err);
+    if (checks.any() || selection.row->refuse != nullptr) check.emplace(*selection.row, options, checks, err);
     RecordCheck* const exactCheck = check ? &*check : nullptr;
     // Records are encoded where they were read. A line that the buffer ends in
     // the middle of moves to its front and the next read continues it. A line

@@ -37,6 +37,12 @@ void printHelp(Output& out) {
         out.item(synopsis(row.flag));
         out.item(std::string(HELP_INDENT) + std::string(row.meaning));
     }
+    out.item(HELP_MATRIX_HEADING);
+    for (std::size_t i = api::LINEAR_KEYWORD_COUNT; i < api::KEYWORD_COUNT; ++i) {
+        const KeywordRow& row = api::KEYWORD_TABLE[i];
+        out.item(std::string(PROGRAM_NAME) + " " + std::string(row.keyword) + " <BarcodeData> " + api::optionUsage(row));
+    }
+    out.item(std::string(HELP_INDENT) + std::string(HELP_MATRIX_NOTE));
     out.flush();
 }
 
@@ -219,6 +225,9 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     if (checks.exact && !exactAccepts(row, argv[2], options, err)) return finish(out, err, EXIT_REJECTED);
     if (checks.gs1) {
         if (const int status = gs1Status(row, argv[2], options, err)) return finish(out, err, status);
+    }
+    if (row.refuse != nullptr && !(checks.gs1 && row.refuse == row.gs1)) {
+        if (const int status = refuseStatus(row, argv[2], options, err)) return finish(out, err, status);
     }
     printEncoded(out, selection->mode, row.encode(argv[2], options, api::printsText(selection->mode)));
     return finish(out, err, EXIT_OK);

@@ -32,12 +32,12 @@ void report(Output& err, std::string& line, std::size_t record, const KeywordRow
 
 // The GS1 check's verdict, reported when it refuses; the status it gives.
 int gs1Report(Output& err, std::string& line, std::size_t record, const KeywordRow& row,
-              const gs1check::Verdict& verdict) {
+              const gs1check::Verdict& verdict, int invalidStatus = EXIT_NOT_GS1) {
     if (!verdict) return EXIT_OK;
     startReport(line, record);
     line.append(row.keyword).append(api::EXACT_SEPARATOR).append(verdict.reason);
     sendReport(err, line);
-    return verdict.state == gs1check::Verdict::State::Unavailable ? EXIT_NO_GS1_CHECK : EXIT_NOT_GS1;
+    return verdict.state == gs1check::Verdict::State::Unavailable ? EXIT_NO_GS1_CHECK : invalidStatus;
 }
 
 // What the check says of a whole folded line, from what it says of the bytes
@@ -80,6 +80,11 @@ int gs1Status(const KeywordRow& row, std::string_view data, const int* options, 
     return gs1Report(err, line, 0, row, row.gs1(data, options));
 }
 
+int refuseStatus(const KeywordRow& row, std::string_view data, const int* options, Output& err) {
+    std::string line;
+    return gs1Report(err, line, 0, row, row.refuse(data, options), EXIT_INVALID_DATA);
+}
+
 RecordCheck::RecordCheck(const KeywordRow& row, const int* options, Checks checks, Output& err)
     : row_(row), options_(options), checks_(checks), err_(err) {
     line_.reserve(REPORT_ROOM);
@@ -107,8 +112,17 @@ bool RecordCheck::judge(const exact::Verdict& loss, std::string_view kept) {
         report(err_, line_, record_, row_, *loss);
         return false;
     }
-    if (!checks_.gs1) return true;
-    const int status = gs1Report(err_, line_, record_, row_, row_.gs1(kept, options_));
+    if (checks_.gs1) {
+        const int status = gs1Report(err_, line_, record_, row_, row_.gs1(kept, options_));
+        if (status != EXIT_OK) {
+            refuse(status);
+            return false;
+        }
+        // The GS1 two-dimensional keywords' own check is the GS1 check.
+        if (row_.refuse == row_.gs1) return true;
+    }
+    if (row_.refuse == nullptr) return true;
+    const int status = gs1Report(err_, line_, record_, row_, row_.refuse(kept, options_), EXIT_INVALID_DATA);
     if (status == EXIT_OK) return true;
     refuse(status);
     return false;

@@ -24,6 +24,12 @@ bool exactAccepts(const KeywordRow& row, std::string_view data, const int* optio
 // EXIT_NOT_GS1, or EXIT_NO_GS1_CHECK when libzint could not be loaded.
 int gs1Status(const KeywordRow& row, std::string_view data, const int* options, Output& err);
 
+// A single run of a row that refuses data (the two-dimensional keywords):
+// EXIT_OK when a symbol can be made; otherwise reports "stavewise: KEYWORD:
+// ..." and returns EXIT_INVALID_DATA, or EXIT_NO_GS1_CHECK when libzint
+// could not be loaded.
+int refuseStatus(const KeywordRow& row, std::string_view data, const int* options, Output& err);
+
 // Which checks run: --exact, --gs1 or both (the exact one first).
 struct Checks {
     bool exact = false;
@@ -41,7 +47,8 @@ public:
     // keptHead(). The GS1 check sees the bytes kept, which are those encoded.
     bool accepts(const FoldedLine& line, std::size_t head);
     // EXIT_OK, or the status of the strongest refusal: EXIT_REJECTED (--exact)
-    // over EXIT_NOT_GS1 over EXIT_NO_GS1_CHECK.
+    // over EXIT_NOT_GS1 over EXIT_NO_GS1_CHECK over EXIT_INVALID_DATA (a
+    // two-dimensional keyword's own refusal, which runs without flags too).
     int status() const { return status_; }
 
 private:

@@ -127,6 +127,12 @@ inline constexpr FlagHelp FLAG_HELP[] = {
 };
 inline constexpr std::string_view HELP_HEADING = "Options:";
 inline constexpr std::string_view HELP_INDENT = "    ";
+// After the options: the two-dimensional keywords, which the fixed usage text
+// above does not list, each with its options and the one line of what it makes.
+inline constexpr std::string_view HELP_MATRIX_HEADING =
+    "Two-dimensional symbols (made by libzint; several lines, set in Stavewise Matrix):";
+inline constexpr std::string_view HELP_MATRIX_NOTE =
+    "Data they cannot carry is refused on standard error with status 6, and nothing is printed.";
 inline constexpr std::string_view SYNOPSIS_PREFIX = "stavewise ";
 
 // Hints: one line on standard error after a usage error, saying what to type.

@@ -214,7 +214,9 @@ TEST_P(LongLines, PrintWhatASingleRunPrints) {
     expectBatchRuns(row, runs, input);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKeyword, LongLines, ::testing::Range<std::size_t>(0, api::KEYWORD_COUNT),
+// The linear keywords: a two-dimensional one refuses a line longer than its
+// largest symbol holds, which MatrixTest shows.
+INSTANTIATE_TEST_SUITE_P(EveryKeyword, LongLines, ::testing::Range<std::size_t>(0, api::LINEAR_KEYWORD_COUNT),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
                              return std::string(api::KEYWORD_TABLE[param.param].keyword);
                          });

@@ -175,7 +175,7 @@ def test_keywords_are_the_command_list(command):
     assert [o.default for o in table["ITF14"].options] == [0, 0]
     assert [k for k, info in table.items() if info.font_draws_text] == ["EXT2", "EXT5", "UPCA", "UPCE", "EAN13", "EAN8"]
     table.clear()
-    assert len(stavewise.keywords()) == 21
+    assert len(stavewise.keywords()) == 29  # 21 linear, 8 two-dimensional
 
 
 def test_font_file_is_the_keyword_font():

@@ -66,9 +66,10 @@ TEST(KeywordTable, KeywordsAreDistinctAndOptionCountsFit) {
 
 // The usage text is fixed bytes in its own order, so it cannot be generated
 // from the table; it must still name every keyword with the options it reads.
+// The two-dimensional rows after them are in --help instead (CliTest).
 TEST(KeywordTable, UsageTextShowsEveryRowWithItsOptions) {
-    EXPECT_EQ(KEYWORD_COUNT, 21u);
-    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
+    EXPECT_EQ(LINEAR_KEYWORD_COUNT, 21u);
+    for (std::size_t i = 0; i < LINEAR_KEYWORD_COUNT; ++i) {
         const KeywordRow& row = KEYWORD_TABLE[i];
         std::string line = "\nstavewise " + std::string(row.keyword) + " <BarcodeData>";
         if (!optionUsage(row).empty()) line += " " + optionUsage(row);
