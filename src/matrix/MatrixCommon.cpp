@@ -33,7 +33,11 @@ std::string withoutNumber(std::string_view text) {
     if (colon != std::string_view::npos && colon < 16 &&
         (text.substr(0, 6) == "Error " || text.substr(0, 8) == "Warning "))
         text.remove_prefix(colon + 2);
-    return std::string(text);
+    std::string reason(text);
+    // A reason reads on after "KEYWORD: ", as stavewise's own do.
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z' && (reason.size() < 2 || reason[1] < 'A' || reason[1] > 'Z'))
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
 }
 
 bool ascii(std::string_view data) {
