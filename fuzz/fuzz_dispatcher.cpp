@@ -98,6 +98,11 @@ std::string helpText() {
         text.append("stavewise ").append(row.flag).append(row.arguments).push_back('\n');
         text.append("    ").append(row.meaning).push_back('\n');
     }
+    text.append(cli::HELP_MATRIX_HEADING).push_back('\n');
+    for (std::size_t r = api::LINEAR_KEYWORD_COUNT; r < api::KEYWORD_COUNT; ++r)
+        text.append("stavewise ").append(api::KEYWORD_TABLE[r].keyword).append(" <BarcodeData> ")
+            .append(api::optionUsage(api::KEYWORD_TABLE[r])).push_back('\n');
+    text.append("    ").append(cli::HELP_MATRIX_NOTE).push_back('\n');
     return text;
 }
 
@@ -110,11 +115,24 @@ Expected expectedBatch(const std::vector<std::string>& args) {
     std::vector<std::string> single(args.begin() + 1, args.end());
     single.insert(single.begin() + 1, std::string());
     Expected all{cli::EXIT_OK, "", ""};
+    const std::optional<api::Selection> selection = api::findKeyword(single[0]);
+    const bool separated = selection && selection->row->refuse != nullptr;
+    std::size_t number = 0;
     for (const std::string& record : batchRecords()) {
         single[1] = record;
+        ++number;
         const Expected one = expectedSingle(single);
+        // A two-dimensional record ends with an empty line; a refused one is
+        // that line alone, reported with its number, and the run goes on.
+        if (separated && (one.status == cli::EXIT_INVALID_DATA || one.status == cli::EXIT_NO_GS1_CHECK)) {
+            all.out += "\n";
+            all.err += "stavewise: record " + std::to_string(number) + ": " + one.err.substr(11);
+            if (all.status == cli::EXIT_OK || one.status < all.status) all.status = one.status;
+            continue;
+        }
         if (one.status != cli::EXIT_OK) return one;
         all.out += one.out;
+        if (separated) all.out += "\n";
     }
     return all;
 }
@@ -171,6 +189,13 @@ Expected expectedSingle(const std::vector<std::string>& args) {
             return {cli::EXIT_USAGE, "Error in number of " + keyword + " inputs.\n\n", ""};
         int options[2] = {0, 0};
         for (int i = 0; i < row.minimumArguments - 2; ++i) options[i] = atoiClamped(args[2 + static_cast<std::size_t>(i)]);
+        if (row.refuse != nullptr) {
+            const gs1check::Verdict verdict = row.refuse(args[1], options);
+            if (verdict)
+                return {verdict.state == gs1check::Verdict::State::Unavailable ? cli::EXIT_NO_GS1_CHECK
+                                                                               : cli::EXIT_INVALID_DATA,
+                        "", "stavewise: " + keyword + ": " + verdict.reason + "\n"};
+        }
         const api::Encoded encoded = row.encode(args[1], options, /*withText=*/true);
         std::string out;
         if (mode != 1) out += encoded.font + "\n";
@@ -292,7 +317,7 @@ void requireSmallChunkSame(const std::vector<std::string>& args, bool exact, int
     require(lseek(batchInput, 0, SEEK_SET) == 0, "batch input rewinds");
     cli::Output smallOut;
     cli::Output smallErr;
-    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, exact, chunk);
+    const int smallStatus = cli::runBatch(*selection, options, batchInput, smallOut, smallErr, cli::Checks{exact, false}, chunk);
     require(smallStatus == status, "a small read buffer changes no status");
     require(smallOut.captured() == out, "a small read buffer changes no output", smallOut.captured());
     // The hint the command may print before the run is no part of it.
