@@ -342,6 +342,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // --gs1's verdicts are libzint's, which this oracle does not model; the
+    // flag has its table tests (tests/e2e/Gs1Test.cpp).
+    if (std::find(args.begin(), args.end(), "--gs1") != args.end()) return 0;
     std::vector<const char*> argv{"stavewise"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
@@ -362,8 +365,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::require(out.pending() == 0 && err.pending() == 0, "everything printed is flushed");
     if (!args.empty() && args[0] == "--exact") {
-        fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_REJECTED,
-                      "exit status is 0, 2 or 3");
+        fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_REJECTED ||
+                          status == cli::EXIT_INVALID_DATA || status == cli::EXIT_NO_GS1_CHECK,
+                      "exit status is 0, 2 or 3, or 6 (5 without libzint) for a two-dimensional keyword's refusal");
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         // --exact --version: the version, as without the flag.
         if (!(rest.size() == 1 && rest[0] == "--version"))
@@ -371,7 +375,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::requireSmallChunkSame(rest, /*exact=*/true, batchInput, chunk, status, out.captured(), err.captured());
         return 0;
     }
-    fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE, "exit status is 0 or 2");
+    fuzz::require(status == cli::EXIT_OK || status == cli::EXIT_USAGE || status == cli::EXIT_INVALID_DATA ||
+                      status == cli::EXIT_NO_GS1_CHECK,
+                  "exit status is 0 or 2, or 6 (5 without libzint) for a two-dimensional keyword's refusal");
     if (args.size() == 1 && args[0] == "--version") {
         // The version number comes from the build; its shape is what is fixed.
         const std::string& v = out.captured();

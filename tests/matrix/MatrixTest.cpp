@@ -267,6 +267,21 @@ TEST(Matrix, BatchRecordsOfSeveralLinesEndWithAnEmptyLine) {
                       "\n\n",
                   split[i] + "\n\n");
 
+    // Encoded by several threads, the output is in input order and the same
+    // bytes, refusals and reports as on one thread.
+    std::string many;
+    for (int i = 0; i < 400; ++i) many += (i % 7 == 3 ? std::string() : "record " + std::to_string(i)) + "\n";
+    std::vector<ProcessResult> byThreads;
+    for (const char* threads : {"STAVEWISE_THREADS=1", "STAVEWISE_THREADS=5"})
+        byThreads.push_back(runProcess({"/usr/bin/env", threads, STAVEWISE_BINARY, "--batch", "DataMatrix_ALL", "0", "0"},
+                                       many));
+    EXPECT_EQ(byThreads[0].status, 6);
+    EXPECT_EQ(hex(byThreads[1].out), hex(byThreads[0].out));
+    EXPECT_EQ(byThreads[1].err, byThreads[0].err);
+    EXPECT_EQ(byThreads[1].status, byThreads[0].status);
+    EXPECT_EQ(byThreads[0].out.substr(0, runStavewise({"DataMatrix_ALL", "record 0", "0", "0"}).out.size()),
+              runStavewise({"DataMatrix_ALL", "record 0", "0", "0"}).out);
+
     // A line longer than any symbol holds, longer than the read buffer too:
     // refused as too long, and the next record is encoded.
     const ProcessResult longLine = runStavewise({"--batch", "DataMatrix", "0", "0"}, std::string(200000, '7') + "\nok\n");
