@@ -82,9 +82,12 @@ constexpr FontInfo MATRIX{"Stavewise Matrix", "StavewiseMatrix.ttf", 1024, 128, 
 #endif
 
 // Every option defaults to 0, what an option argument without digits reads as.
-constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
-                         const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare,
-                         gs1check::CheckFunction gs1 = nullptr) {
+// Whether the row has a GS1 check is said, not found by comparing gs1 with
+// null: under UBSan, GCC cannot compare a function's address in a constant
+// expression.
+constexpr KeywordRow makeRow(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
+                             const FontInfo& font, EncodeFunction encode, ExactFunction exact,
+                             PrepareFunction prepare, gs1check::CheckFunction gs1, bool gs1Checked) {
     KeywordRow r{keyword, minimumArguments, listed, {}, encode, exact, prepare, gs1, nullptr};
     r.info.keyword = keyword;
     r.info.option_count = minimumArguments - 2;
@@ -97,14 +100,29 @@ constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<c
     r.info.font_units_per_em = font.unitsPerEm;
     r.info.font_module_units = font.moduleUnits;
     r.info.font_draws_text = font.drawsText ? 1 : 0;
-    r.info.gs1_checked = gs1 != nullptr ? 1 : 0;
+    r.info.gs1_checked = gs1Checked ? 1 : 0;
     return r;
+}
+constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
+                         const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare) {
+    return makeRow(keyword, minimumArguments, listed, font, encode, exact, prepare, nullptr, false);
+}
+constexpr KeywordRow row(const char* keyword, int minimumArguments, std::array<const OptionLabel*, 2> listed,
+                         const FontInfo& font, EncodeFunction encode, ExactFunction exact, PrepareFunction prepare,
+                         gs1check::CheckFunction gs1) {
+    return makeRow(keyword, minimumArguments, listed, font, encode, exact, prepare, gs1, true);
 }
 
 // The row of encodeRow and prepareRow: the options it reads are I...
 template <class Encoder, int... I>
 constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
-                              ExactFunction exact, gs1check::CheckFunction gs1 = nullptr) {
+                              ExactFunction exact) {
+    return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
+               prepareRow<Encoder, I...>);
+}
+template <class Encoder, int... I>
+constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
+                              ExactFunction exact, gs1check::CheckFunction gs1) {
     return row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeRow<Encoder, I...>, exact,
                prepareRow<Encoder, I...>, gs1);
 }
@@ -129,8 +147,8 @@ gs1check::Verdict refuseRow(std::string_view data, const int* options) {
 }
 template <class Encoder>
 constexpr KeywordRow matrixRow(const char* keyword, const OptionLabel& first, const OptionLabel& second, bool gs1) {
-    KeywordRow r = classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, matrix::lossNone,
-                                           gs1 ? refuseRow<Encoder> : nullptr);
+    KeywordRow r = gs1 ? classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, matrix::lossNone, refuseRow<Encoder>)
+                       : classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, matrix::lossNone);
     r.refuse = refuseRow<Encoder>;
     return r;
 }
@@ -188,9 +206,13 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
 
 namespace {
+// The rows before the first in Stavewise Matrix (by its name, as a function's
+// address cannot be compared in a constant expression under UBSan).
 constexpr std::size_t linearCount() {
     std::size_t n = 0;
-    while (n < sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]) && KEYWORD_TABLE[n].refuse == nullptr) ++n;
+    while (n < sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]) &&
+           std::string_view(KEYWORD_TABLE[n].info.font_family) != "Stavewise Matrix")
+        ++n;
     return n;
 }
 }  // namespace

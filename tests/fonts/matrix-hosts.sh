@@ -15,11 +15,11 @@ case $engine in
   chromium) program=$(command -v chromium-headless-shell || command -v chromium || true) package=chromium-headless-shell ;;
   *) echo "unknown engine $engine"; exit 2 ;;
 esac
-for tool in pdftoppm ZXingReader zbarimg convert; do
+for tool in pdftoppm ZXingReader zbarimg python3; do
   command -v $tool >/dev/null 2>&1 || program=
 done
 if [ -z "$program" ]; then
-  echo "skipped: $engine, pdftoppm, ZXingReader or zbarimg not found (apt-get install $package poppler-utils zxing-cpp-tools zbar-tools imagemagick)"
+  echo "skipped: $engine, pdftoppm, ZXingReader or zbarimg not found (apt-get install $package poppler-utils zxing-cpp-tools zbar-tools)"
   exit 77
 fi
 
@@ -116,22 +116,50 @@ if [ "$engine" = libreoffice ]; then renders="10 300 gray
 16 300 gray
 24 203 mono"; fi
 
+# A grey PGM cut to its ink and 40 white pixels round it.
+trim() {
+  python3 - "$1" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, at = [], 0
+while len(fields) < 4:
+    while data[at:at + 1].isspace(): at += 1
+    if data[at:at + 1] == b"#":
+        at = data.index(b"\n", at)
+        continue
+    end = at
+    while not data[end:end + 1].isspace(): end += 1
+    fields.append(data[at:end]); at = end
+width, height = int(fields[1]), int(fields[2])
+pixels = data[at + 1:at + 1 + width * height]
+rows = [y for y in range(height) if min(pixels[y * width:(y + 1) * width]) < 128]
+cols = [x for x in range(width) if min(pixels[x::width]) < 128]
+top, bottom, left, right = rows[0], rows[-1] + 1, cols[0], cols[-1] + 1
+m = 40
+w, h = right - left + 2 * m, bottom - top + 2 * m
+out = bytearray(b"\xff" * (w * h))
+for y in range(top, bottom):
+    out[(y - top + m) * w + m:(y - top + m) * w + m + right - left] = pixels[y * width + left:y * width + right]
+open(sys.argv[2], "wb").write(b"P5 %d %d 255\n" % (w, h) + bytes(out))
+PY
+}
+
 failed=0
 while read -r size dpi kind; do
   dir=$work/$size
   make_pdf "$size" "$dir"
   if [ "$kind" = mono ]; then
-    timeout 120 pdftoppm -r "$dpi" -mono -aa no -aaVector no -png "$dir/symbols.pdf" "$dir/p"
+    timeout 120 pdftoppm -r "$dpi" -gray -aa no -aaVector no "$dir/symbols.pdf" "$dir/p"
   else
-    timeout 120 pdftoppm -r "$dpi" -gray -png "$dir/symbols.pdf" "$dir/p"
+    timeout 120 pdftoppm -r "$dpi" -gray "$dir/symbols.pdf" "$dir/p"
   fi
   page=0
   while IFS='|' read -r args format bytes identifier; do
     page=$((page + 1))
     # Cut to the symbol and a margin, as a scanner aims at it: ZXing's Data
     # Matrix finder misses a symbol of a few hundred pixels on a whole page.
-    image=$dir/s-$page.png
-    convert "$(ls "$dir"/p-*"$page".png | head -1)" -trim +repage -bordercolor white -border 40 "$image"
+    image=$dir/s-$page.pgm
+    trim "$(ls "$dir"/p-*"$page".pgm | head -1)" "$image"
     read=$(timeout 60 ZXingReader -format "$format" "$image" 2>&1 || true)
     got=$(sed -n 's/^Bytes: *//p' <<<"$read" | tr -d ' ' | tr 'A-F' 'a-f')
     got_id=$(sed -n 's/^Identifier: *//p' <<<"$read")

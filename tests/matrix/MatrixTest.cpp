@@ -115,6 +115,15 @@ TEST(Matrix, FontStringDrawsLibzintsModulesInItsQuietZone) {
     }
 }
 
+TEST(Matrix, TheTwoDimensionalRowsComeAfterTheLinearOnesAndRefuse) {
+    EXPECT_EQ(api::LINEAR_KEYWORD_COUNT, 21u);
+    for (std::size_t i = 0; i < api::KEYWORD_COUNT; ++i) {
+        SCOPED_TRACE(api::KEYWORD_TABLE[i].keyword);
+        EXPECT_EQ(api::KEYWORD_TABLE[i].refuse != nullptr, i >= api::LINEAR_KEYWORD_COUNT);
+        EXPECT_EQ(api::KEYWORD_TABLE[i].info.gs1_checked != 0, api::KEYWORD_TABLE[i].gs1 != nullptr);
+    }
+}
+
 TEST(Matrix, DigitalLinkUrisAsGs1HasThem) {
     struct Row {
         std::string data;
