@@ -7,7 +7,7 @@ PDF417::PDF417(std::string data, int eccLevel, int columns) : data_(std::move(da
     settings_.inputMode = matrix::zintcode::UNICODE_INPUT;
     settings_.quietZone = 2;
     settings_.rowModules = 3;
-    settings_.option1 = eccLevel - 1;
+    settings_.option1 = eccLevel >= 1 && eccLevel <= 9 ? eccLevel - 1 : -1;  // -1: libzint's choice
     settings_.option2 = columns;
     if (eccLevel < 0 || eccLevel > 9) options_ = matrix::optionOutOfRange("ECC level", eccLevel, 0, 9);
     else if (columns < 0 || columns > 30) options_ = matrix::optionOutOfRange("columns", columns, 0, 30);
