@@ -1,16 +1,11 @@
 #include "matrix/GS1DigitalLinkQR.h"
 
 #include "matrix/DigitalLinkCommon.h"
+
 namespace stavewise {
 
 GS1DigitalLinkQR::GS1DigitalLinkQR(std::string data, int eccLevel, int version) : data_(std::move(data)) {
-    settings_.symbology = matrix::zintcode::QRCODE;
-    settings_.inputMode = matrix::zintcode::UNICODE_INPUT;
-    settings_.quietZone = 4;
-    settings_.option1 = eccLevel == 0 ? 2 : eccLevel;
-    settings_.option2 = version;
-    if (eccLevel < 0 || eccLevel > 4) options_ = matrix::optionOutOfRange("ECC level", eccLevel, 0, 4);
-    else if (version < 0 || version > 40) options_ = matrix::optionOutOfRange("version", version, 0, 40);
+    options_ = matrix::qrCodeSettings(eccLevel, version, settings_);
 }
 
 matrix::Verdict GS1DigitalLinkQR::encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

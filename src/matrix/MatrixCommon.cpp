@@ -177,6 +177,17 @@ Verdict encodeSymbol(const Verdict& optionFault, const Settings& settings, std::
     return verdict;
 }
 
+Verdict qrCodeSettings(int eccLevel, int version, Settings& settings) {
+    settings.symbology = zintcode::QRCODE;
+    settings.inputMode = zintcode::UNICODE_INPUT;
+    settings.quietZone = 4;
+    if (eccLevel < 0 || eccLevel > 4) return optionOutOfRange("ECC level", eccLevel, 0, 4);
+    if (version < 0 || version > 40) return optionOutOfRange("version", version, 0, 40);
+    settings.option1 = eccLevel == 0 ? 2 : eccLevel;  // libzint's 1 to 4 are L, M, Q, H
+    settings.option2 = version;
+    return {};
+}
+
 Verdict dataMatrixSettings(int shape, int size, int inputMode, Settings& settings) {
     settings.quietZone = 1;
     settings.inputMode = inputMode;

@@ -101,6 +101,10 @@ Verdict encodeSymbol(const Verdict& optionFault, const Settings& settings, std::
 // size 0 for the smallest of that shape or libzint's size number 1 to 30.
 Verdict dataMatrixSettings(int shape, int size, int inputMode, Settings& settings);
 
+// QR Code's settings from its options: ECC level 0 for M, 1 to 4 for L, M,
+// Q, H; version 0 for the smallest that holds the data, or 1 to 40.
+Verdict qrCodeSettings(int eccLevel, int version, Settings& settings);
+
 // An option outside what it takes, as "ECC level 7 is not 0 to 4".
 Verdict optionOutOfRange(std::string_view option, int value, int lowest, int highest);
 
