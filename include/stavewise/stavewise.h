@@ -176,8 +176,10 @@ typedef struct stavewise_keyword_info {
                                         (retail EAN/UPC, the add-ons), so no _HRT line goes
                                         under the symbol; 0: set that line in any font */
     int gs1_checked;                 /* 1: STAVEWISE_GS1 checks the keyword's data (UCCEAN,
-                                        GS1Databar14, ITF14, EAN13, EAN8, UPCA, UPCE); 0: the
-                                        flag changes nothing for it */
+                                        GS1Databar14, ITF14, EAN13, EAN8, UPCA, UPCE; and
+                                        GS1DataMatrix, GS1DigitalLinkQR and
+                                        GS1DigitalLinkDataMatrix, which check it always);
+                                        0: the flag changes nothing for it */
 } stavewise_keyword_info;
 
 /* The number of keywords: the 21 linear ones and the two-dimensional ones. */
