@@ -23,7 +23,7 @@ fail() { echo "packages: $*" >&2; exit 1; }
 # docs/packaging.md ("lintian").
 allowed_info='stavewise: hardening-no-fortify-functions \[usr/bin/stavewise\]
 (stavewise|libstavewise1|python3-stavewise|libreoffice-stavewise)-dbgsym: cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package
-fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9]+\.woff2\]
+fonts-stavewise: font-outside-font-dir \[usr/share/stavewise/webfonts/[A-Za-z0-9-]+\.woff2\]
 python3-stavewise: hardening-no-fortify-functions \[usr/lib/python3/dist-packages/stavewise/_native\.[a-z0-9_-]+\.so\]'
 
 # As many jobs as the build presets at most: the machine may be building others.
