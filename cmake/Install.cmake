@@ -32,13 +32,16 @@ install(TARGETS stavewise_core stavewise_shared EXPORT stavewiseTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development)
 install(FILES ${PROJECT_SOURCE_DIR}/include/stavewise/stavewise.h ${PROJECT_BINARY_DIR}/include/stavewise/version.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise)
-foreach(family code128 code39 discrete twoof5 eanupc gs1 postal databar)
+foreach(family code128 code39 discrete twoof5 eanupc gs1 postal databar matrix)
   file(GLOB headers ${PROJECT_SOURCE_DIR}/src/${family}/*.h)
   list(FILTER headers EXCLUDE REGEX "(Common|Exact|Short)\\.h$")
   install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/${family})
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/src/common/AppendBuffer.h ${PROJECT_SOURCE_DIR}/src/common/UnicodeToUTF8.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/common)
+# The two-dimensional classes hold their libzint settings and give their
+# refusal as the GS1 check's verdict.
+install(FILES ${PROJECT_SOURCE_DIR}/src/matrix/MatrixCommon.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/matrix)
 # The verdict the DataBar classes libzint encodes give of their data.
 install(FILES ${PROJECT_SOURCE_DIR}/src/gs1check/Gs1Check.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavewise/gs1check)
 

@@ -12,7 +12,9 @@ _stavewise_keywords() {
     for base in Codabar Code39 Code39ASCII Code93 Code128A Code128B Code128C \
         Code128Auto EXT2 EXT5 I2of5 Industrial2of5 ModifiedPlessy UPCA UPCE \
         EAN13 EAN8 POSTNET GS1Databar14 ITF14 UCCEAN \
-        IntelligentMail GS1DatabarExpandedStacked GS1DatabarExpanded GS1DatabarLimited; do
+        IntelligentMail GS1DatabarExpandedStacked GS1DatabarExpanded GS1DatabarLimited \
+        QRCode MicroQR DataMatrix GS1DataMatrix GS1DigitalLinkQR \
+        GS1DigitalLinkDataMatrix Aztec PDF417; do
         printf '%s\n' "$base" "${base}_HRT" "${base}_ALL"
     done
 }

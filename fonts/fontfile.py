@@ -138,18 +138,33 @@ def names(layout, face):
     }
 
 
+def glyph_extent(fb):
+    """The highest and lowest point any glyph draws."""
+    glyf = fb.font["glyf"]
+    drawn = [glyf[n] for n in fb.font.getGlyphOrder() if glyf[n].numberOfContours]
+    return max(g.yMax for g in drawn), min(g.yMin for g in drawn)
+
+
 def vertical_metrics(fb, layout=None):
     """Line metrics that hold every glyph, and a little room below the baseline;
     for a font whose lines stack, exactly its line height."""
     if layout is not None and layout.line_height is not None:
         return layouts.units(layout.line_height, layout.units_per_module), 0
-    glyf = fb.font["glyf"]
-    drawn = [glyf[n] for n in fb.font.getGlyphOrder() if glyf[n].numberOfContours]
-    ascender = max(g.yMax for g in drawn)
+    top, bottom = glyph_extent(fb)
     if layout is not None:
-        ascender += layouts.units(layout.headroom, layout.units_per_module)
-    descender = min(min(g.yMin for g in drawn), 0) - fb.font["head"].unitsPerEm // 8
-    return ascender, descender
+        top += layouts.units(layout.headroom, layout.units_per_module)
+    return top, min(bottom, 0) - fb.font["head"].unitsPerEm // 8
+
+
+def line_metrics(layout, fb):
+    """The line's ascender and descender, and the Windows clipping extent
+    (usWinAscent, usWinDescent), which must hold every glyph's ink."""
+    if layout.line_metrics is None:
+        ascender, descender = vertical_metrics(fb, layout)
+        return ascender, descender, ascender, -descender
+    ascender, descender = (layouts.units(v, layout.units_per_module) for v in layout.line_metrics)
+    top, bottom = glyph_extent(fb)
+    return ascender, descender, max(top, ascender), max(-bottom, -descender)
 
 
 def setup_unhinted(font):
@@ -182,13 +197,13 @@ def build_font(layout, digits, face):
     glyf = fb.font["glyf"]
     fb.setupHorizontalMetrics({
         n: (advances[n], glyf[n].xMin if glyf[n].numberOfContours else 0) for n in order})
-    ascender, descender = vertical_metrics(fb, layout)
+    ascender, descender, win_ascent, win_descent = line_metrics(layout, fb)
     fb.setupHorizontalHeader(ascent=ascender, descent=descender, lineGap=0)
     fb.setupNameTable(names(layout, face))
     fb.setupOS2(version=4, fsType=0, achVendID="NONE",
                 usWeightClass=face.weight, fsSelection=face.fs_selection,
                 sTypoAscender=ascender, sTypoDescender=descender, sTypoLineGap=0,
-                usWinAscent=ascender, usWinDescent=-descender,
+                usWinAscent=win_ascent, usWinDescent=win_descent,
                 ulCodePageRange1=1,  # Latin 1
                 sCapHeight=ascender, sxHeight=ascender)
     fb.setupPost(keepGlyphNames=True, isFixedPitch=0,

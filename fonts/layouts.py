@@ -114,6 +114,9 @@ class FontLayout:
     line_height: Optional[Fraction] = None
     # White above the tallest glyph, in modules, inside the line's ascent.
     headroom: Fraction = Fraction(0)
+    # Ascender and descender of the line, in modules, where lines of glyphs
+    # stack into one symbol; None for the line that holds every glyph.
+    line_metrics: Optional[Tuple[Fraction, Fraction]] = None
 
     @property
     def units_per_em(self):
@@ -534,9 +537,10 @@ def ink_spread_variant(layout, percent):
 
 def base_layouts():
     """The base fonts, in the order of the README's table."""
+    import matrix  # it builds on this module's classes
     return [code128(), code39(), code93(), codabar(), plessey(), postnet(), i2of5(), itf14(),
             industrial(), ean(RETAIL), upca(RETAIL), ean(BARS_ONLY), upca(BARS_ONLY), addon(),
-            databar()] + linear_layouts()
+            databar()] + linear_layouts() + [matrix.matrix()]
 
 
 def linear_layouts():

@@ -98,7 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         require(got.status == STAVEWISE_UNKNOWN_KEYWORD, "an unknown keyword is told");
         return 0;
     }
-    const Result full = encodeInto(keyword, data, options, optionCount, flags, 4096);
+    // A two-dimensional symbol is many lines of three-byte glyphs.
+    const bool matrix = std::strcmp(info->font_family, "Stavewise Matrix") == 0;
+    const std::size_t room = matrix ? (std::size_t{1} << 17) + data.size() : 4096;
+    const Result full = encodeInto(keyword, data, options, optionCount, flags, room);
     // The keywords libzint encodes refuse data their symbol cannot carry, with
     // the statuses the command gives as 4, 6 and 5.
     const bool refusal = full.status == STAVEWISE_NOT_GS1 || full.status == STAVEWISE_INVALID_DATA ||
@@ -125,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                                : full.status == STAVEWISE_INVALID_DATA ? cli::EXIT_INVALID_DATA
                                                                        : cli::EXIT_NO_GS1_CHECK;
             require(printed.status == status && printed.out.empty(), "the command refuses where the interface does");
-            std::string reason(512, '\0');
+            std::string reason(1024, '\0');
             std::size_t length = 0;
             require(stavewise_check_reason(keyword.c_str(), data.data(), data.size(), options, optionCount, flags,
                                            reason.data(), reason.size(), &length) == full.status,
@@ -146,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     // The parts against the _ALL form.
     const std::string all = std::string(info->keyword) + "_ALL";
-    const Result both = encodeInto(all, data, options, optionCount, flags, 4096);
-    std::string font(2048, '\0'), text(2048, '\0');
+    const Result both = encodeInto(all, data, options, optionCount, flags, room);
+    std::string font(room, '\0'), text(room, '\0');
     std::size_t fontLength = 0, textLength = 0;
     const stavewise_status parts =
         stavewise_encode_parts(keyword.c_str(), data.data(), data.size(), options, optionCount, flags, font.data(),
@@ -168,9 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         at = bar + 1;
     }
     const std::size_t count = offsets.size() - 1;
+    if (matrix && count > 16) return 0;  // room for their largest outputs would be too much memory
     std::unique_ptr<char[]> exactColumn(new char[column.size()]);
     std::memcpy(exactColumn.get(), column.data(), column.size());
-    std::vector<char> out(count * 1200 + 1);
+    std::vector<char> out(count * (matrix ? room : 1200) + 1);
     std::vector<std::int64_t> outOffsets(count + 1);
     std::vector<unsigned char> statuses(count);
     std::size_t done = 0;
@@ -182,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (std::size_t i = 0; i < count; ++i) {
         const std::string record = column.substr(static_cast<std::size_t>(offsets[i]),
                                                  static_cast<std::size_t>(offsets[i + 1] - offsets[i]));
-        const Result one = encodeInto(keyword, record, options, optionCount, flags, 4096);
+        const Result one = encodeInto(keyword, record, options, optionCount, flags, room);
         require(statuses[i] == one.status, "a record's status is its single call's", record);
         const std::string many(out.data() + outOffsets[i], static_cast<std::size_t>(outOffsets[i + 1] - outOffsets[i]));
         require(many == (one.status == STAVEWISE_OK ? one.bytes : std::string()),

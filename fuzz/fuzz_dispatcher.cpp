@@ -114,6 +114,11 @@ std::string helpText() {
         text.append("stavewise ").append(row.flag).append(row.arguments).push_back('\n');
         text.append("    ").append(row.meaning).push_back('\n');
     }
+    text.append(cli::HELP_MATRIX_HEADING).push_back('\n');
+    for (std::size_t r = api::LINEAR_KEYWORD_COUNT; r < api::KEYWORD_COUNT; ++r)
+        text.append("stavewise ").append(api::KEYWORD_TABLE[r].keyword).append(" <BarcodeData> ")
+            .append(api::optionUsage(api::KEYWORD_TABLE[r])).push_back('\n');
+    text.append("    ").append(cli::HELP_MATRIX_NOTE).push_back('\n');
     return text;
 }
 
@@ -164,6 +169,7 @@ Expected expectedBatch(const std::vector<std::string>& args) {
         }
         if (one.status != cli::EXIT_OK) return one;
         all.out += one.out;
+        if (separated) all.out += "\n";
     }
     return all;
 }
@@ -485,6 +491,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // --gs1's verdicts are libzint's, which this oracle does not model; the
+    // flag has its table tests (tests/e2e/Gs1Test.cpp).
+    if (std::find(args.begin(), args.end(), "--gs1") != args.end()) return 0;
     std::vector<const char*> argv{"stavewise"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);

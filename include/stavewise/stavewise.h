@@ -65,7 +65,9 @@ typedef enum stavewise_status {
      * be loaded; stavewise_check_reason() says why. */
     STAVEWISE_GS1_UNAVAILABLE = 7,
     /* A keyword that refuses data (stavewise_keyword_info.refuses_data): the
-     * symbol cannot carry the data, or an option is out of range;
+     * symbol cannot carry the data (too long for the largest symbol, a
+     * malformed Digital Link URI, and for the two-dimensional keywords data
+     * that is not valid GS1 too), or an option is out of range;
      * stavewise_check_reason() says why. libzint being unavailable for such a
      * keyword is STAVEWISE_GS1_UNAVAILABLE. */
     STAVEWISE_INVALID_DATA = 8
@@ -176,18 +178,22 @@ typedef struct stavewise_keyword_info {
                                         (retail EAN/UPC, the add-ons), so no _HRT line goes
                                         under the symbol; 0: set that line in any font */
     int gs1_checked;                 /* 1: STAVEWISE_GS1 checks the keyword's data (UCCEAN,
-                                        GS1Databar14, ITF14, EAN13, EAN8, UPCA, UPCE); 0: the
-                                        flag changes nothing for it */
+                                        GS1Databar14, ITF14, EAN13, EAN8, UPCA, UPCE; and the
+                                        GS1 keywords libzint encodes, which check it always);
+                                        0: the flag changes nothing for it */
     int refuses_data;                /* 1: data the symbol cannot carry as given is refused
                                         with STAVEWISE_INVALID_DATA (or STAVEWISE_NOT_GS1)
                                         whatever the flags, never fitted; libzint encodes
                                         these keywords (IntelligentMail, the DataBar
-                                        Expanded and Limited ones) */
+                                        Expanded and Limited ones, the two-dimensional
+                                        ones) */
     int multi_line;                  /* 1: the font string is one line per row, joined by
-                                        line feeds (GS1DatabarExpandedStacked) */
+                                        line feeds (GS1DatabarExpandedStacked and the
+                                        two-dimensional keywords) */
 } stavewise_keyword_info;
 
-/* The number of keywords: 25. */
+/* The number of keywords: the 21 that stavewise encodes itself, then the
+ * linear and the two-dimensional ones that libzint encodes. */
 STAVEWISE_API size_t stavewise_keyword_count(void);
 
 /* The keyword at index, in the order `stavewise --list` prints them; null past

@@ -38,6 +38,15 @@
 #include "twoof5/TwoOfFiveExact.h"
 #include "zint/Modules.h"
 #include "zint/Zint.h"
+#include "matrix/Aztec.h"
+#include "matrix/DataMatrix.h"
+#include "matrix/GS1DataMatrix.h"
+#include "matrix/GS1DigitalLinkDataMatrix.h"
+#include "matrix/GS1DigitalLinkQR.h"
+#include "matrix/MatrixExact.h"
+#include "matrix/MicroQR.h"
+#include "matrix/PDF417.h"
+#include "matrix/QRCode.h"
 
 namespace stavewise::api {
 
@@ -75,6 +84,12 @@ constexpr FontInfo EAN = gridFont("Stavewise EAN", "StavewiseEAN.ttf", true);
 constexpr FontInfo UPCA_FONT = gridFont("Stavewise UPC-A", "StavewiseUPCA.ttf", true);
 constexpr FontInfo ADDON = gridFont("Stavewise EAN Add-on", "StavewiseEANAddOn.ttf", true);
 constexpr FontInfo DATABAR{"Stavewise DataBar", "StavewiseDataBar.ttf", 1008, 72, false};
+#if !defined(STAVEWISE_NO_LIBZINT)
+// The two-dimensional symbols' glyphs draw 2 x 4 modules of 1/8 em each, so
+// that 8 to 12 pt gives a module of 0.35 to 0.53 mm.
+constexpr FontInfo MATRIX{"Stavewise Matrix", "StavewiseMatrix.ttf", 1024, 128, false};
+#endif
+
 // Intelligent Mail's bar pitch is 300 units of an 1100-unit em, as POSTNET's
 // (22 bars per inch at 12 pt). DataBar Expanded's rows are a module taller
 // than DataBar-14's, with room for the separator rows under them.
@@ -162,6 +177,43 @@ constexpr KeywordRow refusingRow(const char* keyword, std::array<const OptionLab
     return r;
 }
 
+#if !defined(STAVEWISE_NO_LIBZINT)
+constexpr OptionLabel QR_ECC{"ECC Level", "0 for M, 1 for L, 2 for M, 3 for Q or 4 for H"};
+constexpr OptionLabel QR_VERSION{"Version", "0 for automatic or 1 to 40"};
+constexpr OptionLabel MICROQR_ECC{"ECC Level", "0 for automatic, 1 for L, 2 for M or 3 for Q"};
+constexpr OptionLabel MICROQR_VERSION{"Version", "0 for automatic or 1 to 4 for M1 to M4"};
+constexpr OptionLabel DM_SHAPE{"Shape", "0 for Square or 1 for Rectangular"};
+constexpr OptionLabel DM_SIZE{"Size", "0 for automatic or 1 to 30"};
+constexpr OptionLabel AZTEC_ECC{"Error Correction", "0 for automatic or 1 to 4 for 10, 23, 36 or 50 %"};
+constexpr OptionLabel AZTEC_SIZE{"Size", "0 for automatic or 1 to 36"};
+constexpr OptionLabel PDF417_ECC{"ECC Level", "0 for automatic or 1 to 9 for levels 0 to 8"};
+constexpr OptionLabel PDF417_COLUMNS{"Columns", "0 for automatic or 1 to 30"};
+
+// A two-dimensional row: both options read, the symbol refused for data it
+// cannot carry (and, for the GS1 ones, under --gs1 by the same check). A GS1
+// fault is a fault of the data the symbol cannot be made of, so its own
+// refusal is EXIT_INVALID_DATA's, as every other.
+template <class Encoder>
+gs1check::Verdict checkMatrix(std::string_view data, const int* options) {
+    return Encoder(std::string(), options[0], options[1]).check(data);
+}
+template <class Encoder>
+Refusal refuseMatrix(std::string_view data, const int* options) {
+    return {checkMatrix<Encoder>(data, options), /*gs1=*/false};
+}
+template <class Encoder>
+constexpr KeywordRow matrixRow(const char* keyword, const OptionLabel& first, const OptionLabel& second, bool gs1) {
+    KeywordRow r = classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, matrix::lossNone,
+                                           gs1 ? Gs1Check(checkMatrix<Encoder>) : Gs1Check());
+    r.refuse = refuseMatrix<Encoder>;
+    r.multiLine = true;
+    r.twoDimensional = true;
+    r.info.refuses_data = 1;
+    r.info.multi_line = 1;
+    return r;
+}
+#endif
+
 // The linkage flag marks a composite symbol, which stavewise never makes.
 Encoded encodeDataBar(std::string data, const int*, bool withText) {
     return runEncoder(GS1Databar14(std::move(data), /*linkageFlag=*/0), withText);
@@ -203,12 +255,22 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
                                                /*multiLine=*/true),
     refusingRow<GS1DatabarExpanded>("GS1DatabarExpanded", NONE, DATABAR_EXPANDED),
     refusingRow<GS1DatabarLimited>("GS1DatabarLimited", NONE, DATABAR),
+#if !defined(STAVEWISE_NO_LIBZINT)
+    // The two-dimensional symbols, made by libzint; a build without it (the
+    // WebAssembly module of the linear keywords) has none of them.
+    matrixRow<QRCode>("QRCode", QR_ECC, QR_VERSION, false),
+    matrixRow<MicroQR>("MicroQR", MICROQR_ECC, MICROQR_VERSION, false),
+    matrixRow<DataMatrix>("DataMatrix", DM_SHAPE, DM_SIZE, false),
+    matrixRow<GS1DataMatrix>("GS1DataMatrix", DM_SHAPE, DM_SIZE, true),
+    matrixRow<GS1DigitalLinkQR>("GS1DigitalLinkQR", QR_ECC, QR_VERSION, true),
+    matrixRow<GS1DigitalLinkDataMatrix>("GS1DigitalLinkDataMatrix", DM_SHAPE, DM_SIZE, true),
+    matrixRow<Aztec>("Aztec", AZTEC_ECC, AZTEC_SIZE, false),
+    matrixRow<PDF417>("PDF417", PDF417_ECC, PDF417_COLUMNS, false),
+#endif
 };
 
 const std::size_t KEYWORD_COUNT = sizeof(KEYWORD_TABLE) / sizeof(KEYWORD_TABLE[0]);
 
-// The rows that fit data come first (FITTING_KEYWORD_COUNT); the C interface
-// test holds every row to it.
 
 std::string optionUsage(const KeywordRow& row) {
     std::string usage;

@@ -1,4 +1,4 @@
-// KeywordTable.h: the keywords (the 21 and those libzint encodes), in the order they are compared, with the
+// KeywordTable.h: the keywords (the 21, then the linear and the two-dimensional ones libzint encodes), in the order they are compared, with the
 // options each encoder reads and the font that draws it. The one source of
 // that mapping: the C interface hands these rows out, and the command, the
 // bindings, the font sheet and the tests all read them from here.
@@ -52,6 +52,7 @@ template <class Encoder>
 struct HasAppendPadded<Encoder, std::void_t<decltype(std::declval<const Encoder&>().appendPadded(
                                     std::string_view(), std::declval<AppendBuffer&>(), std::declval<AppendBuffer&>(),
                                     true))>> : std::true_type {};
+
 
 // Batch mode's encoder: the row's encoder built once from the options alone,
 // whose append() (or appendPadded()) then encodes each record where it lies,
@@ -143,6 +144,9 @@ struct KeywordRow {
     RefuseFunction refuse = nullptr;
     // Its font string may be several lines (a stacked symbol).
     bool multiLine = false;
+    // Batch mode encodes its records on several threads (a two-dimensional
+    // symbol costs far more than a linear one).
+    bool twoDimensional = false;
 };
 
 extern const KeywordRow KEYWORD_TABLE[];
@@ -150,6 +154,9 @@ extern const std::size_t KEYWORD_COUNT;
 // The rows that fit what they cannot carry (the 21) come first; those that
 // refuse it (row.refuse) follow them.
 inline constexpr std::size_t FITTING_KEYWORD_COUNT = 21;
+// The linear keywords: the 21, then the four libzint encodes. The
+// two-dimensional ones follow.
+inline constexpr std::size_t LINEAR_KEYWORD_COUNT = FITTING_KEYWORD_COUNT + 4;
 
 // How many option arguments the row converts and passes on.
 constexpr int optionsRead(const KeywordRow& row) { return row.minimumArguments - 2; }

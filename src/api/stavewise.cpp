@@ -207,7 +207,7 @@ const char* stavewise_status_message(stavewise_status status) {
         case STAVEWISE_OK:
             return "success";
         case STAVEWISE_UNKNOWN_KEYWORD:
-            return "unknown keyword: not one of the 21, with or without _HRT or _ALL";
+            return "unknown keyword: not one of the keywords, with or without _HRT or _ALL";
         case STAVEWISE_BUFFER_TOO_SMALL:
             return "output buffer too small: the size needed has been stored";
         case STAVEWISE_REJECTED:

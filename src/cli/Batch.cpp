@@ -11,6 +11,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/LineFeeds.h"
 #include "cli/Messages.h"
+#include "cli/MatrixBatch.h"
 
 namespace stavewise::cli {
 
@@ -145,6 +146,8 @@ bool encodeLines(const RecordEncoder& encoder, const char* input, std::size_t fr
 
 int runBatch(const api::Selection& selection, const int* options, int inputFd, Output& out, Output& err, Checks checks,
              std::size_t chunk) {
+    if (selection.row->twoDimensional)
+        return runMatrixBatch(selection, options, inputFd, out, err, checks, chunk, batchThreads());
     std::optional<RecordCheck> check;
     if (checks.judged(*selection.row)) check.emplace(*selection.row, options, checks, err);
     RecordCheck* const exactCheck = check ? &*check : nullptr;

@@ -33,7 +33,7 @@ void printUsage(Output& out) {
 void printHelp(Output& out) {
     printUsage(out);
     out.item(HELP_LIBZINT_HEADING);
-    for (std::size_t i = api::FITTING_KEYWORD_COUNT; i < api::KEYWORD_COUNT; ++i) {
+    for (std::size_t i = api::FITTING_KEYWORD_COUNT; i < api::LINEAR_KEYWORD_COUNT; ++i) {
         const KeywordRow& row = api::KEYWORD_TABLE[i];
         std::string line = std::string(SYNOPSIS_PREFIX).append(row.keyword).append(" <BarcodeData>");
         const std::string usage = api::optionUsage(row);
@@ -46,6 +46,12 @@ void printHelp(Output& out) {
         out.item(synopsis(row.flag));
         out.item(std::string(HELP_INDENT) + std::string(row.meaning));
     }
+    out.item(HELP_MATRIX_HEADING);
+    for (std::size_t i = api::LINEAR_KEYWORD_COUNT; i < api::KEYWORD_COUNT; ++i) {
+        const KeywordRow& row = api::KEYWORD_TABLE[i];
+        out.item(std::string(PROGRAM_NAME) + " " + std::string(row.keyword) + " <BarcodeData> " + api::optionUsage(row));
+    }
+    out.item(std::string(HELP_INDENT) + std::string(HELP_MATRIX_NOTE));
     out.flush();
 }
 

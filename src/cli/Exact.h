@@ -49,7 +49,8 @@ public:
     // keptHead(). The GS1 check sees the bytes kept, which are those encoded.
     bool accepts(const FoldedLine& line, std::size_t head);
     // EXIT_OK, or the status of the strongest refusal: EXIT_REJECTED (--exact)
-    // over EXIT_NOT_GS1 over EXIT_NO_GS1_CHECK over EXIT_INVALID_DATA.
+    // over EXIT_NOT_GS1 over EXIT_NO_GS1_CHECK over EXIT_INVALID_DATA (the own
+    // refusal of a keyword libzint encodes, which runs without flags too).
     int status() const { return status_; }
     // The row's records may print several lines each (row.multiLine).
     bool multiLine() const { return row_.multiLine; }

@@ -133,6 +133,12 @@ inline constexpr std::string_view HELP_LIBZINT_HEADING =
     "Encoded by libzint, which they load when first used; data their symbol cannot carry as given is refused "
     "(exit status 6, or 4 for data that is not valid GS1) with a line on standard error:";
 inline constexpr std::string_view HELP_INDENT = "    ";
+// After the options: the two-dimensional keywords, which the fixed usage text
+// above does not list, each with its options and the one line of what it makes.
+inline constexpr std::string_view HELP_MATRIX_HEADING =
+    "Two-dimensional symbols (made by libzint; several lines, set in Stavewise Matrix):";
+inline constexpr std::string_view HELP_MATRIX_NOTE =
+    "Data they cannot carry is refused on standard error with status 6, and nothing is printed.";
 inline constexpr std::string_view SYNOPSIS_PREFIX = "stavewise ";
 
 // Hints: one line on standard error after a usage error, saying what to type.

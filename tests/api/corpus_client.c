@@ -122,7 +122,8 @@ static void single(const record* r) {
     free(out);
 }
 
-/* One run of records into a buffer of 1024 bytes at a time. */
+/* One run of records into a buffer of 64 KiB at a time, which holds the
+ * largest two-dimensional record of the corpus. */
 static void encode_run(const record* first, size_t count, unsigned flags, char** results, size_t* lengths,
                        unsigned char* statuses) {
     char* column;
@@ -141,14 +142,14 @@ static void encode_run(const record* first, size_t count, unsigned flags, char**
         offsets[i + 1] = offsets[i] + (int64_t)first[i].length;
     }
     while (start < count) {
-        char out[1024];
+        char out[65536];
         size_t done = 0;
         stavewise_status status =
             stavewise_encode_many(first->keyword, first->options, first->option_count, flags, column,
                                   offsets + start, count - start, out, sizeof out, out_offsets, statuses + start,
                                   &done);
         if (status != STAVEWISE_OK && status != STAVEWISE_BUFFER_TOO_SMALL) fail(stavewise_status_message(status));
-        if (done == 0) fail("a record does not fit in 1024 bytes");
+        if (done == 0) fail("a record does not fit in 64 KiB");
         for (i = 0; i < done; ++i) {
             lengths[start + i] = (size_t)(out_offsets[i + 1] - out_offsets[i]);
             results[start + i] = malloc(lengths[start + i] + 1);

@@ -1,6 +1,7 @@
 // Batch mode must print exactly what one run per record prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,25 @@ std::string recordFile() {
     return file;
 }
 
+// What batch mode prints for record i (from 0) given what a single run of it
+// printed: the same, and for a two-dimensional keyword an empty line after
+// it; a record it refuses (status 6) is that empty line alone, reported with
+// its number. Returns the run's status.
+int addBatchRecord(const api::KeywordRow& row, std::size_t i, const ProcessResult& single, std::string& out,
+                   std::string& err) {
+    if (row.refuse != nullptr && single.status == 6) {
+        EXPECT_EQ(single.out, "");
+        EXPECT_EQ(single.err.rfind("stavewise: ", 0), 0u) << single.err;
+        out += "\n";
+        err += "stavewise: record " + std::to_string(i + 1) + ": " + single.err.substr(11);
+        return 6;
+    }
+    EXPECT_EQ(single.status, 0) << single.err;
+    out += single.out;
+    if (row.refuse != nullptr) out += "\n";
+    return 0;
+}
+
 // One test per keyword, so that the runs spread over the test jobs.
 class BatchPerKeyword : public ::testing::TestWithParam<std::size_t> {};
 
@@ -44,20 +64,20 @@ TEST_P(BatchPerKeyword, EqualsOneRunPerRecordInEveryMode) {
             const std::string keyword = std::string(row.keyword) + suffix;
             SCOPED_TRACE(keyword + " option " + option);
             std::vector<std::string> options(static_cast<std::size_t>(api::optionsRead(row)), option);
-            std::string expected;
-            for (const std::string& record : RECORDS) {
-                std::vector<std::string> args{keyword, record};
+            std::string expected, expectedErr;
+            int expectedStatus = 0;
+            for (std::size_t i = 0; i < RECORDS.size(); ++i) {
+                std::vector<std::string> args{keyword, RECORDS[i]};
                 args.insert(args.end(), options.begin(), options.end());
                 ProcessResult single = runStavewise(args);
-                ASSERT_EQ(single.status, 0);
-                expected += single.out;
+                expectedStatus = std::max(expectedStatus, addBatchRecord(row, i, single, expected, expectedErr));
             }
             std::vector<std::string> args{"--batch", keyword};
             args.insert(args.end(), options.begin(), options.end());
             ProcessResult batch = runStavewise(args, input);
             EXPECT_EQ(hex(batch.out), hex(expected));
-            EXPECT_EQ(batch.err, "");
-            EXPECT_EQ(batch.status, 0);
+            EXPECT_EQ(batch.err, expectedErr);
+            EXPECT_EQ(batch.status, expectedStatus);
         }
     }
 }
@@ -89,7 +109,16 @@ TEST_P(BatchPerKeyword, ExactEqualsOneExactRunPerRecord) {
                 args.insert(args.end(), options.begin(), options.end());
                 const ProcessResult single = runStavewise(args);
                 input += records[i] + "\n";
-                if (single.status == 0) {
+                if (row.refuse != nullptr) {
+                    // --exact finds nothing to reject in a two-dimensional
+                    // symbol, which carries the data or refuses it.
+                    const int status = addBatchRecord(row, i, single, expectedOut, expectedErr);
+                    expectedStatus = std::max(expectedStatus, status);
+                    if (status == 0) {
+                        acceptedInput += records[i] + "\r\n";
+                        acceptedOut += single.out + "\n";
+                    }
+                } else if (single.status == 0) {
                     expectedOut += single.out;
                     acceptedInput += records[i] + "\r\n";
                     acceptedOut += single.out;
@@ -108,6 +137,9 @@ TEST_P(BatchPerKeyword, ExactEqualsOneExactRunPerRecord) {
             EXPECT_EQ(batch.err, expectedErr);
             EXPECT_EQ(batch.status, expectedStatus);
 
+            // Option 1 is the smallest size of some two-dimensional keywords,
+            // too small for every record; option 0 has them accepted.
+            if (row.refuse != nullptr && acceptedInput.empty() && option == std::string("1")) continue;
             ASSERT_FALSE(acceptedInput.empty());
             const ProcessResult exact = runStavewise(args, acceptedInput);
             args.erase(args.begin());
@@ -244,6 +276,19 @@ TEST(OutputErrors, FullDiskIsAFailure) {
     EXPECT_EQ(usage.status, 1);
 }
 
+// The two-dimensional keywords, after the linear ones.
+const std::string MATRIX_LIST =
+    "QRCode <ECC Level: 0 for M, 1 for L, 2 for M, 3 for Q or 4 for H> <Version: 0 for automatic or 1 to 40>\n"
+    "MicroQR <ECC Level: 0 for automatic, 1 for L, 2 for M or 3 for Q> <Version: 0 for automatic or 1 to 4 for M1 to "
+    "M4>\n"
+    "DataMatrix <Shape: 0 for Square or 1 for Rectangular> <Size: 0 for automatic or 1 to 30>\n"
+    "GS1DataMatrix <Shape: 0 for Square or 1 for Rectangular> <Size: 0 for automatic or 1 to 30>\n"
+    "GS1DigitalLinkQR <ECC Level: 0 for M, 1 for L, 2 for M, 3 for Q or 4 for H> <Version: 0 for automatic or 1 to "
+    "40>\n"
+    "GS1DigitalLinkDataMatrix <Shape: 0 for Square or 1 for Rectangular> <Size: 0 for automatic or 1 to 30>\n"
+    "Aztec <Error Correction: 0 for automatic or 1 to 4 for 10, 23, 36 or 50 %> <Size: 0 for automatic or 1 to 36>\n"
+    "PDF417 <ECC Level: 0 for automatic or 1 to 9 for levels 0 to 8> <Columns: 0 for automatic or 1 to 30>\n";
+
 TEST(Cli, VersionAndList) {
     ProcessResult version = runStavewise({"--version"});
     EXPECT_EQ(version.out.rfind("stavewise ", 0), 0u) << version.out;
@@ -260,7 +305,8 @@ TEST(Cli, VersionAndList) {
                             "POSTNET\nGS1Databar14\nITF14 <CheckDigit: 0 for Off or 1 for On> <ITF: 0 for TopBottom or 1 "
                             "for Rectangle>\nUCCEAN <Strict GS1 Compliance: 0 for Off or 1 for On>\n"
                             "IntelligentMail\nGS1DatabarExpandedStacked <Segments Per Row: 2 to 22, even; 0 for 4>\n"
-                            "GS1DatabarExpanded\nGS1DatabarLimited\n");
+                            "GS1DatabarExpanded\nGS1DatabarLimited\n" +
+                            MATRIX_LIST);
     EXPECT_EQ(list.status, 0);
 }
 

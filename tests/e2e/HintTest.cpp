@@ -71,7 +71,7 @@ TEST(Hints, NearestKeyword) {
         {{"--batch", "itf14", "1", "0"}, "1234\n", "", 2,
          "stavewise: unknown barcode type 'itf14" + UNKNOWN_SUFFIX + "stavewise: did you mean ITF14?\n"},
         // Nothing near enough: no guess.
-        {{"QRCode", "x"}, "", "", 2, "stavewise: unknown barcode type 'QRCode" + UNKNOWN_SUFFIX},
+        {{"MaxiCode", "x"}, "", "", 2, "stavewise: unknown barcode type 'MaxiCode" + UNKNOWN_SUFFIX},
         {{"E", "x"}, "", "", 2, "stavewise: unknown barcode type 'E" + UNKNOWN_SUFFIX},
         {{"", "x"}, "", "", 2, "stavewise: unknown barcode type '" + UNKNOWN_SUFFIX},
     });

@@ -95,7 +95,7 @@ TEST(Sizes, EveryFontAndTheRowsUpTo127Millimetres) {
     const char* families[] = {"Stavewise Code 128", "Stavewise Code 39", "Stavewise Code 93", "Stavewise Codabar",
                               "Stavewise Modified Plessey", "Stavewise POSTNET", "Stavewise Interleaved 2 of 5",
                               "Stavewise ITF-14", "Stavewise Industrial 2 of 5", "Stavewise EAN", "Stavewise UPC-A",
-                              "Stavewise EAN Add-on", "Stavewise DataBar"};
+                              "Stavewise EAN Add-on", "Stavewise DataBar", "Stavewise Matrix"};
     for (const auto& [dpi, last] : std::vector<std::pair<int, int>>{{203, 10}, {300, 15}, {600, 30}, {1, 1}}) {
         SCOPED_TRACE(std::to_string(dpi) + " dpi");
         const ProcessResult r = runStavewise({"--sizes", std::to_string(dpi)});
@@ -105,7 +105,7 @@ TEST(Sizes, EveryFontAndTheRowsUpTo127Millimetres) {
         EXPECT_FALSE(rowOf(output, last).empty()) << r.out;
         EXPECT_TRUE(rowOf(output, last + 1).empty()) << r.out;
         const std::vector<std::string> first = rowOf(output, 1);
-        EXPECT_EQ(first.size(), 6u) << "dots, mm, mil and the three module sizes' point sizes";
+        EXPECT_EQ(first.size(), 7u) << "dots, mm, mil and the four module sizes' point sizes";
     }
 }
 
@@ -117,7 +117,7 @@ TEST(Sizes, DocumentedTableIsTheCommandsOutput) {
         std::vector<std::string> want;
         for (const std::string& line : lines(runStavewise({"--sizes", std::to_string(dpi)}).out)) {
             const std::vector<std::string> f = fields(line);
-            if (f.size() == 6 && f[0] != "dots/module") {
+            if (f.size() == 7 && f[0] != "dots/module") {
                 std::string row = "| " + std::to_string(dpi);
                 for (const std::string& field : f) row += " | " + field;
                 want.push_back(row + " |");

@@ -28,11 +28,14 @@ const allExpected = readFileSync(expectedFile, 'utf8').split('\n').filter(Boolea
 // every record (docs/web.md); their records are skipped here, and the command
 // and the native bindings cover them.
 const LIBZINT_KEYWORDS = ['IntelligentMail', 'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited'];
-const kept = all.map((r) => !LIBZINT_KEYWORDS.includes(r.keyword.replace(/_(HRT|ALL)$/, '')));
+// The two-dimensional keywords are not in this module's table at all.
+const known = new Set(stavewise.keywords().map((k) => k.keyword));
+const base = (r) => r.keyword.replace(/_(HRT|ALL)$/, '');
+const kept = all.map((r) => known.has(base(r)) && !LIBZINT_KEYWORDS.includes(base(r)));
 const records = all.filter((_, i) => kept[i]);
 const expected = allExpected.filter((_, i) => kept[i]);
 test('the records of the keywords libzint encodes are skipped: this module has no libzint', (t) => {
-  t.skip(`${all.length - records.length} records of ${LIBZINT_KEYWORDS.join(', ')}`);
+  t.skip(`${all.length - records.length} records of ${LIBZINT_KEYWORDS.join(', ')} and the two-dimensional keywords`);
 });
 
 // Data as a string where its bytes are the UTF-8 of one, as callers mostly pass it.

@@ -179,7 +179,7 @@ TEST(CInterface, ManyRecordsGiveWhatOneCallEachGives) {
                     for (const std::string& v : records) offsets.push_back(static_cast<std::int64_t>((joined += v).size()));
                     std::unique_ptr<char[]> column(new char[joined.size()]);
                     std::copy(joined.begin(), joined.end(), column.get());
-                    std::vector<char> out(records.size() * 1200);
+                    std::vector<char> out(records.size() * 12000);
                     std::vector<std::int64_t> outOffsets(records.size() + 1, -1);
                     std::vector<unsigned char> statuses(records.size(), 99);
                     std::size_t done = 0;
@@ -193,7 +193,7 @@ TEST(CInterface, ManyRecordsGiveWhatOneCallEachGives) {
                         const std::string got(out.data() + outOffsets[i],
                                               static_cast<std::size_t>(outOffsets[i + 1] - outOffsets[i]));
                         std::size_t length = 0;
-                        std::string expected(4096, '\0');
+                        std::string expected(65536, '\0');
                         const stavewise_status status =
                             stavewise_encode(keyword.c_str(), records[i].data(), records[i].size(), options, 2, flags,
                                              expected.data(), expected.size(), &length);
@@ -298,8 +298,8 @@ TEST(CInterface, OptionTextIsReadAsTheCommandReadsIt) {
 }
 
 TEST(CInterface, TheKeywordTableIsTheCommandsWithItsFonts) {
-    ASSERT_EQ(stavewise_keyword_count(), 25u);
-    EXPECT_EQ(stavewise_keyword_at(25), nullptr);
+    ASSERT_EQ(stavewise_keyword_count(), 33u);
+    EXPECT_EQ(stavewise_keyword_at(33), nullptr);
     const test::ProcessResult list = runStavewise({"--list"});
     std::string listed;
     for (std::size_t i = 0; i < stavewise_keyword_count(); ++i) {

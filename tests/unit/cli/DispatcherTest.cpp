@@ -69,12 +69,12 @@ TEST(KeywordTable, KeywordsAreDistinctAndOptionCountsFit) {
 // options it reads. Those libzint encodes are in --help's own list, made from
 // the table, and not in the usage text, whose bytes scripts compare.
 TEST(KeywordTable, UsageTextShowsEveryRowWithItsOptions) {
-    EXPECT_EQ(KEYWORD_COUNT, 25u);
+    EXPECT_EQ(LINEAR_KEYWORD_COUNT, 25u);
     cli::Output help;
     const char* argv[] = {"stavewise", "--help"};
     cli::Output err;
     ASSERT_EQ(cli::run(2, argv, help, err), EXIT_OK);
-    for (std::size_t i = 0; i < KEYWORD_COUNT; ++i) {
+    for (std::size_t i = 0; i < LINEAR_KEYWORD_COUNT; ++i) {
         const KeywordRow& row = KEYWORD_TABLE[i];
         std::string line = "\nstavewise " + std::string(row.keyword) + " <BarcodeData>";
         if (!optionUsage(row).empty()) line += " " + optionUsage(row);

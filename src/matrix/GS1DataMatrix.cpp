@@ -1,0 +1,37 @@
+#include "matrix/GS1DataMatrix.h"
+
+#include "gs1check/Gs1Check.h"
+
+namespace stavewise {
+
+GS1DataMatrix::GS1DataMatrix(std::string data, int shape, int size) : data_(std::move(data)) {
+    options_ = matrix::dataMatrixSettings(shape, size, matrix::zintcode::GS1_PARENTHESES_INPUT, settings_);
+}
+
+matrix::Verdict GS1DataMatrix::encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    if (options_) return options_;
+    if (data.empty() || data[0] != '(')
+        return matrix::refusal("GS1 data is element strings with their AIs in brackets, as (01)09506000134352");
+    if (matrix::Verdict verdict = gs1check::checkElementStrings(data)) return verdict;
+    return matrix::encodeSymbol(options_, settings_, data, data, font, text);
+}
+
+std::string GS1DataMatrix::encode() {
+    AppendBuffer font, text;
+    encodeInto(data_, font, text);
+    humanReadableText_ = text.str();
+    return font.str();
+}
+
+void GS1DataMatrix::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
+    encodeInto(data, font, text);
+}
+
+std::string GS1DataMatrix::getHumanReadableText() const { return humanReadableText_; }
+
+matrix::Verdict GS1DataMatrix::check(std::string_view data) const {
+    AppendBuffer font, text;
+    return encodeInto(data, font, text);
+}
+
+}  // namespace stavewise
