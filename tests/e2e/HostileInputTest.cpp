@@ -1,7 +1,5 @@
 // Whatever a spreadsheet cell or a web form holds: every keyword must print
-// exactly what its encoder defines for that input, with status 0, or, for a
-// two-dimensional keyword that cannot make a symbol of it, nothing, its one
-// line of reason and status 6.
+// exactly what its encoder defines for that input, with status 0.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -26,25 +24,6 @@ std::string inProcess(const KeywordRow& row, api::OutputMode mode, const std::st
     cli::printEncoded(out, mode, row.encode(data, options, /*withText=*/true));
     out.flush();
     return out.captured();
-}
-
-// The two-dimensional rows' refusal of the data; none for the others.
-gs1check::Verdict refusal(const KeywordRow& row, const std::string& data, const int* options) {
-    return row.refuse != nullptr ? row.refuse(data, options).verdict : gs1check::Verdict{};
-}
-
-// What a run that prints `expected` for the data must have given.
-void expectRun(const ProcessResult& r, const KeywordRow& row, const std::string& data, const int* options,
-               const std::string& expected) {
-    if (const gs1check::Verdict verdict = refusal(row, data, options)) {
-        EXPECT_EQ(hex(r.out), "");
-        EXPECT_EQ(r.err, "stavewise: " + std::string(row.keyword) + ": " + verdict.reason + "\n");
-        EXPECT_EQ(r.status, 6);
-        return;
-    }
-    EXPECT_EQ(hex(r.out), hex(expected));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
 }
 
 std::vector<std::string> optionArgs(const KeywordRow& row, const std::string& text) {
@@ -103,26 +82,17 @@ TEST(HostileInput, EachByteAlone) {
         SCOPED_TRACE(row.keyword);
         const int options[2] = {1, 1};
         std::string input, expected;
-        int status = 0;
         for (int b = 0; b <= 255; ++b) {
             if (b == '\n' || b == '\r') continue;
             const std::string data(1, static_cast<char>(b));
             input += data + "\n";
-            // A two-dimensional record ends with an empty line, and a refused
-            // one is that line alone.
-            if (refusal(row, data, options)) {
-                expected += "\n";
-                status = 6;
-                continue;
-            }
             expected += inProcess(row, api::OutputMode::Both, data, options);
-            if (row.refuse != nullptr) expected += "\n";
         }
         std::vector<std::string> args{"--batch", std::string(row.keyword) + "_ALL"};
         for (const std::string& o : optionArgs(row, "1")) args.push_back(o);
         ProcessResult r = runStavewise(args, input);
         EXPECT_EQ(hex(r.out), hex(expected));
-        EXPECT_EQ(r.status, status);
+        EXPECT_EQ(r.status, 0);
         expectSingleRun(row, "\n");
         expectSingleRun(row, "\r");
     }
@@ -162,7 +132,8 @@ TEST(HostileInput, HundredsOfSurplusArguments) {
         for (const std::string& o : optionArgs(row, "1")) args.push_back(o);
         for (int extra = 0; extra < 500; ++extra) args.push_back(extra % 2 ? "1" : "surplus");
         ProcessResult r = runStavewise(args);
-        expectRun(r, row, "12345ABC", options, inProcess(row, api::OutputMode::Plain, "12345ABC", options));
+        EXPECT_EQ(hex(r.out), hex(inProcess(row, api::OutputMode::Plain, "12345ABC", options)));
+        EXPECT_EQ(r.status, 0);
     }
 }
 

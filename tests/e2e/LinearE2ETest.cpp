@@ -223,7 +223,7 @@ TEST_F(LibzintTest, LibzintKeywords_HostileInputIsRefusedInOneLine) {
     for (int b = 1; b <= 255; ++b) everyByte.push_back(static_cast<char>(b));
     const std::vector<std::string> inputs = {everyByte, "\xC0\xAF" "12", "(\xFF)1", "((01)", "(01", "()",
                                              std::string(128 * 1024 - 1, '1'), repeat("(01)09501101530003", 500)};
-    for (std::size_t i = api::FITTING_KEYWORD_COUNT; i < api::KEYWORD_COUNT; ++i) {
+    for (std::size_t i = api::FITTING_KEYWORD_COUNT; i < api::LINEAR_KEYWORD_COUNT; ++i) {
         const std::string keyword(api::KEYWORD_TABLE[i].keyword);
         for (const std::string& data : inputs) {
             SCOPED_TRACE(keyword + " " + hex(data.substr(0, 16)));

@@ -257,6 +257,7 @@ constexpr const char* EXAMPLES[][2] = {
     {"Codabar", "A40156B"},         {"POSTNET", "12345"},
     {"IntelligentMail", "01234567094987654321-01234567891"},
     {"GS1DatabarExpanded", "(01)98898765432106(3103)001750(15)270131"},
+    {"GS1DigitalLinkQR", "(01)09506000134352(17)271231(10)ABC"},
 };
 
 const char* const CHANGED_STYLE = "Data changed";

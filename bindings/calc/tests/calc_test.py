@@ -673,6 +673,8 @@ STACKED = {
     "Stavewise DataBar": ("GS1Databar14", "0001234567890"), "Stavewise ITF-14": ("ITF14", "1234567890123"),
     "Stavewise Intelligent Mail": ("IntelligentMail", "01234567094987654321-01234567891"),
     "Stavewise DataBar Expanded": ("GS1DatabarExpanded", "(01)98898765432106(3103)001750(15)270131"),
+    # A GTIN alone: its text line fits the Text column, as the stacking check needs.
+    "Stavewise Matrix": ("GS1DigitalLinkQR", "(01)09506000134352"),
 }
 
 

@@ -321,10 +321,13 @@ TEST(CInterface, TheKeywordTableIsTheCommandsWithItsFonts) {
         EXPECT_EQ(std::string(info->font_family).rfind("Stavewise ", 0), 0u);
         EXPECT_GT(info->font_units_per_em, info->font_module_units);
         EXPECT_GT(info->font_module_units, 0u);
-        // The 21 fit data; the four libzint encodes refuse it, and only the
-        // stacked one prints several lines.
+        // The 21 fit data; those libzint encodes refuse it, and only the
+        // stacked and the two-dimensional ones print several lines.
         EXPECT_EQ(info->refuses_data, i >= 21 ? 1 : 0);
-        EXPECT_EQ(info->multi_line, std::string(info->keyword) == "GS1DatabarExpandedStacked" ? 1 : 0);
+        EXPECT_EQ(info->multi_line, std::string(info->keyword) == "GS1DatabarExpandedStacked" ||
+                                            std::string(info->font_family) == "Stavewise Matrix"
+                                        ? 1
+                                        : 0);
     }
     std::string keywordsListed;
     for (std::size_t at = 0; at < list.out.size();) {
