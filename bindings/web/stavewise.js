@@ -524,7 +524,8 @@ function bind(wasm) {
     throw statusError(status);
   }
 
-  return { selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus, keywords: [...infoAt.values()] };
+  return { memory: wasm.memory, selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
+           keywords: [...infoAt.values()] };
 }
 
 const base = bind(wasm);
@@ -653,7 +654,10 @@ export function version() {
   return cString(wasm.stavewise_version());
 }
 
-/** Bytes of WebAssembly memory in use: it grows only while larger inputs than before arrive. */
+/**
+ * Bytes of WebAssembly memory in use, the zint module's included once loaded:
+ * it grows only while larger inputs than before arrive.
+ */
 export function memoryBytes() {
-  return wasm.memory.buffer.byteLength;
+  return wasm.memory.buffer.byteLength + (zint === null ? 0 : zint.memory.buffer.byteLength);
 }

@@ -82,7 +82,7 @@ function verdict(flags, status, keyword, data, options) {
 const exactVerdict = (keyword, data, options) => verdict(['--exact'], 3, keyword, data, options);
 
 // The GS1 check's module, staged where zint's source was there to build it.
-const gs1Built = existsSync(join(packageDir, 'stavewise-gs1.wasm'));
+const gs1Built = existsSync(join(packageDir, 'stavewise-zint.wasm'));
 
 // The GS1 check digit, for records written here.
 function gtin(digits) {
@@ -473,7 +473,7 @@ test('the GS1 check refuses what stavewise --gs1 refuses, with its reason, on sc
   assert.equal(gs1Cases.length, GS1_ROWS.length, 'every row is in the table');
   const page = await openDemo();
   const loads = [];
-  page.on('request', (request) => request.url().endsWith('/stavewise-gs1.wasm') && loads.push(request.url()));
+  page.on('request', (request) => request.url().endsWith('/stavewise-zint.wasm') && loads.push(request.url()));
   const offered = () => visible(page, '#gs1');
   // Offered for the keywords it reads, off for retail and on for GS1's own,
   // and its module fetched only when a check is first asked for.
