@@ -524,7 +524,8 @@ function bind(wasm) {
     throw statusError(status);
   }
 
-  return { memory: wasm.memory, selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
+  const version = () => cString(wasm.stavewise_version());
+  return { memory: wasm.memory, version, selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
            keywords: [...infoAt.values()] };
 }
 
@@ -651,7 +652,7 @@ export function keywords() {
 
 /** The library's version, "MAJOR.MINOR.PATCH". */
 export function version() {
-  return cString(wasm.stavewise_version());
+  return base.version();
 }
 
 /**
