@@ -130,10 +130,10 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
 // modules are joined into one inline module, less their imports (which are of
 // each other) and export keywords; the module and the fonts in ttfs (the
 // keywords' fonts, the only ones the page sets) are data URLs, and those
-// fonts' TrueType files are in the script as base64. The GS1 module is a data
-// URL too where it was built, so the page checks GS1 data from a folder as
-// served: 137 KB of base64 on the page's 320 KB (56 KB gzipped), compiled
-// only on the first check, as the served page fetches it.
+// fonts' TrueType files are in the script as base64. The zint module is a data
+// URL too where it was built, so the page checks GS1 data and draws the
+// symbologies libzint encodes from a folder as served: 544 KB of base64 on
+// the page's 893 KB, compiled only on first use, as the served page fetches it.
 function standalonePage(out, ttfs) {
   const read = (file) => readFileSync(join(out, file), 'utf8');
   const dataUrl = (file) => `data:application/wasm;base64,${readFileSync(join(out, file)).toString('base64')}`;
