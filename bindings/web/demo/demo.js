@@ -59,8 +59,10 @@ const SIZES = {
 };
 SIZES.GS1DatabarExpandedStacked = SIZES.GS1DatabarExpanded;
 SIZES.GS1DatabarLimited = SIZES.GS1DatabarExpanded;
-// Intelligent Mail's module is its bar pitch too, with USPS's clear space in the font.
-SIZES.IntelligentMail = SIZES.POSTNET;
+// Intelligent Mail's module is its bar pitch too (USPS-B-3200: 20 to 24 bars
+// per inch), but its font carries no clear space: USPS asks for 1/8 in each
+// side, 2.75 bar pitches at 22 bars per inch.
+SIZES.IntelligentMail = { ...SIZES.POSTNET, quietModules: 2.75 };
 
 // What the page offers for each keyword: a name, sample data, the options
 // that print the usual symbol, and the group in the list.
