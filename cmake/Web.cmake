@@ -38,7 +38,7 @@ if(NOT STAVEWISE_WASM_OPT)
   message(STATUS "WebAssembly module: binaryen's wasm-opt not found; the module will be larger (apt-get install binaryen)")
 endif()
 
-# The GS1 module is built from libzint's backend as Debian ships its source
+# The zint module is built from libzint's backend as Debian ships its source
 # (apt-get source zint, after tools/deb-src.sh): by default the one unpacked
 # under build/zint, as .ci/run and the README's set-up unpack it.
 find_program(STAVEWISE_WASM_CC NAMES clang-14 clang)
@@ -48,14 +48,14 @@ if(zint_found)
   list(GET zint_found 0 zint_default)
   get_filename_component(zint_default ${zint_default} DIRECTORY)
 endif()
-set(STAVEWISE_ZINT_BACKEND "${zint_default}" CACHE PATH "libzint's backend folder (zint source) for the WebAssembly GS1 module")
+set(STAVEWISE_ZINT_BACKEND "${zint_default}" CACHE PATH "libzint's backend folder (zint source) for the WebAssembly zint module (GS1 check, libzint keywords)")
 # A build configured before the source was unpacked finds it on its next run.
 if(NOT STAVEWISE_ZINT_BACKEND AND zint_default)
   set_property(CACHE STAVEWISE_ZINT_BACKEND PROPERTY VALUE "${zint_default}")
 endif()
 if(NOT STAVEWISE_ZINT_BACKEND OR NOT EXISTS ${STAVEWISE_ZINT_BACKEND}/gs1.c OR NOT STAVEWISE_WASM_CC)
-  message(STATUS "WebAssembly GS1 module: skipped, no zint source (bash tools/deb-src.sh; apt-get update; "
-                 "mkdir -p build/zint; cd build/zint; apt-get source zint); the web GS1 tests will report themselves skipped")
+  message(STATUS "WebAssembly zint module: skipped, no zint source (bash tools/deb-src.sh; apt-get update; "
+                 "mkdir -p build/zint; cd build/zint; apt-get source zint); the web GS1 and libzint keyword tests will report themselves skipped")
   set(STAVEWISE_ZINT_BACKEND "")
 endif()
 
@@ -82,7 +82,7 @@ ExternalProject_Add(stavewise_wasm
   # picks up every change to the library's sources.
   BUILD_ALWAYS ON
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j 4
-  BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/wasm/stavewise.wasm ${PROJECT_BINARY_DIR}/wasm/stavewise-gs1.wasm
+  BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/wasm/stavewise.wasm ${PROJECT_BINARY_DIR}/wasm/stavewise-zint.wasm
   INSTALL_COMMAND "")
 set(STAVEWISE_WEB_MODULE ${PROJECT_BINARY_DIR}/wasm/stavewise.wasm)
 
@@ -99,6 +99,6 @@ file(GLOB STAVEWISE_WEB_FILES CONFIGURE_DEPENDS ${STAVEWISE_WEB_SOURCE}/*.js ${S
 add_custom_command(OUTPUT ${STAVEWISE_WEB_STAGE}/stavewise.css
   COMMAND ${STAVEWISE_NODE} ${STAVEWISE_WEB_SOURCE}/scripts/stage.mjs ${STAVEWISE_WEB_STAGE} ${STAVEWISE_WEB_MODULE}
   DEPENDS ${STAVEWISE_WEB_FILES} ${STAVEWISE_WEB_MODULE} stavewise_wasm
-          $<$<BOOL:${STAVEWISE_ZINT_BACKEND}>:${PROJECT_BINARY_DIR}/wasm/stavewise-gs1.wasm>
+          $<$<BOOL:${STAVEWISE_ZINT_BACKEND}>:${PROJECT_BINARY_DIR}/wasm/stavewise-zint.wasm>
   COMMENT "Staging the npm package in ${STAVEWISE_WEB_STAGE}")
 add_custom_target(stavewise_web ALL DEPENDS ${STAVEWISE_WEB_STAGE}/stavewise.css)

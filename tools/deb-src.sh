@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Gives apt the source packages of the archive the machine already uses, so
-# that `apt-get source zint` works (the WebAssembly GS1 module is built from
+# that `apt-get source zint` works (the WebAssembly zint module is built from
 # zint's backend). Debian's images list binary packages only. Run as root,
 # then apt-get update; does nothing where a deb-src entry exists.
 set -euo pipefail

@@ -41,6 +41,15 @@ export interface KeywordInfo {
    * EAN13, EAN8, UPCA and UPCE where the data gives a check digit. For the others it always gives null.
    */
   readonly gs1Checked: boolean;
+  /**
+   * libzint encodes the keyword (IntelligentMail, GS1DatabarExpanded, GS1DatabarExpandedStacked,
+   * GS1DatabarLimited), in the zint module: await loadZint() before encoding it. Data its symbol cannot
+   * carry is refused (InvalidDataError, or Gs1Error for data that is not valid GS1) whatever the variant,
+   * never fitted.
+   */
+  readonly refusesData: boolean;
+  /** The font string is one line per row of the symbol, joined by line feeds (GS1DatabarExpandedStacked). */
+  readonly multiLine: boolean;
 }
 
 /** Thrown by the exact variants: the symbol would not carry the data exactly as given. */
@@ -56,7 +65,9 @@ export class ExactError extends Error {
  * What `stavewise KEYWORD DATA OPTION...` prints, without the final line feed:
  * the font string, or with the suffix "_HRT" the human-readable text, or with
  * "_ALL" both on two lines. Options not given take their defaults.
- * @throws Error for a keyword that is not one of the 21; TypeError for data or options of other types.
+ * @throws Error for an unknown keyword, or one libzint encodes before loadZint() has resolved; TypeError
+ *   for data or options of other types; InvalidDataError or Gs1Error where a keyword that refuses data
+ *   (refusesData) refuses it.
  */
 export function encode(keyword: string, data: Data, ...options: Option[]): string;
 
@@ -66,7 +77,19 @@ export function encodeExact(keyword: string, data: Data, ...options: Option[]): 
 /** The reason `stavewise --exact` would reject the data for, or null when the symbol carries it exactly. */
 export function exactReasonOf(keyword: string, data: Data, ...options: Option[]): string | null;
 
-/** Thrown by encodeGs1: the data is not valid GS1. */
+/**
+ * Thrown by every variant for a keyword libzint encodes (refusesData) when its symbol cannot carry the
+ * data, or an option is out of range.
+ */
+export class InvalidDataError extends Error {
+  readonly name: 'InvalidDataError';
+  /** The line `stavewise` prints, without "stavewise: ", e.g. "GS1DatabarLimited: 12 digits given, 13 or 14 needed". */
+  readonly reason: string;
+  /** For encodeMany, encodeManyExact and encodeColumn: the index of the value refused. */
+  readonly index?: number;
+}
+
+/** Thrown by encodeGs1, and by every variant for a keyword that refuses data: the data is not valid GS1. */
 export class Gs1Error extends Error {
   readonly name: 'Gs1Error';
   /** The line `stavewise --gs1` prints, without "stavewise: ", e.g. "UCCEAN: AI (17): month 13 is not a month". */
@@ -75,14 +98,21 @@ export class Gs1Error extends Error {
 }
 
 /**
- * Fetches and compiles the GS1 module (stavewise-gs1.wasm, beside stavewise.wasm) if no GS1 check has yet;
- * gs1ReasonOf and encodeGs1 call it themselves, so a page calls it only to load the module early.
+ * Fetches and compiles the zint module (stavewise-zint.wasm, beside stavewise.wasm: libzint's encoders and
+ * GS1 rules) if it is not loaded yet. Once it has resolved, every function encodes the keywords libzint
+ * encodes (refusesData) as the others; before, they throw. The GS1 functions call it themselves.
  */
+export function loadZint(): Promise<void>;
+
+/** The same as loadZint, under the name it had when the module held only the GS1 check. */
 export function loadGs1(): Promise<void>;
+
+/** Whether loadZint() has resolved. */
+export function zintLoaded(): boolean;
 
 /**
  * The reason `stavewise --gs1` would refuse the data for, or null where it is valid GS1, and for keywords that
- * carry no GS1 data. Loads the GS1 module on first use.
+ * carry no GS1 data. Loads the zint module on first use.
  */
 export function gs1ReasonOf(keyword: string, data: Data, ...options: Option[]): Promise<string | null>;
 
@@ -109,7 +139,7 @@ export interface Column {
  */
 export function encodeColumn(keyword: string, column: Column, ...options: Option[]): { data: Uint8Array; offsets: Int32Array };
 
-/** The 21 keywords in the order the command compares them. */
+/** The keywords (25) in the order the command compares them. */
 export function keywords(): readonly KeywordInfo[];
 
 /** The CSS class of stavewise.css for a font file: "StavewiseCode128.ttf" gives "stavewise-code128". */

@@ -11,6 +11,7 @@ const STATUS_UNKNOWN_KEYWORD = 1;
 const STATUS_BUFFER_TOO_SMALL = 2;
 const STATUS_REJECTED = 3;
 const STATUS_NOT_GS1 = 6;
+const STATUS_INVALID_DATA = 8;
 const FLAG_EXACT = 1;
 const FLAG_GS1 = 2;
 
@@ -27,6 +28,8 @@ const INFO = {
   moduleUnits: 44,
   fontDrawsText: 48,
   gs1Checked: 52,
+  refusesData: 56,
+  multiLine: 60,
 };
 
 // Records go to the module in columns of at most this many, so a call over
@@ -45,7 +48,22 @@ export class ExactError extends Error {
   }
 }
 
-/** The error the GS1 variants throw: the data is not valid GS1. */
+/**
+ * The error every variant throws for a keyword libzint encodes
+ * (keywords()[i].refusesData) when its symbol cannot carry the data, or an
+ * option is out of range: such data is refused, never fitted.
+ */
+export class InvalidDataError extends Error {
+  constructor(reason, index) {
+    super(reason);
+    this.name = 'InvalidDataError';
+    /** The line `stavewise` prints, without "stavewise: ". */
+    this.reason = reason;
+    if (index !== undefined) this.index = index;
+  }
+}
+
+/** The error the GS1 variants throw, and every variant for a keyword that refuses data: the data is not valid GS1. */
 export class Gs1Error extends Error {
   constructor(reason, index) {
     super(reason);
@@ -66,14 +84,10 @@ async function compileFile(url) {
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
-function loadModule() {
-  return compileFile(new URL('./stavewise.wasm', import.meta.url));
-}
-
+const module = await compileFile(new URL('./stavewise.wasm', import.meta.url));
 // The module imports nothing: it never exits, writes or reads a clock, and its
 // memory grows by itself. A module that asked for more would be a build fault,
 // reported here rather than at the first call.
-const module = await loadModule();
 const asked = WebAssembly.Module.imports(module).map((i) => `${i.module}.${i.name}`);
 if (asked.length > 0) throw new Error(`stavewise: the module imports ${asked.join(', ')}, which this glue does not provide`);
 const { exports: wasm } = await WebAssembly.instantiate(module, {});
@@ -83,220 +97,495 @@ const utf8 = new TextEncoder();
 const text = new TextDecoder();
 const strictText = new TextDecoder('utf-8', { fatal: true });
 
-let bytes = new Uint8Array(wasm.memory.buffer);
-let words = new Int32Array(wasm.memory.buffer);
-// Views go stale when the memory grows.
-function heap() {
-  if (bytes.buffer !== wasm.memory.buffer) {
-    bytes = new Uint8Array(wasm.memory.buffer);
-    words = new Int32Array(wasm.memory.buffer);
+// Everything that reads or writes one module's memory, bound to that module:
+// the 1D module above, and the zint module once it is loaded. Both carry the
+// same C interface.
+function bind(wasm) {
+  let bytes = new Uint8Array(wasm.memory.buffer);
+  let words = new Int32Array(wasm.memory.buffer);
+  // Views go stale when the memory grows.
+  function heap() {
+    if (bytes.buffer !== wasm.memory.buffer) {
+      bytes = new Uint8Array(wasm.memory.buffer);
+      words = new Int32Array(wasm.memory.buffer);
+    }
+    return bytes;
   }
-  return bytes;
-}
 
-function allocate(size) {
-  const pointer = wasm.malloc(size);
-  if (pointer === 0) throw new Error('stavewise: out of memory');
-  return pointer;
-}
-
-// One growable region for each use, kept between calls.
-class Region {
-  constructor(size) {
-    this.size = size;
-    this.pointer = allocate(size);
+  function allocate(size) {
+    const pointer = wasm.malloc(size);
+    if (pointer === 0) throw new Error('stavewise: out of memory');
+    return pointer;
   }
-  reserve(size) {
-    if (size <= this.size) return this.pointer;
-    let grown = this.size;
-    while (grown < size) grown *= 2;
-    wasm.free(this.pointer);
-    this.pointer = allocate(grown);
-    this.size = grown;
-    return this.pointer;
+
+  // One growable region for each use, kept between calls.
+  class Region {
+    constructor(size) {
+      this.size = size;
+      this.pointer = allocate(size);
+    }
+    reserve(size) {
+      if (size <= this.size) return this.pointer;
+      let grown = this.size;
+      while (grown < size) grown *= 2;
+      wasm.free(this.pointer);
+      this.pointer = allocate(grown);
+      this.size = grown;
+      return this.pointer;
+    }
   }
-}
 
-const scalars = allocate(16); // options[2], then a size_t result
-const OPTIONS = scalars;
-const RESULT = scalars + 8;
-const input = new Region(INITIAL_BYTES);
-const output = new Region(INITIAL_BYTES);
-const dataOffsets = allocate(8 * (CHUNK_RECORDS + 1));
-const outOffsets = allocate(8 * (CHUNK_RECORDS + 1));
-const statuses = allocate(CHUNK_RECORDS);
+  const scalars = allocate(16); // options[2], then a size_t result
+  const OPTIONS = scalars;
+  const RESULT = scalars + 8;
+  const input = new Region(INITIAL_BYTES);
+  const output = new Region(INITIAL_BYTES);
+  const dataOffsets = allocate(8 * (CHUNK_RECORDS + 1));
+  const outOffsets = allocate(8 * (CHUNK_RECORDS + 1));
+  const statuses = allocate(CHUNK_RECORDS);
 
-function cString(pointer) {
-  const memory = heap();
-  let end = pointer;
-  while (memory[end] !== 0) end++;
-  return text.decode(memory.subarray(pointer, end));
-}
-
-function statusError(status, subject) {
-  const about = subject === undefined ? '' : `${JSON.stringify(subject)}: `;
-  return new Error(`stavewise: ${about}${cString(wasm.stavewise_status_message(status))}`);
-}
-
-function readInfo(pointer) {
-  heap();
-  const word = (offset) => words[(pointer + offset) >> 2];
-  const options = [];
-  for (let i = 0; i < word(INFO.optionCount); i++) {
-    options.push(
-      Object.freeze({
-        name: cString(word(INFO.optionNames + 4 * i)),
-        help: cString(word(INFO.optionHelp + 4 * i)),
-        default: word(INFO.optionDefaults + 4 * i),
-      }),
-    );
+  function cString(pointer) {
+    const memory = heap();
+    let end = pointer;
+    while (memory[end] !== 0) end++;
+    return text.decode(memory.subarray(pointer, end));
   }
-  const fontFile = cString(word(INFO.fontFile));
-  return Object.freeze({
-    keyword: cString(word(INFO.keyword)),
-    options: Object.freeze(options),
-    fontFamily: cString(word(INFO.fontFamily)),
-    fontFile,
-    fontClass: fontClass(fontFile),
-    unitsPerEm: word(INFO.unitsPerEm) >>> 0,
-    moduleUnits: word(INFO.moduleUnits) >>> 0,
-    fontDrawsText: word(INFO.fontDrawsText) !== 0,
-    gs1Checked: word(INFO.gs1Checked) !== 0,
+
+  function statusError(status, subject) {
+    const about = subject === undefined ? '' : `${JSON.stringify(subject)}: `;
+    return new Error(`stavewise: ${about}${cString(wasm.stavewise_status_message(status))}`);
+  }
+
+  function readInfo(pointer) {
+    heap();
+    const word = (offset) => words[(pointer + offset) >> 2];
+    const options = [];
+    for (let i = 0; i < word(INFO.optionCount); i++) {
+      options.push(
+        Object.freeze({
+          name: cString(word(INFO.optionNames + 4 * i)),
+          help: cString(word(INFO.optionHelp + 4 * i)),
+          default: word(INFO.optionDefaults + 4 * i),
+        }),
+      );
+    }
+    const fontFile = cString(word(INFO.fontFile));
+    return Object.freeze({
+      keyword: cString(word(INFO.keyword)),
+      options: Object.freeze(options),
+      fontFamily: cString(word(INFO.fontFamily)),
+      fontFile,
+      fontClass: fontClass(fontFile),
+      unitsPerEm: word(INFO.unitsPerEm) >>> 0,
+      moduleUnits: word(INFO.moduleUnits) >>> 0,
+      fontDrawsText: word(INFO.fontDrawsText) !== 0,
+      gs1Checked: word(INFO.gs1Checked) !== 0,
+      refusesData: word(INFO.refusesData) !== 0,
+      multiLine: word(INFO.multiLine) !== 0,
+    });
+  }
+
+  // Each keyword's description, by the address of its stavewise_keyword_info,
+  // which stavewise_keyword_find returns too.
+  const infoAt = new Map(
+    Array.from({ length: wasm.stavewise_keyword_count() }, (_, i) => {
+      const pointer = wasm.stavewise_keyword_at(i);
+      return [pointer, readInfo(pointer)];
+    }),
+  );
+  const KEYWORDS = Object.freeze([...infoAt.values()]);
+
+  // Keywords as the module reads them, NUL-terminated in its memory. Only names
+  // the module knows are kept, so the map stays small whatever callers pass.
+  const known = new Map();
+  function selectKeyword(keyword) {
+    if (typeof keyword !== 'string') throw new TypeError('stavewise: the keyword must be a string');
+    const found = known.get(keyword);
+    if (found) return found;
+    const encoded = utf8.encode(keyword);
+    if (encoded.includes(0)) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
+    const pointer = input.reserve(encoded.length + 1);
+    heap().set(encoded, pointer);
+    bytes[pointer + encoded.length] = 0;
+    const info = wasm.stavewise_keyword_find(pointer, 0);
+    if (info === 0) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
+    const name = allocate(encoded.length + 1);
+    heap().copyWithin(name, pointer, pointer + encoded.length + 1);
+    const selected = { name, info: infoAt.get(info) };
+    known.set(keyword, selected);
+    return selected;
+  }
+
+  // Writes the string as UTF-8 into memory, a current heap(), at pointer and
+  // returns its length in bytes. ASCII, the usual case, is copied unit by unit
+  // without the cost of an encoder call.
+  function putText(memory, data, pointer) {
+    const n = data.length;
+    for (let i = 0; i < n; i++) {
+      const c = data.charCodeAt(i);
+      if (c >= 0x80) return i + utf8.encodeInto(data.slice(i), memory.subarray(pointer + i)).written;
+      memory[pointer + i] = c;
+    }
+    return n;
+  }
+
+  // Writes data at pointer (room for 3 bytes per UTF-16 unit is reserved by the
+  // caller) and returns its length in bytes.
+  function putData(data, pointer, index) {
+    if (typeof data === 'string') return putText(heap(), data, pointer);
+    if (data instanceof Uint8Array) {
+      heap().set(data, pointer);
+      return data.length;
+    }
+    const where = index === undefined ? 'data' : `values[${index}]`;
+    throw new TypeError(`stavewise: ${where} must be a string or a Uint8Array`);
+  }
+
+  function dataRoom(data) {
+    return typeof data === 'string' ? 3 * data.length : data instanceof Uint8Array ? data.length : 0;
+  }
+
+  const INT_MAX = 2147483647;
+  const INT_MIN = -2147483648;
+
+  // Options as the command line reads its arguments: text by the same atoi
+  // reading, numbers as they are (saturated to the int range).
+  function optionValue(option, i) {
+    if (typeof option === 'number' && Number.isInteger(option)) return Math.min(INT_MAX, Math.max(INT_MIN, option));
+    if (typeof option === 'boolean') return option ? 1 : 0;
+    if (typeof option === 'string') {
+      const pointer = input.reserve(3 * option.length);
+      const length = utf8.encodeInto(option, heap().subarray(pointer, pointer + input.size)).written;
+      return wasm.stavewise_parse_option(pointer, length);
+    }
+    throw new TypeError(`stavewise: option ${i + 1} must be an integer, a string or a boolean`);
+  }
+
+  // Stores the options the keyword reads and returns their count; the others
+  // are checked, then ignored, as surplus arguments are.
+  function putOptions(info, options) {
+    const values = options.map(optionValue);
+    const count = Math.min(values.length, info.options.length);
+    heap();
+    for (let i = 0; i < count; i++) words[(OPTIONS >> 2) + i] = values[i];
+    return count;
+  }
+
+  function resultSize() {
+    heap();
+    return words[RESULT >> 2] >>> 0;
+  }
+
+  // Runs call() into the output region, growing the region as often as the
+  // module asks for more room; returns the status it ends with.
+  function intoOutput(call) {
+    for (;;) {
+      const status = call();
+      if (status !== STATUS_BUFFER_TOO_SMALL) return status;
+      output.reserve(resultSize());
+    }
+  }
+
+  function outputText() {
+    return text.decode(heap().subarray(output.pointer, output.pointer + resultSize()));
+  }
+
+  // One record in the input region, for the keyword selected with count options
+  // stored: what a call on it needs.
+  function withData(selected, count, data) {
+    input.reserve(dataRoom(data));
+    return { name: selected.name, count, length: putData(data, input.pointer) };
+  }
+
+  function prepare(keyword, data, options) {
+    const selected = selectKeyword(keyword);
+    return withData(selected, putOptions(selected.info, options), data);
+  }
+
+  function exactReason({ name, count, length }) {
+    const status = intoOutput(() =>
+      wasm.stavewise_exact_reason(name, input.pointer, length, OPTIONS, count, output.pointer, output.size, RESULT));
+    if (status === STATUS_OK) return null;
+    if (status === STATUS_REJECTED) return outputText();
+    throw statusError(status);
+  }
+
+  function encodeOne(keyword, data, options, flags) {
+    const record = prepare(keyword, data, options);
+    const status = intoOutput(() => wasm.stavewise_encode(
+      record.name, input.pointer, record.length, OPTIONS, record.count, flags, output.pointer, output.size, RESULT));
+    if (status === STATUS_OK) return outputText();
+    if (status === STATUS_REJECTED) throw new ExactError(exactReason(record));
+    if (status === STATUS_NOT_GS1 || status === STATUS_INVALID_DATA) throw refusal(record, status);
+    throw statusError(status);
+  }
+
+  // Output records 0..count as strings, into results from index at. Their
+  // UTF-16 offsets in the decoded output are the byte offsets when every byte is
+  // ASCII; otherwise each byte that starts a character counts, twice for a
+  // four-byte one.
+  function splitOutput(memory, start, end, count, results, at) {
+    heap();
+    const offsets = words;
+    const base = outOffsets >> 2;
+    let decoded;
+    try {
+      decoded = strictText.decode(memory.subarray(start, end));
+    } catch {
+      decoded = null;
+    }
+    if (decoded !== null && decoded.length === end - start) {
+      for (let i = 0; i < count; i++) results[at + i] = decoded.slice(offsets[base + 2 * i], offsets[base + 2 * i + 2]);
+      return;
+    }
+    if (decoded === null) {
+      for (let i = 0; i < count; i++)
+        results[at + i] = text.decode(memory.subarray(start + offsets[base + 2 * i], start + offsets[base + 2 * i + 2]));
+      return;
+    }
+    let unit = 0;
+    let from = 0;
+    let byte = start;
+    for (let i = 0; i < count; i++) {
+      const stop = start + offsets[base + 2 * i + 2];
+      for (; byte < stop; byte++) {
+        const b = memory[byte];
+        if ((b & 0xc0) !== 0x80) unit += b >= 0xf0 ? 2 : 1;
+      }
+      results[at + i] = decoded.slice(from, unit);
+      from = unit;
+    }
+  }
+
+  // The records next..end as one column in the input region, with their
+  // offsets. Strings go to putText with the heap looked up once per column.
+  function fillColumn(values, next, end) {
+    const memory = heap();
+    const offsets = words;
+    const base = (dataOffsets >> 2) - 2 * next;
+    const at = input.pointer;
+    let used = 0;
+    for (let i = next; i < end; i++) {
+      offsets[base + 2 * i] = used;
+      offsets[base + 2 * i + 1] = 0;
+      const value = values[i];
+      used += typeof value === 'string' ? putText(memory, value, at + used) : putData(value, at + used, i);
+    }
+    offsets[base + 2 * end] = used;
+    offsets[base + 2 * end + 1] = 0;
+  }
+
+  // Runs stavewise_encode_many over records 0..total, a column at a time:
+  // fill(next) lays records next.. out in the input region with their offsets
+  // and returns where the column ends; take(first, done) collects the output of
+  // records first..first + done, which starts the output region.
+  function runColumns(selected, count, flags, total, fill, take) {
+    for (let next = 0; next < total; ) {
+      const end = fill(next);
+      for (let first = next; first < end; ) {
+        const status = wasm.stavewise_encode_many(
+          selected.name, OPTIONS, count, flags, input.pointer, dataOffsets + 8 * (first - next), end - first,
+          output.pointer, output.size, outOffsets, statuses, RESULT);
+        const done = resultSize();
+        if (status !== STATUS_OK && status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
+        take(first, done);
+        first += done;
+        // Not even one record fitted: room for the next one, at least twice the old.
+        if (status === STATUS_BUFFER_TOO_SMALL && done === 0) output.reserve(2 * output.size);
+      }
+      next = end;
+    }
+  }
+
+  function encodeValues(keyword, values, options, flags) {
+    if (!Array.isArray(values)) {
+      // A string is iterable too, but by characters: surely not what was meant.
+      if (values === null || typeof values !== 'object' || typeof values[Symbol.iterator] !== 'function')
+        throw new TypeError('stavewise: values must be an array or an iterable of strings and Uint8Arrays');
+      values = Array.from(values);
+    }
+    const selected = selectKeyword(keyword);
+    const count = putOptions(selected.info, options);
+    const results = new Array(values.length);
+    const fill = (next) => {
+      // As many records as fit the input region, at least one.
+      let room = 0;
+      let end = next;
+      while (end < values.length && end - next < CHUNK_RECORDS) {
+        const need = dataRoom(values[end]);
+        if (end > next && room + need > input.size) break;
+        room += need;
+        end++;
+      }
+      input.reserve(room);
+      fillColumn(values, next, end);
+      return end;
+    };
+    const take = (first, done) => {
+      const memory = heap();
+      for (let i = 0; i < done; i++) {
+        const status = memory[statuses + i];
+        if (status === STATUS_OK) continue;
+        const record = withData(selected, count, values[first + i]);
+        if (status === STATUS_REJECTED) throw new ExactError(exactReason(record), first + i);
+        throw refusal(record, status, first + i);
+      }
+      splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
+    };
+    runColumns(selected, count, flags, values.length, fill, take);
+    return results;
+  }
+
+  // A column's offsets as numbers, checked: count + 1 of them, non-decreasing,
+  // within the data.
+  function columnOffsets(column) {
+    const { data, offsets } = column ?? {};
+    if (!(data instanceof Uint8Array)) throw new TypeError('stavewise: column.data must be a Uint8Array');
+    if (offsets === null || typeof offsets !== 'object' || typeof offsets.length !== 'number' || offsets.length < 1)
+      throw new TypeError('stavewise: column.offsets must be an array of at least one offset');
+    const at = new Float64Array(offsets.length);
+    for (let i = 0; i < offsets.length; i++) {
+      const offset = Number(offsets[i]);
+      if (!Number.isInteger(offset) || offset < (i === 0 ? 0 : at[i - 1]) || offset > data.length)
+        throw new RangeError(`stavewise: column.offsets[${i}] is not an offset into the data at or after the one before`);
+      at[i] = offset;
+    }
+    return at;
+  }
+
+  // The exported encodeColumn, in this module.
+  function encodeColumn(keyword, column, ...options) {
+    const at = columnOffsets(column);
+    const selected = selectKeyword(keyword);
+    const count = putOptions(selected.info, options);
+    const total = at.length - 1;
+    const offsets = new Int32Array(total + 1);
+    let data = new Uint8Array(Math.max(16, 2 * (at[total] - at[0])));
+    let used = 0;
+    const fill = (next) => {
+      let end = next + 1;
+      while (end < total && end - next < CHUNK_RECORDS && at[end + 1] - at[next] <= input.size) end++;
+      input.reserve(at[end] - at[next]);
+      heap().set(column.data.subarray(at[next], at[end]), input.pointer);
+      const base = dataOffsets >> 2;
+      for (let i = next; i <= end; i++) {
+        words[base + 2 * (i - next)] = at[i] - at[next];
+        words[base + 2 * (i - next) + 1] = 0;
+      }
+      return end;
+    };
+    const take = (first, done) => {
+      const memory = heap();
+      for (let i = 0; i < done; i++) {
+        const status = memory[statuses + i];
+        if (status === STATUS_OK) continue;
+        const data = column.data.slice(at[first + i], at[first + i + 1]);
+        throw refusal(withData(selected, count, data), status, first + i);
+      }
+      const base = outOffsets >> 2;
+      const size = words[base + 2 * done];
+      if (used + size > data.length) {
+        const grown = new Uint8Array(Math.max(2 * data.length, used + size));
+        grown.set(data.subarray(0, used));
+        data = grown;
+      }
+      data.set(memory.subarray(output.pointer, output.pointer + size), used);
+      for (let i = 1; i <= done; i++) offsets[first + i] = used + words[base + 2 * i];
+      used += size;
+    };
+    runColumns(selected, count, 0, total, fill, take);
+    return { data: data.slice(0, used), offsets };
+  }
+
+  // Why a record is refused (status is what the C interface returned for it):
+  // the error that carries the command's reason.
+  function refusal(record, status, index) {
+    const reason = checkReason(record, 0);
+    if (status === STATUS_NOT_GS1) return new Gs1Error(reason, index);
+    return new InvalidDataError(reason, index);
+  }
+
+  // stavewise_check_reason on a prepared record: the reason, or null.
+  function checkReason({ name, count, length }, flags) {
+    const status = intoOutput(() => wasm.stavewise_check_reason(
+      name, input.pointer, length, OPTIONS, count, flags, output.pointer, output.size, RESULT));
+    if (status === STATUS_OK) return null;
+    if (status === STATUS_REJECTED || status === STATUS_NOT_GS1 || status === STATUS_INVALID_DATA) return outputText();
+    throw statusError(status);
+  }
+
+  function checkStatus(keyword, data, options, flags) {
+    const record = prepare(keyword, data, options);
+    const status = intoOutput(() => wasm.stavewise_check_reason(
+      record.name, input.pointer, record.length, OPTIONS, record.count, flags, output.pointer, output.size, RESULT));
+    if (status === STATUS_OK) return { status, reason: null };
+    if (status === STATUS_REJECTED || status === STATUS_NOT_GS1 || status === STATUS_INVALID_DATA)
+      return { status, reason: outputText() };
+    throw statusError(status);
+  }
+
+  const version = () => cString(wasm.stavewise_version());
+  return { memory: wasm.memory, version, selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
+           keywords: [...infoAt.values()] };
+}
+
+const base = bind(wasm);
+const KEYWORDS = Object.freeze(base.keywords);
+
+// The keywords libzint encodes (refusesData) live in a second module,
+// stavewise-zint.wasm: the library with libzint's backend built in, several
+// times the size of the one above, which also holds GS1's rules for the GS1
+// check. It is fetched and compiled once, by loadZint(), which the GS1
+// functions call themselves; pages that use neither never load it.
+let zintLoading = null;
+let zint = null;
+
+async function loadZintModule() {
+  const compiled = await compileFile(new URL('./stavewise-zint.wasm', import.meta.url));
+  // The C library links its stdio, which asks for WASI calls that are never
+  // made: writes to a file descriptor, its seeking, status and closing. They
+  // fail (EBADF) should anything make them.
+  const EBADF = 8;
+  const wasi = { fd_close: () => EBADF, fd_fdstat_get: () => EBADF, fd_seek: () => EBADF, fd_write: () => EBADF };
+  for (const i of WebAssembly.Module.imports(compiled))
+    if (i.module !== 'wasi_snapshot_preview1' || !(i.name in wasi))
+      throw new Error(`stavewise: the zint module imports ${i.module}.${i.name}, which this glue does not provide`);
+  const { exports } = await WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: wasi });
+  exports._initialize();
+  zint = bind(exports);
+}
+
+/**
+ * Fetches and compiles the zint module if it is not loaded yet; resolves when
+ * it is. From then on the keywords libzint encodes work in every function.
+ */
+export function loadZint() {
+  zintLoading ??= loadZintModule().catch((error) => {
+    zintLoading = null;
+    throw error;
   });
+  return zintLoading;
 }
 
-// Each keyword's description, by the address of its stavewise_keyword_info,
-// which stavewise_keyword_find returns too.
-const infoAt = new Map(
-  Array.from({ length: wasm.stavewise_keyword_count() }, (_, i) => {
-    const pointer = wasm.stavewise_keyword_at(i);
-    return [pointer, readInfo(pointer)];
-  }),
-);
-const KEYWORDS = Object.freeze([...infoAt.values()]);
+/** The same as loadZint: the GS1 check lives in the zint module. */
+export const loadGs1 = loadZint;
 
-// Keywords as the module reads them, NUL-terminated in its memory. Only names
-// the module knows are kept, so the map stays small whatever callers pass.
-const known = new Map();
-function selectKeyword(keyword) {
-  if (typeof keyword !== 'string') throw new TypeError('stavewise: the keyword must be a string');
-  const found = known.get(keyword);
-  if (found) return found;
-  const encoded = utf8.encode(keyword);
-  if (encoded.includes(0)) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
-  const pointer = input.reserve(encoded.length + 1);
-  heap().set(encoded, pointer);
-  bytes[pointer + encoded.length] = 0;
-  const info = wasm.stavewise_keyword_find(pointer, 0);
-  if (info === 0) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
-  const name = allocate(encoded.length + 1);
-  heap().copyWithin(name, pointer, pointer + encoded.length + 1);
-  const selected = { name, info: infoAt.get(info) };
-  known.set(keyword, selected);
-  return selected;
+/** Whether the zint module is loaded: the keywords libzint encodes can then be encoded without awaiting. */
+export function zintLoaded() {
+  return zint !== null;
 }
 
-// Writes the string as UTF-8 into memory, a current heap(), at pointer and
-// returns its length in bytes. ASCII, the usual case, is copied unit by unit
-// without the cost of an encoder call.
-function putText(memory, data, pointer) {
-  const n = data.length;
-  for (let i = 0; i < n; i++) {
-    const c = data.charCodeAt(i);
-    if (c >= 0x80) return i + utf8.encodeInto(data.slice(i), memory.subarray(pointer + i)).written;
-    memory[pointer + i] = c;
-  }
-  return n;
-}
-
-// Writes data at pointer (room for 3 bytes per UTF-16 unit is reserved by the
-// caller) and returns its length in bytes.
-function putData(data, pointer, index) {
-  if (typeof data === 'string') return putText(heap(), data, pointer);
-  if (data instanceof Uint8Array) {
-    heap().set(data, pointer);
-    return data.length;
-  }
-  const where = index === undefined ? 'data' : `values[${index}]`;
-  throw new TypeError(`stavewise: ${where} must be a string or a Uint8Array`);
-}
-
-function dataRoom(data) {
-  return typeof data === 'string' ? 3 * data.length : data instanceof Uint8Array ? data.length : 0;
-}
-
-const INT_MAX = 2147483647;
-const INT_MIN = -2147483648;
-
-// Options as the command line reads its arguments: text by the same atoi
-// reading, numbers as they are (saturated to the int range).
-function optionValue(option, i) {
-  if (typeof option === 'number' && Number.isInteger(option)) return Math.min(INT_MAX, Math.max(INT_MIN, option));
-  if (typeof option === 'boolean') return option ? 1 : 0;
-  if (typeof option === 'string') {
-    const pointer = input.reserve(3 * option.length);
-    const length = utf8.encodeInto(option, heap().subarray(pointer, pointer + input.size)).written;
-    return wasm.stavewise_parse_option(pointer, length);
-  }
-  throw new TypeError(`stavewise: option ${i + 1} must be an integer, a string or a boolean`);
-}
-
-// Stores the options the keyword reads and returns their count; the others
-// are checked, then ignored, as surplus arguments are.
-function putOptions(info, options) {
-  const values = options.map(optionValue);
-  const count = Math.min(values.length, info.options.length);
-  heap();
-  for (let i = 0; i < count; i++) words[(OPTIONS >> 2) + i] = values[i];
-  return count;
-}
-
-function resultSize() {
-  heap();
-  return words[RESULT >> 2] >>> 0;
-}
-
-// Runs call() into the output region, growing the region as often as the
-// module asks for more room; returns the status it ends with.
-function intoOutput(call) {
-  for (;;) {
-    const status = call();
-    if (status !== STATUS_BUFFER_TOO_SMALL) return status;
-    output.reserve(resultSize());
-  }
-}
-
-function outputText() {
-  return text.decode(heap().subarray(output.pointer, output.pointer + resultSize()));
-}
-
-// One record in the input region, for the keyword selected with count options
-// stored: what a call on it needs.
-function withData(selected, count, data) {
-  input.reserve(dataRoom(data));
-  return { name: selected.name, count, length: putData(data, input.pointer) };
-}
-
-function prepare(keyword, data, options) {
-  const selected = selectKeyword(keyword);
-  return withData(selected, putOptions(selected.info, options), data);
-}
-
-function exactReason({ name, count, length }) {
-  const status = intoOutput(() =>
-    wasm.stavewise_exact_reason(name, input.pointer, length, OPTIONS, count, output.pointer, output.size, RESULT));
-  if (status === STATUS_OK) return null;
-  if (status === STATUS_REJECTED) return outputText();
-  throw statusError(status);
+// The module that encodes the keyword: the zint module for those libzint
+// encodes, once loaded.
+function moduleFor(keyword) {
+  const { info } = base.selectKeyword(keyword);
+  if (!info.refusesData) return base;
+  if (zint !== null) return zint;
+  throw new Error(`stavewise: ${info.keyword} is encoded by libzint, in stavewise-zint.wasm: await loadZint() first`);
 }
 
 function encodeOne(keyword, data, options, flags) {
-  const record = prepare(keyword, data, options);
-  const status = intoOutput(() => wasm.stavewise_encode(
-    record.name, input.pointer, record.length, OPTIONS, record.count, flags, output.pointer, output.size, RESULT));
-  if (status === STATUS_OK) return outputText();
-  if (status === STATUS_REJECTED) throw new ExactError(exactReason(record));
-  throw statusError(status);
+  return moduleFor(keyword).encodeOne(keyword, data, options, flags);
 }
 
 /**
@@ -314,81 +603,20 @@ export function encodeExact(keyword, data, ...options) {
 
 /** The reason `stavewise --exact` would give for rejecting the data, or null when it carries it exactly. */
 export function exactReasonOf(keyword, data, ...options) {
-  return exactReason(prepare(keyword, data, options));
-}
-
-// The GS1 check lives in a second module, stavewise-gs1.wasm: the library with
-// the part of libzint's backend that holds GS1's rules, several times the size
-// of the one above. It is fetched and compiled the first time a check is
-// asked for, once; pages that never check never load it.
-let gs1Module = null;
-
-async function loadGs1Module() {
-  const compiled = await compileFile(new URL('./stavewise-gs1.wasm', import.meta.url));
-  // The C library links its stdio, which asks for three WASI calls that are
-  // never made: writes to a file descriptor, its seeking and closing. They
-  // fail (EBADF) should anything make them.
-  const EBADF = 8;
-  const wasi = { fd_close: () => EBADF, fd_seek: () => EBADF, fd_write: () => EBADF };
-  for (const i of WebAssembly.Module.imports(compiled))
-    if (i.module !== 'wasi_snapshot_preview1' || !(i.name in wasi))
-      throw new Error(`stavewise: the GS1 module imports ${i.module}.${i.name}, which this glue does not provide`);
-  const { exports } = await WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: wasi });
-  exports._initialize();
-  return exports;
-}
-
-/** Fetches and compiles the GS1 module if no check has yet; resolves when it is ready. */
-export function loadGs1() {
-  gs1Module ??= loadGs1Module().catch((error) => {
-    gs1Module = null;
-    throw error;
-  });
-  return gs1Module.then(() => undefined);
-}
-
-// The GS1 check of a record prepared in the module above, run in the GS1
-// module on a copy of its keyword, options and data.
-function gs1Reason(g, { name, count, length }) {
-  const source = heap();
-  let nameLength = 0;
-  while (source[name + nameLength] !== 0) nameLength++;
-  let room = 256;
-  for (;;) {
-    const size = nameLength + 1 + length + 16 + room;
-    const block = g.malloc(size);
-    if (block === 0) throw new Error('stavewise: out of memory');
-    try {
-      const scalarsAt = block;  // options[2], then a size_t result
-      const nameAt = block + 16;
-      const dataAt = nameAt + nameLength + 1;
-      const outAt = dataAt + length;
-      const memory = new Uint8Array(g.memory.buffer);
-      memory.set(source.subarray(OPTIONS, OPTIONS + 8), scalarsAt);
-      memory.set(source.subarray(name, name + nameLength + 1), nameAt);
-      memory.set(source.subarray(input.pointer, input.pointer + length), dataAt);
-      const status = g.stavewise_check_reason(nameAt, dataAt, length, scalarsAt, count, FLAG_GS1, outAt, room,
-                                              scalarsAt + 8);
-      const view = new DataView(g.memory.buffer);
-      const written = view.getUint32(scalarsAt + 8, true);
-      if (status === STATUS_OK) return null;
-      if (status === STATUS_NOT_GS1) return text.decode(new Uint8Array(g.memory.buffer, outAt, written));
-      if (status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
-      room = written;
-    } finally {
-      g.free(block);
-    }
-  }
+  const m = moduleFor(keyword);
+  return m.exactReason(m.prepare(keyword, data, options));
 }
 
 /**
- * The reason `stavewise --gs1` would give for refusing the data, or null where
- * it is valid GS1; null too for keywords that carry no GS1 data (the command
- * refuses --gs1 with those). Loads the GS1 module on first use.
+ * The reason `stavewise --gs1` would give for refusing the data as not GS1, or
+ * null where it is valid GS1; null too for keywords that carry no GS1 data
+ * (the command refuses --gs1 with those). Loads the zint module on first use.
  */
 export async function gs1ReasonOf(keyword, data, ...options) {
-  await loadGs1();
-  return gs1Reason(await gs1Module, prepare(keyword, data, options));
+  base.selectKeyword(keyword);
+  await loadZint();
+  const { status, reason } = zint.checkStatus(keyword, data, options, FLAG_GS1);
+  return status === STATUS_NOT_GS1 ? reason : null;
 }
 
 /** As encode, but rejects with a Gs1Error where `stavewise --gs1` refuses the data. */
@@ -398,200 +626,39 @@ export async function encodeGs1(keyword, data, ...options) {
   return encode(keyword, data, ...options);
 }
 
-// Output records 0..count as strings, into results from index at. Their
-// UTF-16 offsets in the decoded output are the byte offsets when every byte is
-// ASCII; otherwise each byte that starts a character counts, twice for a
-// four-byte one.
-function splitOutput(memory, start, end, count, results, at) {
-  heap();
-  const offsets = words;
-  const base = outOffsets >> 2;
-  let decoded;
-  try {
-    decoded = strictText.decode(memory.subarray(start, end));
-  } catch {
-    decoded = null;
-  }
-  if (decoded !== null && decoded.length === end - start) {
-    for (let i = 0; i < count; i++) results[at + i] = decoded.slice(offsets[base + 2 * i], offsets[base + 2 * i + 2]);
-    return;
-  }
-  if (decoded === null) {
-    for (let i = 0; i < count; i++)
-      results[at + i] = text.decode(memory.subarray(start + offsets[base + 2 * i], start + offsets[base + 2 * i + 2]));
-    return;
-  }
-  let unit = 0;
-  let from = 0;
-  let byte = start;
-  for (let i = 0; i < count; i++) {
-    const stop = start + offsets[base + 2 * i + 2];
-    for (; byte < stop; byte++) {
-      const b = memory[byte];
-      if ((b & 0xc0) !== 0x80) unit += b >= 0xf0 ? 2 : 1;
-    }
-    results[at + i] = decoded.slice(from, unit);
-    from = unit;
-  }
-}
-
-// The records next..end as one column in the input region, with their
-// offsets. Strings go to putText with the heap looked up once per column.
-function fillColumn(values, next, end) {
-  const memory = heap();
-  const offsets = words;
-  const base = (dataOffsets >> 2) - 2 * next;
-  const at = input.pointer;
-  let used = 0;
-  for (let i = next; i < end; i++) {
-    offsets[base + 2 * i] = used;
-    offsets[base + 2 * i + 1] = 0;
-    const value = values[i];
-    used += typeof value === 'string' ? putText(memory, value, at + used) : putData(value, at + used, i);
-  }
-  offsets[base + 2 * end] = used;
-  offsets[base + 2 * end + 1] = 0;
-}
-
-// Runs stavewise_encode_many over records 0..total, a column at a time:
-// fill(next) lays records next.. out in the input region with their offsets
-// and returns where the column ends; take(first, done) collects the output of
-// records first..first + done, which starts the output region.
-function runColumns(selected, count, flags, total, fill, take) {
-  for (let next = 0; next < total; ) {
-    const end = fill(next);
-    for (let first = next; first < end; ) {
-      const status = wasm.stavewise_encode_many(
-        selected.name, OPTIONS, count, flags, input.pointer, dataOffsets + 8 * (first - next), end - first,
-        output.pointer, output.size, outOffsets, statuses, RESULT);
-      const done = resultSize();
-      if (status !== STATUS_OK && status !== STATUS_BUFFER_TOO_SMALL) throw statusError(status);
-      take(first, done);
-      first += done;
-      // Not even one record fitted: room for the next one, at least twice the old.
-      if (status === STATUS_BUFFER_TOO_SMALL && done === 0) output.reserve(2 * output.size);
-    }
-    next = end;
-  }
-}
-
-function encodeValues(keyword, values, options, flags) {
-  if (!Array.isArray(values)) {
-    // A string is iterable too, but by characters: surely not what was meant.
-    if (values === null || typeof values !== 'object' || typeof values[Symbol.iterator] !== 'function')
-      throw new TypeError('stavewise: values must be an array or an iterable of strings and Uint8Arrays');
-    values = Array.from(values);
-  }
-  const selected = selectKeyword(keyword);
-  const count = putOptions(selected.info, options);
-  const results = new Array(values.length);
-  const fill = (next) => {
-    // As many records as fit the input region, at least one.
-    let room = 0;
-    let end = next;
-    while (end < values.length && end - next < CHUNK_RECORDS) {
-      const need = dataRoom(values[end]);
-      if (end > next && room + need > input.size) break;
-      room += need;
-      end++;
-    }
-    input.reserve(room);
-    fillColumn(values, next, end);
-    return end;
-  };
-  const take = (first, done) => {
-    if (flags & FLAG_EXACT) {
-      const memory = heap();
-      for (let i = 0; i < done; i++)
-        if (memory[statuses + i] === STATUS_REJECTED)
-          throw new ExactError(exactReason(withData(selected, count, values[first + i])), first + i);
-    }
-    splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
-  };
-  runColumns(selected, count, flags, values.length, fill, take);
-  return results;
-}
-
-// A column's offsets as numbers, checked: count + 1 of them, non-decreasing,
-// within the data.
-function columnOffsets(column) {
-  const { data, offsets } = column ?? {};
-  if (!(data instanceof Uint8Array)) throw new TypeError('stavewise: column.data must be a Uint8Array');
-  if (offsets === null || typeof offsets !== 'object' || typeof offsets.length !== 'number' || offsets.length < 1)
-    throw new TypeError('stavewise: column.offsets must be an array of at least one offset');
-  const at = new Float64Array(offsets.length);
-  for (let i = 0; i < offsets.length; i++) {
-    const offset = Number(offsets[i]);
-    if (!Number.isInteger(offset) || offset < (i === 0 ? 0 : at[i - 1]) || offset > data.length)
-      throw new RangeError(`stavewise: column.offsets[${i}] is not an offset into the data at or after the one before`);
-    at[i] = offset;
-  }
-  return at;
-}
-
 /**
  * Many records in the Arrow layout: record i is column.data from
  * column.offsets[i] to column.offsets[i + 1]. Returns the outputs the same way,
  * as bytes, with no string made per record.
  */
 export function encodeColumn(keyword, column, ...options) {
-  const at = columnOffsets(column);
-  const selected = selectKeyword(keyword);
-  const count = putOptions(selected.info, options);
-  const total = at.length - 1;
-  const offsets = new Int32Array(total + 1);
-  let data = new Uint8Array(Math.max(16, 2 * (at[total] - at[0])));
-  let used = 0;
-  const fill = (next) => {
-    let end = next + 1;
-    while (end < total && end - next < CHUNK_RECORDS && at[end + 1] - at[next] <= input.size) end++;
-    input.reserve(at[end] - at[next]);
-    heap().set(column.data.subarray(at[next], at[end]), input.pointer);
-    const base = dataOffsets >> 2;
-    for (let i = next; i <= end; i++) {
-      words[base + 2 * (i - next)] = at[i] - at[next];
-      words[base + 2 * (i - next) + 1] = 0;
-    }
-    return end;
-  };
-  const take = (first, done) => {
-    const memory = heap();
-    const base = outOffsets >> 2;
-    const size = words[base + 2 * done];
-    if (used + size > data.length) {
-      const grown = new Uint8Array(Math.max(2 * data.length, used + size));
-      grown.set(data.subarray(0, used));
-      data = grown;
-    }
-    data.set(memory.subarray(output.pointer, output.pointer + size), used);
-    for (let i = 1; i <= done; i++) offsets[first + i] = used + words[base + 2 * i];
-    used += size;
-  };
-  runColumns(selected, count, 0, total, fill, take);
-  return { data: data.slice(0, used), offsets };
+  return moduleFor(keyword).encodeColumn(keyword, column, ...options);
 }
 
 /** encode for each of the values, with the same options. */
 export function encodeMany(keyword, values, ...options) {
-  return encodeValues(keyword, values, options, 0);
+  return moduleFor(keyword).encodeValues(keyword, values, options, 0);
 }
 
 /** encodeExact for each of the values; the ExactError names the index of the first value rejected. */
 export function encodeManyExact(keyword, values, ...options) {
-  return encodeValues(keyword, values, options, FLAG_EXACT);
+  return moduleFor(keyword).encodeValues(keyword, values, options, FLAG_EXACT);
 }
 
-/** The 21 keywords in the order the command compares them, with their options and fonts. */
+/** The keywords in the order the command compares them, with their options and fonts. */
 export function keywords() {
   return KEYWORDS;
 }
 
 /** The library's version, "MAJOR.MINOR.PATCH". */
 export function version() {
-  return cString(wasm.stavewise_version());
+  return base.version();
 }
 
-/** Bytes of WebAssembly memory in use: it grows only while larger inputs than before arrive. */
+/**
+ * Bytes of WebAssembly memory in use, the zint module's included once loaded:
+ * it grows only while larger inputs than before arrive.
+ */
 export function memoryBytes() {
-  return wasm.memory.buffer.byteLength;
+  return wasm.memory.buffer.byteLength + (zint === null ? 0 : zint.memory.buffer.byteLength);
 }

@@ -139,6 +139,7 @@ constexpr KeywordRow classRow(const char* keyword, std::array<const OptionLabel*
 // what the symbol cannot carry is refused by the class's own check, always.
 exact::Verdict noLoss(std::string_view, const int*) { return std::nullopt; }
 
+#if !defined(STAVEWISE_NO_LIBZINT)
 template <class Encoder, int... I>
 Refusal refuseRow(std::string_view data, [[maybe_unused]] const int* options) {
     const Encoder encoder(std::string(), options[I]...);
@@ -162,15 +163,41 @@ gs1check::Verdict checkRow(std::string_view data, [[maybe_unused]] const int* op
     return Encoder(std::string(), options[I]...).check(data);
 }
 
+#else
+// Built without libzint, these keywords encode nothing: every record is
+// refused as needing it, before their classes would look at the data, so the
+// classes are left out of the build (the 1D WebAssembly module, whose glue
+// sends these keywords to the zint module, stays under 64 KiB).
+Encoded encodeWithoutLibzint(std::string, const int*, bool) { return {}; }
+// As a literal, not joined at run time: the 1D module has no room to spare.
+constexpr const char* WITHOUT_LIBZINT = "this keyword needs libzint: this build of stavewise has none";
+static_assert(std::string_view(WITHOUT_LIBZINT).substr(0, zint::NEEDS_LIBZINT.size()) == zint::NEEDS_LIBZINT);
+gs1check::Verdict checkWithoutLibzint(std::string_view, const int*) {
+    return {gs1check::Verdict::State::Unavailable, WITHOUT_LIBZINT};
+}
+Refusal refuseWithoutLibzint(std::string_view data, const int* options) {
+    return {checkWithoutLibzint(data, options), false};
+}
+#endif
+
 // A row whose class refuses data; its check() is also --gs1's, unless the
 // class is Intelligent Mail, which carries no GS1 data.
 template <class Encoder, int... I>
 constexpr KeywordRow refusingRow(const char* keyword, std::array<const OptionLabel*, 2> listed, const FontInfo& font,
                                  bool multiLine = false) {
     Gs1Check gs1;
+#if defined(STAVEWISE_NO_LIBZINT)
+    if constexpr (!std::is_same_v<Encoder, IntelligentMail>) gs1 = Gs1Check(checkWithoutLibzint);
+    // Every record is refused before a record encoder is asked for its bars,
+    // so the one prepared is one the build has already, not a class of its own.
+    KeywordRow r = row(keyword, 2 + static_cast<int>(sizeof...(I)), listed, font, encodeWithoutLibzint, noLoss,
+                       prepareRow<Code128Auto>, gs1);
+    r.refuse = refuseWithoutLibzint;
+#else
     if constexpr (!std::is_same_v<Encoder, IntelligentMail>) gs1 = Gs1Check(checkRow<Encoder, I...>);
     KeywordRow r = classRow<Encoder, I...>(keyword, listed, font, noLoss, gs1);
     r.refuse = refuseRow<Encoder, I...>;
+#endif
     r.multiLine = multiLine;
     r.info.refuses_data = 1;
     r.info.multi_line = multiLine ? 1 : 0;

@@ -2,20 +2,15 @@
 
 #include "zint/Zint.h"
 
-#if defined(STAVEWISE_NO_LIBZINT) || defined(STAVEWISE_ZINT_LINKED)
+#if defined(STAVEWISE_NO_LIBZINT)
 
-// Without libzint, or with only the part of its backend that holds GS1's
-// rules (the WebAssembly GS1 module), no symbol can be encoded.
+// Without libzint no symbol can be encoded.
 namespace stavewise::zint {
 
 const Encoding& encodeModules(int, int, int, std::string_view) {
     static const Encoding unavailable = [] {
         Encoding encoding;
-#if defined(STAVEWISE_ZINT_LINKED)
-        encoding.reason = "this build carries libzint's GS1 rules only, not its encoders";
-#else
         library(&encoding.reason);
-#endif
         encoding.state = Encoding::State::Unavailable;
         return encoding;
     }();
@@ -45,7 +40,12 @@ void encodeInto(Encoding& encoding, int symbology, int inputMode, int option2, s
 }  // namespace
 
 const Encoding& encodeModules(int symbology, int inputMode, int option2, std::string_view data) {
+#if defined(STAVEWISE_ZINT_LINKED)
+    // The WebAssembly module has one thread, and no thread_local destructors.
+    static Kept kept;
+#else
     thread_local Kept kept;
+#endif
     if (kept.symbology == symbology && kept.inputMode == inputMode && kept.option2 == option2 && kept.data == data)
         return kept.encoding;
     kept.symbology = -1;  // until the encoding below is whole

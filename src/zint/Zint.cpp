@@ -7,12 +7,9 @@
 #include <zint.h>
 
 #if defined(STAVEWISE_ZINT_LINKED)
-// Built together with the part of libzint's backend that holds GS1's rules
-// (gs1.c and common.c, for the WebAssembly GS1 module): its verification is
-// called as libzint's GS1-128 encoder calls it, with no encoder around it.
-#include <cstdlib>
-#include <zintconfig.h>
-extern "C" int gs1_verify(zint_symbol* symbol, const unsigned char source[], int length, unsigned char reduced[]);
+// Built together with libzint's backend (the WebAssembly zint module, which
+// compiles the encoders stavewise uses from libzint's source): its functions
+// are called directly, as linked.
 #else
 #include <dlfcn.h>
 #endif
@@ -30,31 +27,6 @@ public:
 
 namespace {
 
-#if defined(STAVEWISE_ZINT_LINKED)
-zint_symbol* createSymbol() { return static_cast<zint_symbol*>(std::calloc(1, sizeof(zint_symbol))); }
-void deleteSymbol(zint_symbol* symbol) { std::free(symbol); }
-
-// What ZBarcode_Encode gives for GS1-128 data: the verification's verdict,
-// its message tagged "Error " or "Warning " as libzint tags it.
-int verifyGs1(zint_symbol* symbol, const unsigned char* source, int length) {
-    if (symbol->symbology != BARCODE_GS1_128 || (symbol->input_mode & 0x07) != GS1_MODE) {
-        std::strcpy(symbol->errtxt, "Error 000: only the GS1 verification is built in");
-        return ZINT_ERROR_INVALID_OPTION;
-    }
-    std::string reduced(static_cast<std::size_t>(length) + 1, '\0');
-    symbol->errtxt[0] = '\0';
-    const int status = gs1_verify(symbol, source, length, reinterpret_cast<unsigned char*>(reduced.data()));
-    if (status != 0) {
-        const std::string message = std::string(status >= ZINT_ERROR ? "Error " : "Warning ") + symbol->errtxt;
-        std::strncpy(symbol->errtxt, message.c_str(), sizeof symbol->errtxt - 1);
-        symbol->errtxt[sizeof symbol->errtxt - 1] = '\0';
-    }
-    return status;
-}
-
-int builtInVersion() { return ZINT_VERSION_MAJOR * 10000 + ZINT_VERSION_MINOR * 100 + ZINT_VERSION_RELEASE; }
-#endif
-
 struct Loaded {
     Library library{};
     bool found = false;
@@ -64,7 +36,7 @@ struct Loaded {
 Loaded load() {
     Loaded loaded;
 #if defined(STAVEWISE_ZINT_LINKED)
-    loaded.library = {createSymbol, deleteSymbol, verifyGs1, builtInVersion};
+    loaded.library = {ZBarcode_Create, ZBarcode_Delete, ZBarcode_Encode, ZBarcode_Version};
     loaded.found = true;
 #else
     // Never closed: the process keeps it until it exits, like a linked library.

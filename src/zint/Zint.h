@@ -5,11 +5,11 @@
 // at run time, which Debian's libzint2.11 is built against). Only libzint's
 // backend is used, never zint's own programs.
 //
-// Built with STAVEWISE_ZINT_LINKED (the WebAssembly GS1 module), the
-// functions are not loaded but compiled in from libzint's source; that build
-// carries only GS1 verification (gs1.c), so Symbol::encode answers only GS1-128
-// in GS1 mode there. Code that needs libzint's encoders in that build adds
-// their files to it and ZBarcode_Encode to Library.
+// Built with STAVEWISE_ZINT_LINKED (the WebAssembly zint module), the
+// functions are not loaded but compiled in from libzint's source. That build
+// carries the encoders of the symbologies stavewise sets (and the 2D ones it
+// is to set), not all of libzint's: a symbology outside them is refused with
+// libzint's "Error 000" (bindings/web/wasm/zint-absent.c).
 #pragma once
 
 #include <string>

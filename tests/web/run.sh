@@ -14,9 +14,9 @@ export STAVEWISE_PACKAGE=$build/web/stavewise
 command -v node > /dev/null || skip "node not found"
 major=$(node -p 'process.versions.node.split(".")[0]')
 [ "$major" -ge 18 ] || skip "node $major is older than 18"
-case $file in *gs1.test.mjs)
-  [ -f "$STAVEWISE_PACKAGE/stavewise-gs1.wasm" ] ||
-    skip "no GS1 module in $STAVEWISE_PACKAGE: zint's source was not there to build it from (docs/gs1.md, docs/web.md)";;
+case $file in *gs1.test.mjs|*zint.test.mjs)
+  [ -f "$STAVEWISE_PACKAGE/stavewise-zint.wasm" ] ||
+    skip "no zint module in $STAVEWISE_PACKAGE: zint's source was not there to build it from (docs/gs1.md, docs/web.md)";;
 esac
 if [ "$kind" = browser ]; then
   export STAVEWISE_CHROMIUM=${STAVEWISE_CHROMIUM:-/usr/bin/chromium}

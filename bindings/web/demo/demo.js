@@ -2,7 +2,10 @@
 // symbol set in its web font at a size chosen by its X-dimension, the font
 // string to copy, the symbol as SVG and PNG, and label sheets from pasted
 // records; the exact and GS1 checks of the command's --exact and --gs1.
-import { encode, encodeExact, encodeMany, exactReasonOf, gs1ReasonOf, keywords, ExactError } from '../stavewise.js';
+import {
+  encode, encodeExact, encodeMany, exactReasonOf, gs1ReasonOf, keywords, loadZint, zintLoaded, ExactError, Gs1Error,
+  InvalidDataError,
+} from '../stavewise.js';
 import { Outlines } from './glyphs.js';
 
 const $ = (id) => document.getElementById(id);
@@ -37,6 +40,12 @@ const SIZES = {
     help: 'GS1 for retail: X 0.264 mm to 0.660 mm, 0.330 mm its target.',
     low: 'below 0.264 mm, the smallest GS1 allows for retail symbols',
   },
+  // GS1's retail range, as DataBar-14's, for the DataBar symbols libzint encodes.
+  GS1DatabarExpanded: {
+    unit: 'mm', term: 'X', label: 'X (mm)', nominal: 0.33, min: 0.264, max: 0.66,
+    help: 'GS1 for retail: X 0.264 mm to 0.660 mm, 0.330 mm its target.',
+    low: 'below 0.264 mm, the smallest GS1 allows for retail symbols',
+  },
   // The font's module is POSTNET's bar pitch: USPS asks for 22 bars per inch,
   // 20 to 24 allowed.
   POSTNET: {
@@ -48,6 +57,12 @@ const SIZES = {
     low: 'more than 24 bars per inch, more than USPS allows', high: 'fewer than 20 bars per inch, fewer than USPS allows',
   },
 };
+SIZES.GS1DatabarExpandedStacked = SIZES.GS1DatabarExpanded;
+SIZES.GS1DatabarLimited = SIZES.GS1DatabarExpanded;
+// Intelligent Mail's module is its bar pitch too (USPS-B-3200: 20 to 24 bars
+// per inch), but its font carries no clear space: USPS asks for 1/8 in each
+// side, 2.75 bar pitches at 22 bars per inch.
+SIZES.IntelligentMail = { ...SIZES.POSTNET, quietModules: 2.75 };
 
 // What the page offers for each keyword: a name, sample data, the options
 // that print the usual symbol, and the group in the list.
@@ -74,6 +89,13 @@ const SYMBOLOGIES = {
   Codabar: { name: 'Codabar', group: 'Others', sample: 'A40156B' },
   ModifiedPlessy: { name: 'MSI (Modified Plessey)', group: 'Others', sample: '1234567', options: [1] },
   POSTNET: { name: 'POSTNET', group: 'Others', sample: '555551237' },
+  // Encoded by libzint, in the zint module the page loads when one is chosen.
+  GS1DatabarExpanded: { name: 'GS1 DataBar Expanded', group: 'GS1', sample: '(01)09501101530003(3103)000123(15)270101' },
+  GS1DatabarExpandedStacked: {
+    name: 'GS1 DataBar Expanded Stacked', group: 'GS1', sample: '(01)09501101530003(3103)000123(15)270101', options: [4],
+  },
+  GS1DatabarLimited: { name: 'GS1 DataBar Limited', group: 'GS1', sample: '1501234567890' },
+  IntelligentMail: { name: 'USPS Intelligent Mail', group: 'Others', sample: '01234567094987654321-01234567891' },
 };
 const GROUPS = ['Retail', 'GS1', 'Code 128', 'Code 39 and 93', 'Others'];
 
@@ -159,7 +181,8 @@ function geometry(info, font, text, xMm) {
   }
   const width = padLeft + layout.advance + padRight;
   const padTop = TOP_MODULES * info.moduleUnits;
-  const lineHeight = face.ascent - face.descent;
+  // A stacked symbol's rows are lines a line box apart (glyphs.js).
+  const lineHeight = layout.lines * (face.ascent - face.descent);
   const height = padTop + lineHeight + 1.25 * caption;
   return {
     face, layout, padLeft, padRight, padTop, caption, captionWidth, width, height, lineHeight, unitsPerMm,
@@ -231,7 +254,7 @@ function chooseSymbology() {
   $('size-label').textContent = rule.label;
   $('size-help').textContent = rule.help;
   previous = { sample: offered(info.keyword).sample, sizeRule: rule };
-  $('gs1-field').hidden = !info.gs1Checked;
+  $('gs1-field').hidden = !gs1Offered(info);
   $('gs1-help').textContent = GS1_HELP[offered(info.keyword).group] ?? '';
   if (!gs1Set) $('gs1').checked = gs1ByDefault(info);
 }
@@ -242,7 +265,10 @@ function chooseSymbology() {
 // box is set by hand it stays as set.
 let gs1Set = false;
 const gs1ByDefault = (info) => offered(info.keyword).group === 'GS1';
-const gs1On = (info) => info.gs1Checked && $('gs1').checked;
+// The symbologies libzint encodes run the check always, as the command does:
+// no box for them.
+const gs1Offered = (info) => info.gs1Checked && !info.refusesData;
+const gs1On = (info) => gs1Offered(info) && $('gs1').checked;
 
 // The GS1 check is a second WebAssembly module, fetched on the first check.
 // Until it has answered once the page says it is loading; where it cannot be
@@ -254,6 +280,33 @@ async function gs1Reasons(info, values, options) {
   return reasons;
 }
 const gs1Failure = (error) => `The GS1 check could not be loaded (${error.message}): nothing is shown unchecked.`;
+
+// The symbologies libzint encodes (refusesData) are in the same module,
+// fetched when one is first chosen; it refuses the data their symbol cannot
+// carry, and the page shows such data as refused, never as a symbol.
+async function zintReady(info, say) {
+  if (!info.refusesData || zintLoaded()) return true;
+  say(`Loading libzint for ${offered(info.keyword).name}…`);
+  try {
+    await loadZint();
+    return true;
+  } catch (error) {
+    say(`libzint could not be loaded (${error.message}): ${offered(info.keyword).name} needs it.`);
+    return false;
+  }
+}
+const refusedError = (error) => error instanceof InvalidDataError || error instanceof Gs1Error;
+// The reason the keyword refuses the data, or null.
+function refusalOf(info, value, options) {
+  if (!info.refusesData) return null;
+  try {
+    encode(info.keyword, value, ...options);
+    return null;
+  } catch (error) {
+    if (!refusedError(error)) throw error;
+    return error.reason;
+  }
+}
 
 // While a check is on its way the page is busy (html[data-busy]), and what an
 // older call finds on its return is dropped: only the latest call shows.
@@ -306,6 +359,10 @@ function fillFigure(figure, info, font, text, geo) {
   symbol.textContent = font;
   symbol.style.padding = `${em(geo.padTop)} ${em(geo.padRight)} 0 ${em(geo.padLeft)}`;
   symbol.style.width = em(geo.width);
+  // A stacked symbol's rows touch: each line exactly the font's line box
+  // (its ascent, 37 X for DataBar Expanded, with no descent or line gap), set
+  // here rather than left to the browser's reading of "normal".
+  symbol.style.lineHeight = info.multiLine ? em(geo.face.ascent - geo.face.descent) : '';
   symbol.setAttribute('aria-label', `${offered(info.keyword).name} barcode: ${text}`);
   // Retail EAN/UPC and the add-ons draw their digits in the font; a text line
   // under them would print each digit twice.
@@ -334,10 +391,12 @@ const render = tracked(async (latest) => {
   $('size-warning').hidden = !size.warning;
   if (size.error) return showNothing(size.error);
   if (data === '') return showNothing('Type the data to encode.');
+  if (!(await zintReady(info, (message) => latest() && showNothing(message))) || !latest()) return;
   let font;
   try {
     font = (exact ? encodeExact : encode)(info.keyword, data, ...options);
   } catch (error) {
+    if (refusedError(error)) return showNothing(`Refused: ${error.reason}.`);
     if (!(error instanceof ExactError)) throw error;
     return showNothing(`Not encoded: ${error.reason}.`);
   }
@@ -366,6 +425,7 @@ const render = tracked(async (latest) => {
   $('symbol').setAttribute('aria-label', `${$('symbol').getAttribute('aria-label')}${reason === null ? '' : ' (data changed)'}`);
 
   $('font-string').value = font;
+  $('font-string').rows = font.split('\n').length;
   $('font-name').textContent = `${info.fontFamily} at ${format(geo.fontSizeMm * (72 / MM_PER_INCH), 2)} pt`;
   const flags = [...(exact ? ['--exact'] : []), ...(gs1 ? ['--gs1'] : [])];
   $('command').textContent = ['stavewise', ...flags, info.keyword, data, ...options].map(shellWord).join(' ');
@@ -621,8 +681,9 @@ const layOutLabels = tracked(async (latest) => {
   // mode a record --exact refuses is listed with its reason and left off,
   // then one the GS1 check refuses; of the others, each label whose symbol
   // carries other data says so.
+  if (!(await zintReady(info, (message) => latest() && clearSheet(message))) || !latest()) return;
   const changes = all.map((record) => exactReasonOf(info.keyword, record.value, ...options));
-  let faults = all.map(() => null);
+  let faults = all.map((record) => refusalOf(info, record.value, options));
   if (gs1) {
     if (!gs1Loaded) clearSheet('Loading the GS1 check…');
     try {

@@ -79,24 +79,32 @@ export class Outlines {
     return contours;
   }
 
-  // The layout of a font string: each glyph with the x of its origin, the
-  // whole advance and the ink's extent, in font units.
+  // The layout of a font string: each glyph with the x of its origin and the
+  // y of its line, the widest line's advance and the ink's extent, in font
+  // units. A stacked symbol's lines (joined by line feeds) follow each other
+  // a line box (ascent less descent) apart, single-spaced, as set in text.
   layout(fontString) {
     const placed = [];
-    let x = 0;
+    let advance = 0;
     let inkLeft = Infinity;
     let inkRight = -Infinity;
-    for (const character of fontString) {
-      const glyph = this.glyph(character.codePointAt(0));
-      if (glyph.contours.length > 0) {
-        inkLeft = Math.min(inkLeft, x + glyph.xMin);
-        inkRight = Math.max(inkRight, x + glyph.xMax);
+    const lines = fontString.split('\n');
+    lines.forEach((line, index) => {
+      const y = index * (this.ascent - this.descent);
+      let x = 0;
+      for (const character of line) {
+        const glyph = this.glyph(character.codePointAt(0));
+        if (glyph.contours.length > 0) {
+          inkLeft = Math.min(inkLeft, x + glyph.xMin);
+          inkRight = Math.max(inkRight, x + glyph.xMax);
+        }
+        placed.push({ glyph, x, y });
+        x += glyph.advance;
       }
-      placed.push({ glyph, x });
-      x += glyph.advance;
-    }
+      advance = Math.max(advance, x);
+    });
     if (inkLeft > inkRight) inkLeft = inkRight = 0;
-    return { placed, advance: x, inkLeft, inkRight };
+    return { placed, advance, inkLeft, inkRight, lines: lines.length };
   }
 
   // SVG path data of a layout, y downwards from the top of the line box,
@@ -104,9 +112,9 @@ export class Outlines {
   pathData(layout, dx = 0, dy = 0) {
     const parts = [];
     const point = (x, y) => `${x + dx} ${this.ascent - y + dy}`;
-    for (const { glyph, x } of layout.placed) {
+    for (const { glyph, x, y } of layout.placed) {
       for (const contour of glyph.contours) {
-        const points = contour.map(([px, py, on]) => [px + x, py, on]);
+        const points = contour.map(([px, py, on]) => [px + x, py - y, on]);
         const n = points.length;
         // Start at an on-curve point, or midway between two off-curve ones.
         let first = points.findIndex((p) => p[2]);

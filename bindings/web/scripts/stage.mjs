@@ -7,7 +7,7 @@
 // Usage: node scripts/stage.mjs OUT [MODULE]
 //   OUT     the package folder to fill; may be this folder itself (npm's prepack)
 //   MODULE  the built stavewise.wasm; default $STAVEWISE_WASM, then the one
-//           the README's test build makes; stavewise-gs1.wasm beside it is
+//           the README's test build makes; stavewise-zint.wasm beside it is
 //           staged too where it was built
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
@@ -20,7 +20,7 @@ const repository = resolve(here, '..', '..');
 const out = resolve(process.argv[2] ?? here);
 const module = resolve(
   process.argv[3] ?? process.env.STAVEWISE_WASM ?? join(repository, 'build', 'default', 'wasm', 'stavewise.wasm'));
-const GENERATED = new Set(['stavewise.wasm', 'stavewise-gs1.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
+const GENERATED = new Set(['stavewise.wasm', 'stavewise-zint.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
 
 // The offset of a font's table `tag`, or -1.
 function tableOffset(font, tag) {
@@ -130,15 +130,15 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
 // modules are joined into one inline module, less their imports (which are of
 // each other) and export keywords; the module and the fonts in ttfs (the
 // keywords' fonts, the only ones the page sets) are data URLs, and those
-// fonts' TrueType files are in the script as base64. The GS1 module is a data
-// URL too where it was built, so the page checks GS1 data from a folder as
-// served: 137 KB of base64 on the page's 320 KB (56 KB gzipped), compiled
-// only on the first check, as the served page fetches it.
+// fonts' TrueType files are in the script as base64. The zint module is a data
+// URL too where it was built, so the page checks GS1 data and draws the
+// symbologies libzint encodes from a folder as served: 544 KB of base64 on
+// the page's 893 KB, compiled only on first use, as the served page fetches it.
 function standalonePage(out, ttfs) {
   const read = (file) => readFileSync(join(out, file), 'utf8');
   const dataUrl = (file) => `data:application/wasm;base64,${readFileSync(join(out, file)).toString('base64')}`;
   const wasm = dataUrl('stavewise.wasm');
-  const gs1 = existsSync(join(out, 'stavewise-gs1.wasm')) ? dataUrl('stavewise-gs1.wasm') : null;
+  const zint = existsSync(join(out, 'stavewise-zint.wasm')) ? dataUrl('stavewise-zint.wasm') : null;
   // The demo draws its SVG and PNG from the fonts' outlines, which it reads
   // from their TrueType files.
   const embedded = Object.fromEntries([...ttfs].sort().map((ttf) => [ttf, readFileSync(join(out, 'fonts', ttf)).toString('base64')]));
@@ -147,9 +147,9 @@ function standalonePage(out, ttfs) {
     .map((file) => read(file).replace(/^import [^;]*;\n/gm, '').replace(/^export \{[^}]*\};\n/gm, '').replace(/^export /gm, ''))
     .join('\n')
     .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`)
-    .replace("new URL('./stavewise-gs1.wasm', import.meta.url)", (url) => (gs1 ? `new URL(${JSON.stringify(gs1)})` : url))
+    .replace("new URL('./stavewise-zint.wasm', import.meta.url)", (url) => (zint ? `new URL(${JSON.stringify(zint)})` : url))
     .replace('const EMBEDDED_FONTS = {};', () => fontTable);
-  if (script.includes('</script') || !script.includes(wasm) || !script.includes(fontTable) || (gs1 && !script.includes(gs1)))
+  if (script.includes('</script') || !script.includes(wasm) || !script.includes(fontTable) || (zint && !script.includes(zint)))
     throw new Error('cannot inline the demo script');
   const style = (css) => `<style>\n${css}</style>`;
   const page = read('demo/index.html')
@@ -187,10 +187,10 @@ async function main() {
   }
   if (!existsSync(module)) throw new Error(`no WebAssembly module at ${module}; build it first (cmake --workflow --preset test)`);
   if (resolve(module) !== join(out, 'stavewise.wasm')) copyFileSync(module, join(out, 'stavewise.wasm'));
-  // The GS1 module, built beside it where zint's source was there to build it from.
-  const gs1Module = join(dirname(module), 'stavewise-gs1.wasm');
-  if (existsSync(gs1Module) && resolve(gs1Module) !== join(out, 'stavewise-gs1.wasm'))
-    copyFileSync(gs1Module, join(out, 'stavewise-gs1.wasm'));
+  // The zint module, built beside it where zint's source was there to build it from.
+  const zintModule = join(dirname(module), 'stavewise-zint.wasm');
+  if (existsSync(zintModule) && resolve(zintModule) !== join(out, 'stavewise-zint.wasm'))
+    copyFileSync(zintModule, join(out, 'stavewise-zint.wasm'));
 
   const fontsOut = join(out, 'fonts');
   rmSync(fontsOut, { recursive: true, force: true });

@@ -82,7 +82,7 @@ function verdict(flags, status, keyword, data, options) {
 const exactVerdict = (keyword, data, options) => verdict(['--exact'], 3, keyword, data, options);
 
 // The GS1 check's module, staged where zint's source was there to build it.
-const gs1Built = existsSync(join(packageDir, 'stavewise-gs1.wasm'));
+const gs1Built = existsSync(join(packageDir, 'stavewise-zint.wasm'));
 
 // The GS1 check digit, for records written here.
 function gtin(digits) {
@@ -473,7 +473,7 @@ test('the GS1 check refuses what stavewise --gs1 refuses, with its reason, on sc
   assert.equal(gs1Cases.length, GS1_ROWS.length, 'every row is in the table');
   const page = await openDemo();
   const loads = [];
-  page.on('request', (request) => request.url().endsWith('/stavewise-gs1.wasm') && loads.push(request.url()));
+  page.on('request', (request) => request.url().endsWith('/stavewise-zint.wasm') && loads.push(request.url()));
   const offered = () => visible(page, '#gs1');
   // Offered for the keywords it reads, off for retail and on for GS1's own,
   // and its module fetched only when a check is first asked for.
@@ -546,12 +546,68 @@ test('the GS1 check refuses what stavewise --gs1 refuses, with its reason, on sc
   await page.close();
 
   // A page served without the GS1 module shows nothing unchecked.
-  const broken = await openDemo(1200, 900, /\/stavewise-gs1\.wasm$/);
+  const broken = await openDemo(1200, 900, /\/stavewise-zint\.wasm$/);
   await chooseSymbol(broken, 'UCCEAN', '(01)09501101530003', ['1']);
   assert.match(await broken.$eval('#message', (m) => m.textContent), /^The GS1 check could not be loaded \(.+\): nothing is shown unchecked\.$/);
   assert.equal(await visible(broken, '#symbol-figure'), false);
   assert.equal(await broken.$eval('#print-labels', (b) => b.disabled), true, 'no labels to print');
   await broken.close();
+});
+
+// The symbologies libzint encodes: their module fetched when one is first
+// chosen, the command's bytes for each sample, DataBar Expanded read by both
+// decoders (Debian's read neither Limited, Intelligent Mail nor the stacked
+// form), the stacked rows one font line box apart, and refused data shown as
+// refused with the command's reason.
+test('the symbologies libzint encodes: the command\'s bytes, stacked rows that touch, refused data refused',
+     { ...BOUND, skip: !gs1Built && 'no zint module staged: zint\'s source was not there to build it from' }, async () => {
+  const page = await openDemo();
+  const loads = [];
+  page.on('request', (request) => request.url().endsWith('/stavewise-zint.wasm') && loads.push(request.url()));
+  await chooseSymbol(page, 'Code128B', 'Hello');
+  assert.deepEqual(loads, [], 'no zint module for the other symbologies');
+  const x = (2 * 25.4) / 96;
+  for (const [keyword, data] of [['GS1DatabarExpanded', '(01)09501101530003(3103)000123'],
+                                 ['GS1DatabarExpandedStacked', '(01)09501101530003(3103)000123(15)270101(10)AB12'],
+                                 ['GS1DatabarLimited', '1501234567890'], ['IntelligentMail', '01234567094987654321-01234']]) {
+    await set(page, 'keyword', keyword);
+    await set(page, 'size', keyword === 'IntelligentMail' ? 25.4 / 22 : x);
+    await set(page, 'data', data);
+    await page.evaluate(() => document.fonts.ready);
+    const shown = await page.evaluate(() => ({
+      data: document.getElementById('data').value,
+      options: [...document.querySelectorAll('[data-option]')].map((o) => o.value),
+      font: document.getElementById('font-string').value,
+      gs1Box: document.getElementById('gs1-field').checkVisibility(),
+      rows: document.getElementById('symbol').getClientRects().length,
+      height: document.getElementById('symbol').getBoundingClientRect().height,
+      paddingTop: parseFloat(getComputedStyle(document.getElementById('symbol')).paddingTop),
+    }));
+    assert.notEqual(shown.data, '', `${keyword}: a sample`);
+    const printed = execFileSync(COMMAND, [keyword, shown.data, ...shown.options]).toString();
+    assert.equal(shown.font, printed.slice(0, -1), `${keyword}: the command's bytes`);
+    assert.equal(shown.gs1Box, false, `${keyword}: its GS1 check always runs, so no box`);
+    if (keyword === 'GS1DatabarExpandedStacked') {
+      // 2 CSS px to the module: each line 37 X, no gap and no overlap.
+      const lines = shown.font.split('\n').length;
+      assert.ok(lines >= 3);
+      assert.ok(Math.abs(shown.height - shown.paddingTop - lines * 37 * 2) < 0.5, `${lines} lines in ${shown.height} px`);
+    }
+    const image = join(work, `${keyword}.png`);
+    await (await page.$('#symbol-figure')).screenshot({ path: image });
+    if (keyword === 'GS1DatabarExpanded')
+      assertScans(image, decoded(shown.data), keyword);
+  }
+  assert.equal(loads.length, 1, 'the zint module fetched once');
+  for (const [keyword, data] of [['GS1DatabarLimited', '2001234567890'], ['IntelligentMail', '0123456709498765432'],
+                                 ['GS1DatabarExpanded', '(01)09501101530004']]) {
+    await chooseSymbol(page, keyword, data);
+    const reason = verdict([], keyword === 'GS1DatabarExpanded' ? 4 : 6, keyword, data, []);
+    assert.equal(await page.$eval('#message', (m) => m.textContent), `Refused: ${reason}.`);
+    assert.equal(await visible(page, '#symbol-figure'), false, `${keyword} ${data}: no symbol`);
+  }
+  await assertNothingPrinted(page, 'zint-refused');
+  await page.close();
 });
 
 test('the one-file page works from a folder, and the pages asked for nothing beyond their own', BOUND, async () => {

@@ -4,10 +4,11 @@
 // with the same keyword and options: as strings, and as bytes in the Arrow
 // layout.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { stavewise } from './package.mjs';
+import { packageDir, stavewise } from './package.mjs';
 
 const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactReasonOf, ExactError } = stavewise;
 const corpus = process.env.STAVEWISE_CORPUS;
@@ -24,18 +25,25 @@ const all = readFileSync(corpus, 'ascii')
     return { keyword, data: Uint8Array.from(Buffer.from(data, 'hex')), options };
   });
 const allExpected = readFileSync(expectedFile, 'utf8').split('\n').filter(Boolean);
-// The module is built without libzint, so the keywords libzint encodes refuse
-// every record (docs/web.md); their records are skipped here, and the command
-// and the native bindings cover them.
-const LIBZINT_KEYWORDS = ['IntelligentMail', 'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited'];
-// The two-dimensional keywords are not in this module's table at all.
+// The keywords libzint encodes are encoded in the zint module, loaded here
+// once; the 1D module refuses them until then. A package staged without it
+// (no zint source to build it from) skips their records, and says so.
+const zintBuilt = existsSync(join(packageDir, 'stavewise-zint.wasm'));
+if (zintBuilt) await stavewise.loadZint();
+const libzint = new Set(stavewise.keywords().filter((k) => k.refusesData).map((k) => k.keyword));
+// The two-dimensional keywords are in neither module's table yet: their
+// records are left out, and said so.
 const known = new Set(stavewise.keywords().map((k) => k.keyword));
 const base = (r) => r.keyword.replace(/_(HRT|ALL)$/, '');
-const kept = all.map((r) => known.has(base(r)) && !LIBZINT_KEYWORDS.includes(base(r)));
+const kept = all.map((r) => known.has(base(r)) && (zintBuilt || !libzint.has(base(r))));
 const records = all.filter((_, i) => kept[i]);
 const expected = allExpected.filter((_, i) => kept[i]);
-test('the records of the keywords libzint encodes are skipped: this module has no libzint', (t) => {
-  t.skip(`${all.length - records.length} records of ${LIBZINT_KEYWORDS.join(', ')} and the two-dimensional keywords`);
+test('the records of the keywords libzint encodes are compared too', (t) => {
+  if (!zintBuilt) t.skip(`no zint module: ${all.length - records.length} records of ${[...libzint].join(', ')} skipped`);
+  else assert.ok(all.some((r) => libzint.has(base(r))));
+});
+test('the records of the two-dimensional keywords are skipped: no module has them yet', (t) => {
+  t.skip(`${all.filter((r) => !known.has(base(r))).length} records left out`);
 });
 
 // Data as a string where its bytes are the UTF-8 of one, as callers mostly pass it.

@@ -8,10 +8,13 @@ import { test } from 'node:test';
 
 import { stavewise } from './package.mjs';
 
-const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactReasonOf, keywords, memoryBytes, ExactError } = stavewise;
+const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactReasonOf, keywords, loadZint, memoryBytes, ExactError,
+        Gs1Error, InvalidDataError } = stavewise;
 
 const CALLS = 1_000_000;
-const WARM_UP = 20_000;
+// The zint module sees a sixth of the calls (the keywords libzint encodes), so
+// its buffers take longer than the 1D module's to reach their size.
+const WARM_UP = 100_000;
 const SEED = Number(process.env.STAVEWISE_SEED ?? 20261221);
 
 // mulberry32: small, fast and the same on every engine.
@@ -26,7 +29,9 @@ function generator(seed) {
   };
 }
 
-test(`${CALLS} random calls neither trap nor grow memory`, (t) => {
+test(`${CALLS} random calls neither trap nor grow memory`, async (t) => {
+  // The keywords libzint encodes go to the zint module, in the same run.
+  await loadZint();
   const random = generator(SEED);
   const below = (n) => Math.floor(random() * n);
   const pick = (list) => list[below(list.length)];
@@ -53,12 +58,11 @@ test(`${CALLS} random calls neither trap nor grow memory`, (t) => {
     error instanceof ExactError ||
     ((error instanceof TypeError || error instanceof RangeError) && /^stavewise: /.test(error.message)) ||
     (error.constructor === Error && /unknown keyword/.test(error.message)) ||
-    // The keywords libzint encodes refuse data their symbol cannot carry, and
-    // this module, built without libzint, refuses all the rest for them.
-    (error.constructor === Error && /not valid GS1|cannot carry the data|needs libzint/.test(error.message));
+    // The keywords libzint encodes refuse data their symbol cannot carry.
+    ((error instanceof InvalidDataError || error instanceof Gs1Error) && error.reason === error.message);
 
   let baseline = 0;
-  const counts = { ok: 0, exact: 0, type: 0, keyword: 0 };
+  const counts = { ok: 0, exact: 0, type: 0, keyword: 0, refused: 0 };
   for (let call = 0; call < CALLS; call++) {
     if (call === WARM_UP) baseline = memoryBytes();
     const k = keyword();
@@ -94,6 +98,7 @@ test(`${CALLS} random calls neither trap nor grow memory`, (t) => {
       if (!expectedError(error)) throw new Error(`call ${call} (seed ${SEED}): ${error.stack}`);
       if (error instanceof ExactError) counts.exact++;
       else if (error instanceof TypeError) counts.type++;
+      else if (error instanceof InvalidDataError || error instanceof Gs1Error) counts.refused++;
       else counts.keyword++;
     }
   }

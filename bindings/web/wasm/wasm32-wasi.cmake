@@ -5,7 +5,7 @@ set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_CXX_COMPILER ${STAVEWISE_WASM_CXX})
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
-# C, for libzint's backend in the GS1 module.
+# C, for libzint's backend in the zint module.
 if(STAVEWISE_WASM_CC)
   set(CMAKE_C_COMPILER ${STAVEWISE_WASM_CC})
   set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
