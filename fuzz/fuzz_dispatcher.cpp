@@ -169,7 +169,6 @@ Expected expectedBatch(const std::vector<std::string>& args) {
         }
         if (one.status != cli::EXIT_OK) return one;
         all.out += one.out;
-        if (separated) all.out += "\n";
     }
     return all;
 }
