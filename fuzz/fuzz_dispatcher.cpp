@@ -97,12 +97,12 @@ std::string listText() {
     return text;
 }
 
-// --help: the usage text, the keywords libzint encodes with their options,
-// then each flag's synopsis and its meaning indented.
+// --help: the usage text, the linear keywords libzint encodes with their options,
+// then each flag's synopsis and its meaning indented, then the two-dimensional keywords.
 std::string helpText() {
     std::string text = usageText();
     text.append(cli::HELP_LIBZINT_HEADING).push_back('\n');
-    for (std::size_t r = api::FITTING_KEYWORD_COUNT; r < api::KEYWORD_COUNT; ++r) {
+    for (std::size_t r = api::FITTING_KEYWORD_COUNT; r < api::LINEAR_KEYWORD_COUNT; ++r) {
         text.append("stavewise ").append(api::KEYWORD_TABLE[r].keyword).append(" <BarcodeData>");
         const std::string usage = api::optionUsage(api::KEYWORD_TABLE[r]);
         if (!usage.empty()) text.append(" ").append(usage);
