@@ -21,6 +21,7 @@ import argparse
 import concurrent.futures
 import importlib.util
 import pathlib
+import shutil
 import subprocess
 import sys
 import zipfile
@@ -944,8 +945,10 @@ def decoded_zxing_identified(image, symbology):
 
 
 def libzint_rows(symbology, data, columns):
-    """libzint's modules (zint --dump), row by row, and the rows' width:
-    the dump pads each row to whole bytes."""
+    """libzint's modules (zint --dump, Debian: zint), row by row; the dump
+    pads each row with spaces to whole hex digits."""
+    if not shutil.which("zint"):
+        raise RuntimeError("zint, libzint's command line, is not installed (Debian: zint)")
     run = subprocess.run(["zint", "-b", str(symbology), "--gs1parens", *(["--cols=" + columns] if columns else []),
                           "--dump", "-d", data], capture_output=True, timeout=30, check=True)
     return ["".join(format(int(h, 16), f"0{4 * len(h)}b") for h in line.split()) for line in run.stdout.decode().splitlines()]
