@@ -928,8 +928,7 @@ EXPANDED_PRINTS = [(12, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
 ZXING_MISSES = {(14.90, "(8110)106141416543213500110000310123196000")}
 # Read by no reader Debian 12 has: compared module by module with libzint's
 # (zint's symbology numbers). Stacked in Writer: a Calc cell of several
-# lines prints them 3 % wider than its size and a row's glyphs a module out
-# of place.
+# lines prints them 3 % wider than its size (14.77 dots a module, not 14.29).
 STACKED_CASES = [("GS1DatabarExpandedStacked", "(01)09501101530003(3103)001750(3922)0899(17)270115", s, 81)
                  for s in ("2", "4", "8")]
 LIMITED_CASES = [("GS1DatabarLimited", g, None, 30) for g in ("0950110153000", "1999999999999")]
