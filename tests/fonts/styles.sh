@@ -47,10 +47,6 @@ StavewiseUPCABars|Stavewise UPC-A Bars|UPCA|UPCA 03600029145 0|
 StavewiseEANAddOn|Stavewise EAN Add-on|EAN13+|EAN13 400638133393 0|EXT5 52495
 StavewiseDataBar|Stavewise DataBar|DataBar|GS1Databar14 0950110153000|
 StavewiseDataBarExpanded|Stavewise DataBar Expanded|DataBarExpanded|GS1DatabarExpanded (01)09501101530003(3103)000123|'
-# Chromium's print of the pages with DataBar Expanded added showed one symbol
-# more than it set (a page broke so that a piece of a symbol stood alone); it
-# is read there by the scan tests' FreeType renderings, not yet here.
-if [ "$engine" = chromium ]; then base=$(grep -v '^StavewiseDataBarExpanded|' <<<"$base"); fi
 symbols=$(while IFS='|' read -r stem family kind args addon; do
   for variant in "" BWR10 BWR20; do
     echo "$stem$variant|$family${variant:+ $variant}|$kind|$args|$addon"
@@ -118,7 +114,12 @@ else
   {
     echo '<!DOCTYPE html><html><head><meta charset="utf-8">'
     echo "<link rel=\"stylesheet\" href=\"file://$package/stavewise.css\">"
-    echo "<style>@page { size: A4; margin: 10mm; } body { margin: 0; } p { margin: 0 0 3mm 0; font-size: $size; text-rendering: geometricPrecision; }</style>"
+    # DataBar Expanded's bars reach the top of its line (its stacked rows
+    # meet without a gap). Set first on a page, such a line's top could fall a
+    # fraction of a dot above the page break, and Chromium printed that
+    # sliver at the foot of the page before: a symbol too many. A pixel of
+    # padding keeps each paragraph's ink on its own page.
+    echo "<style>@page { size: A4; margin: 10mm; } body { margin: 0; } p { margin: 0 0 3mm 0; padding-top: 1px; font-size: $size; text-rendering: geometricPrecision; }</style>"
     echo '</head><body>'
     while IFS='|' read -r stem family _ args addon; do
       while read -r weight style; do

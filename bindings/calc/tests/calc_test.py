@@ -21,6 +21,7 @@ import argparse
 import concurrent.futures
 import importlib.util
 import pathlib
+import shutil
 import subprocess
 import sys
 import zipfile
@@ -646,6 +647,9 @@ def test_labels(office_, records, arguments):
     check_heights(f, office_, template, families, arguments, work)
     check_writer(f, office_, families, arguments, work)
     check_merge(f, office_, template, arguments, work)
+    check_databar(f, office_, template, arguments, work)
+    check_stacked_in_writer(f, office_, arguments, work)
+    check_envelopes(f, office_, template, arguments, work)
     f.check(office_.alive(), "LibreOffice is not alive after the labels")
     return f.report("calc.labels")
 
@@ -905,12 +909,324 @@ def check_merge(f, office_, template, arguments, work):
                                      f"not {printed!r}")
 
 
+# DataBar Expanded as fresh food and coupons carry it, typed into the
+# template: what ZXing-C++ reports (after the symbology identifier) and what
+# zbar reports (the element strings without brackets; each ends in the one AI
+# of variable length, so no separator stands between them).
+EXPANDED = [
+    ("(01)09501101530003(3103)000123", "01095011015300033103000123"),
+    ("(01)09501101530003(15)271231(3922)1295", "01095011015300031527123139221295"),
+    ("(01)09501101530003(3103)001750(17)270115(3922)0899", "010950110153000331030017501727011539220899"),
+    ("(8110)106141416543213500110000310123196000", "8110106141416543213500110000310123196000"),
+]
+# The template's 12 pt at 300 dpi; `stavewise --sizes 203`'s 2 and 3 dots a
+# module at 203 dpi, rasterized without anti-aliasing as a thermal head prints.
+EXPANDED_PRINTS = [(12, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
+                   (14.90, 203, ["-aa", "no", "-aaVector", "no"]), (19.86, 203, ["-aa", "no", "-aaVector", "no"])]
+# Calc's 14.90 pt coupon at 203 dpi has bars and spaces a dot or two off
+# their 3-dot modules (Calc's glyph positions); Debian 12's ZXing-C++ 1.4
+# finds no symbol in it, where zbar reads it and both read it at 9.93 and
+# 19.86 pt. It must never read another text.
+ZXING_MISSES = {(14.90, "(8110)106141416543213500110000310123196000")}
+# Read by no reader Debian 12 has: compared module by module with libzint's
+# (zint's symbology numbers). Stacked in Writer: a Calc cell of several
+# lines prints them 3 % wider than its size (14.77 dots a module, not 14.29).
+STACKED_CASES = [("GS1DatabarExpandedStacked", "(01)09501101530003(3103)001750(3922)0899(17)270115", s, 81)
+                 for s in ("2", "4", "8")]
+LIMITED_CASES = [("GS1DatabarLimited", g, None, 30) for g in ("0950110153000", "1999999999999")]
+MODULE_DOTS = 1200 * 12 / 72 / 14  # a module at 12 pt, at 1200 dpi
+
+
+def decoded_zxing_identified(image, symbology):
+    """ZXingReader's symbology identifier and text of the symbol."""
+    run = subprocess.run(["ZXingReader", "-noscale", "-format", symbology, str(image)],
+                         capture_output=True, timeout=60)
+    fields = dict(line.split(":", 1) for line in run.stdout.decode("utf-8", "replace").splitlines() if ":" in line)
+    return fields.get("Identifier", "").strip() + fields.get("Text", "").strip()[1:-1]
+
+
+def libzint_rows(symbology, data, columns):
+    """libzint's modules (zint --dump, Debian: zint), row by row; the dump
+    pads each row with spaces to whole hex digits."""
+    if not shutil.which("zint"):
+        raise RuntimeError("zint, libzint's command line, is not installed (Debian: zint)")
+    run = subprocess.run(["zint", "-b", str(symbology), "--gs1parens", *(["--cols=" + columns] if columns else []),
+                          "--dump", "-d", data], capture_output=True, timeout=30, check=True)
+    return ["".join(format(int(h, 16), f"0{4 * len(h)}b") for h in line.split()) for line in run.stdout.decode().splitlines()]
+
+
+def ink_columns(bits):
+    """The first and past the last column with ink."""
+    import numpy
+    columns = numpy.flatnonzero(bits.any(axis=0))
+    return columns[0], columns[-1] + 1
+
+
+def sampled(pixels, first, module, count):
+    """The distinct module rows of a symbol, top to bottom: each pixel row
+    from FIRST read as runs of ink and space, each run rounded to whole
+    modules, COUNT modules a row; a row kept where it holds for a third of
+    a module (a row edge may fall a dot apart from glyph to glyph). Writer
+    places glyphs at whole twips (1/1440 in): a long row's grid drifts by a
+    fraction of a module, and where two bars meet a one-dot gap may open,
+    which no printer prints and this reading ignores."""
+    import numpy
+    start = max(0, round(first))
+    rows, last, run = [], None, 0
+    for line in pixels[:, start:]:
+        edges = numpy.flatnonzero(numpy.diff(line.astype(numpy.int8))) + 1
+        bounds = [0, *edges.tolist(), len(line)]
+        runs = []  # [ink, dots]; a run under half a module joins the one before
+        for a, b in zip(bounds, bounds[1:]):
+            if runs and (b - a < module / 2 or runs[-1][0] == bool(line[a])):
+                runs[-1][1] += b - a
+            else:
+                runs.append([bool(line[a]), b - a])
+        text = "".join(("1" if ink else "0") * max(1, round(dots / module)) for ink, dots in runs)
+        text = (text + "0" * count)[:count]
+        run = run + 1 if text == last else 1
+        last = text
+        if run == max(2, int(module / 3)) and (not rows or rows[-1] != text):
+            rows.append(text)
+    return rows
+
+
+def ink_bands(inked, gap=0):
+    """Runs of True in INKED, joined across gaps of up to GAP Falses."""
+    runs, start, blank = [], None, 0
+    for y, ink in enumerate(list(inked) + [False] * (gap + 1)):
+        if ink:
+            start, blank = (y if start is None else start), 0
+        elif start is not None:
+            blank += 1
+            if blank > gap:
+                runs.append((start, y - blank + 1))
+                start, blank = None, 0
+    return runs
+
+
+def read_pbm(path):
+    """A PBM from pdftoppm -mono as rows of booleans, True for ink."""
+    import numpy
+    header = path.read_bytes().split(b"\n", 2)
+    width, height = map(int, header[1].split())
+    return numpy.unpackbits(numpy.frombuffer(header[2], numpy.uint8)).reshape(height, -1)[:, :width].astype(bool)
+
+
+def check_modules(f, bits, cases, gap, where):
+    """Each symbol in BITS (1200 dpi, one above the other) read back module
+    by module: its distinct rows against libzint's, its module 12 pt's."""
+    runs = ink_bands(bits.any(axis=1), gap=gap)
+    f.check(len(runs) == len(cases), f"{where}: {len(runs)} symbols printed for {len(cases)}")
+    for (y0, y1), (keyword, data, segments, symbology) in zip(runs, cases):
+        what = f"{keyword} {data} {segments or ''} from {where}"
+        wanted = libzint_rows(symbology, data, segments and str(int(segments) // 2))
+        ones = [i for r in wanted for i, c in enumerate(r) if c == "1"]
+        first, last = ink_columns(bits[y0:y1])
+        module = (last - first) / (max(ones) + 1 - min(ones))
+        f.check(abs(module - MODULE_DOTS) < 0.2, f"{what}: {module:.2f} dots a module, not 12 pt's {MODULE_DOTS:.2f}")
+        deduped = [r for i, r in enumerate(wanted) if i == 0 or r != wanted[i - 1]]
+        got = sampled(bits[y0:y1], first - min(ones) * module, module, len(wanted[0]))
+        f.check(got == deduped, f"{what}: the printed rows are not libzint's:\n" +
+                "\n".join(got) + "\nlibzint:\n" + "\n".join(deduped))
+
+
+def check_stacked_in_writer(f, office_, arguments, work):
+    """Expanded Stacked at 12 pt in Writer, single-spaced, a blank line
+    between symbols; its lines must stack without a gap."""
+    import uno
+    document = office_.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, (prop("Hidden", True),))
+    text = document.Text
+    cursor = text.createTextCursor()
+    single = uno.createUnoStruct("com.sun.star.style.LineSpacing")
+    single.Mode, single.Height = 0, 100
+    lines = []
+    for keyword, data, segments, _ in STACKED_CASES:
+        lines += command(arguments.stavewise, keyword, data, segments).split("\n") + [""]
+    for i, line in enumerate(lines):
+        if i:
+            text.insertControlCharacter(cursor, 0, False)  # PARAGRAPH_BREAK
+        start = cursor.getStart()
+        text.insertString(cursor, line, False)
+        cursor.gotoRange(start, True)
+        cursor.CharFontName, cursor.CharHeight = "Stavewise DataBar Expanded", 12
+        cursor.ParaLineSpacing, cursor.ParaTopMargin, cursor.ParaBottomMargin = single, 0, 0
+        cursor.collapseToEnd()
+    pdf = work / "stacked-writer.pdf"
+    export_pdf(document, pdf)
+    document.close(True)
+    stem = work / "stacked-writer"
+    subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
+                    "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
+    check_modules(f, read_pbm(stem.with_suffix(".pbm")), STACKED_CASES, 0, "Writer's PDF")
+
+
+def check_databar(f, office_, template, arguments, work):
+    """DataBar Expanded typed into the template's rows, printed by Calc to
+    PDF with the cell style at 12 pt and then at the 203 dpi sizes: each
+    symbol read by ZXing-C++ as ]e0 and its element strings, and by zbar.
+    Limited on a second page, rasterized at 1200 dpi and read back module
+    by module against libzint's modules."""
+    document = office_.load(template, template=True)
+    sheet = document.Sheets.getByName("Labels")
+    rows = [("GS1DatabarExpanded", data, None) for data, _ in EXPANDED] + [m[:3] for m in LIMITED_CASES]
+    # The rows a user does not need deleted (docs/calc.md: not emptied).
+    sheet.getRows().removeByIndex(len(rows) + 1, template_rows(sheet))
+    for row, (keyword, data, segments) in enumerate(rows, 1):
+        type_row(sheet, row, keyword, data)
+        if segments:
+            sheet.getCellByPosition(OPTION1, row).setString(segments)
+        sheet.getRows().getByIndex(row).IsStartOfNewPage = row == len(EXPANDED) + 1
+    area = sheet.getCellRangeByPosition(BARCODE, 0, BARCODE, len(rows)).getRangeAddress()
+    sheet.setPrintAreas((area,))
+    # A label printer's sizes are set where a user sets them: in the style.
+    style = document.StyleFamilies.getByName("CellStyles").getByName("Barcode DataBar Expanded")
+    for size, dpi, antialias in EXPANDED_PRINTS:
+        style.CharHeight = size
+        document.calculateAll()
+        sheet.getColumns().getByIndex(BARCODE).OptimalWidth = True
+        for row in range(len(rows) + 1):
+            sheet.getRows().getByIndex(row).OptimalHeight = True
+        x0, x1, top = barcode_band(document, sheet)
+        heading = px(sheet.getRows().getByIndex(0).Height)
+        name = f"databar-{size:g}pt".replace(".", "_")
+        pdf = work / f"{name}.pdf"
+        export_pdf(document, pdf)
+        pages = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, timeout=30).stdout.decode()
+        f.check("Pages:           2" in pages, f"DataBar at {size} pt: not 2 pages printed: {pages}")
+        stem = work / name
+        subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", *antialias, "-f", "1", "-l", "1", "-singlefile",
+                        str(pdf), str(stem)], check=True, timeout=120)
+        pixels = pgm(stem.with_suffix(".pgm"))
+        scale = dpi / DPI
+        left, right = round(x0 * scale), round(x1 * scale)
+        runs = ink_runs(pixels, left, right, round((top + heading) * scale))
+        f.check(len(runs) == len(EXPANDED), f"DataBar at {size} pt, {dpi} dpi: {len(runs)} symbols for {len(EXPANDED)}")
+        for n, ((y0, y1), (data, zbar)) in enumerate(zip(runs, EXPANDED)):
+            crop = work / f"{name}-{n + 1}.pgm"
+            write_pgm(crop, numpy_pad(pixels[y0:y1, left:right]))
+            where = f"DataBar Expanded {data} at {size} pt, {dpi} dpi"
+            got = decoded_zxing_identified(crop, "DataBarExpanded")
+            allowed = ("]e0" + data, "") if (size, data) in ZXING_MISSES else ("]e0" + data,)
+            f.check(got in allowed, f"{where}: ZXing read {got!r}")
+            got = decoded_zbar(crop, "databar-exp")
+            f.check(got == zbar, f"{where}: zbar read {got!r}, not {zbar!r}")
+        if size != 12:
+            continue
+        # The second page without anti-aliasing at 1200 dpi: 14.29 dots a module.
+        subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "2", "-l", "2",
+                        "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
+        check_modules(f, read_pbm(stem.with_suffix(".pbm"))[:, x0 * 4:x1 * 4], LIMITED_CASES, 0, "Calc's PDF")
+    document.close(True)
+
+
+# Envelopes as Writer's mail merge prints them: a #10 envelope's page, the
+# Intelligent Mail barcode in the address block above the address lines, in
+# Stavewise Intelligent Mail at its nominal 12 pt (22 bars an inch).
+ENVELOPE = {"width": 24130, "height": 10480, "left": 10000, "top": 4500}
+ENVELOPES = [
+    ("01234567094987654321-01234567891", "Ada Lovelace", "12 Analytical Way", "Springfield IL 62701-2345"),
+    ("00040123456200800001-987654321", "Grace Hopper", "1 Compiler Court", "Arlington VA 22201-8765"),
+    ("53379777234994544928-51135759461", "Alan Turing", "3 Bombe Road", "Dayton OH 45402-1234"),
+    ("01234567094987654321-01234", "Edsger Dijkstra", "7 Semaphore Street", "Austin TX 01234"),
+    ("40120111574675115924", "Barbara Liskov", "9 Substitution Lane", "Boston MA"),
+]
+ADDRESS_COLUMNS = ("Name", "Street", "City")
+
+
+def check_envelopes(f, office_, template, arguments, work):
+    """A sheet of addresses with their Intelligent Mail data, merged by
+    Writer into an envelope document: one page an envelope, whose barcode,
+    rasterized from the PDF at 1200 dpi, has USPS-B-3200's pitch, widths
+    and heights, and the bar states libzint gives the data."""
+    import uno
+    if not arguments.imb_geometry:
+        f.check(False, "no --imb-geometry to measure the envelopes' barcodes with")
+        return
+    document = office_.load(template, template=True)
+    sheet = document.Sheets.getByName("Labels")
+    for row in range(1, template_rows(sheet) + 1):
+        type_row(sheet, row, "", "")
+    sheet.getRows().removeByIndex(len(ENVELOPES) + 1, 20)
+    for c, heading in enumerate(ADDRESS_COLUMNS, CHECK + 1):
+        sheet.getCellByPosition(c, 0).setString(heading)
+    for row, (data, *address) in enumerate(ENVELOPES, 1):
+        type_row(sheet, row, "IntelligentMail", data)
+        for c, line in enumerate(address, CHECK + 1):
+            sheet.getCellByPosition(c, row).setString(line)
+    ods = work / "envelopes.ods"
+    document.storeToURL(ods.as_uri(), (prop("FilterName", "calc8"),))
+    document.close(True)
+    context = office_.create("com.sun.star.sdb.DatabaseContext")
+    source = context.createInstance()
+    source.URL = "sdbc:calc:" + ods.as_uri()
+    source.DatabaseDocument.storeAsURL((work / "envelopes.odb").as_uri(), ())
+    if context.hasByName("envelopes"):
+        context.revokeObject("envelopes")
+    context.registerObject("envelopes", source)
+
+    envelope = office_.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, (prop("Hidden", True),))
+    page = envelope.StyleFamilies.getByName("PageStyles").getByName("Standard")
+    page.IsLandscape = True
+    page.Width, page.Height = ENVELOPE["width"], ENVELOPE["height"]
+    page.LeftMargin, page.TopMargin, page.RightMargin, page.BottomMargin = ENVELOPE["left"], ENVELOPE["top"], 1000, 1000
+    single = uno.createUnoStruct("com.sun.star.style.LineSpacing")
+    single.Mode, single.Height = 0, 100
+    text = envelope.Text
+    cursor = text.createTextCursor()
+    for i, column in enumerate(("Barcode",) + ADDRESS_COLUMNS):
+        if i:
+            text.insertControlCharacter(cursor, 0, False)
+        master = envelope.createInstance("com.sun.star.text.fieldmaster.Database")
+        master.DataBaseName, master.DataTableName, master.DataColumnName = "envelopes", "Labels", column
+        master.DataCommandType = 0
+        field = envelope.createInstance("com.sun.star.text.TextField.Database")
+        field.attachTextFieldMaster(master)
+        start = cursor.getEnd()
+        text.insertTextContent(cursor, field, False)
+        cursor.gotoRange(start, True)
+        cursor.ParaLineSpacing, cursor.ParaTopMargin = single, 0
+        cursor.ParaBottomMargin = 800 if i == 0 else 0
+        cursor.CharFontName, cursor.CharHeight = ("Stavewise Intelligent Mail", 12) if i == 0 else ("DejaVu Sans", 10)
+        cursor.collapseToEnd()
+    main = work / "envelope.odt"
+    envelope.storeToURL(main.as_uri(), (prop("FilterName", "writer8"),))
+    envelope.close(True)
+    merge = office_.create("com.sun.star.text.MailMerge")
+    for key, value in (("DataSourceName", "envelopes"), ("Command", "Labels"), ("CommandType", 0),
+                       ("DocumentURL", main.as_uri()), ("OutputType", 4)):
+        merge.setPropertyValue(key, value)
+    merged = merge.execute(())
+    pdf = work / "envelopes.pdf"
+    export_pdf(merged, pdf)
+    merged.close(True)
+    pages = rasterize(pdf, "envelopes-count")
+    f.check(len(pages) == len(ENVELOPES), f"envelopes: {len(pages)} pages for {len(ENVELOPES)} envelopes")
+    # The barcode's line alone: from the top margin to halfway to the address.
+    x, y = round(ENVELOPE["left"] / 2540 * 1200) - 60, round(ENVELOPE["top"] / 2540 * 1200) - 30
+    width = round((ENVELOPE["width"] - ENVELOPE["left"]) / 2540 * 1200)
+    for n, (data, *_) in enumerate(ENVELOPES[:len(pages)], 1):
+        bars = command(arguments.stavewise, "IntelligentMail", data)
+        dump = libzint_rows(85, data, None)
+        # libzint's rows: the ascenders, the tracker, the descenders; a bar every second column.
+        states = "".join("TADF"[int(dump[0][2 * b]) + 2 * int(dump[2][2 * b])] for b in range(65))
+        f.check(bars == states, f"envelope {n}: the font string {bars} is not libzint's {states}")
+        stem = work / f"envelope-{n}"
+        subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", str(n), "-l", str(n),
+                        "-x", str(x), "-y", str(y), "-W", str(width), "-H", "480", "-singlefile", str(pdf), str(stem)],
+                       check=True, timeout=120)
+        run = subprocess.run([arguments.imb_geometry, str(stem.with_suffix(".pbm")), "1200", states],
+                             capture_output=True, timeout=60)
+        f.check(run.returncode == 0, f"envelope {n} ({data}):\n{run.stdout.decode()}{run.stderr.decode()}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("test", choices=["functions", "sheet", "scan", "labels"])
     # --extension: the built .oxt, or a folder of unpacked extensions.
     for option in ("extension", "stavewise", "corpus", "expected", "fonts", "work"):
         parser.add_argument("--" + option, required=True)
+    parser.add_argument("--imb-geometry", help="stavewise_imb_geometry, which measures Intelligent Mail")
     arguments = parser.parse_args()
     records = corpus(arguments)
     office_ = office.Office(office.unpack(arguments.extension, arguments.work), arguments.fonts, arguments.work)
