@@ -36,18 +36,12 @@ while read -r d; do bars+=("$("$stavewise" IntelligentMail "$d")"); done <<<"$da
 if [ "$engine" = libreoffice ]; then
   # shellcheck source=tests/fonts/fontconfig-dir.sh
   source "$(dirname "$0")/fontconfig-dir.sh"
+  # shellcheck source=tests/fonts/fodt.sh
+  source "$(dirname "$0")/fodt.sh"
   use_font_dir "$work" "$source/fonts/ttf"
   {
+    fodt_head "120mm" "80mm" "5mm" "5mm" "5mm" "5mm"
     cat <<HEAD
-<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
-  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
-  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
-  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
-  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
-<office:automatic-styles>
-<style:page-layout style:name="page"><style:page-layout-properties fo:page-width="120mm"
-  fo:page-height="80mm" fo:margin-top="5mm" fo:margin-bottom="5mm" fo:margin-left="5mm" fo:margin-right="5mm"/></style:page-layout>
 <style:style style:name="P1" style:family="paragraph"><style:paragraph-properties fo:margin-bottom="3mm"/><style:text-properties fo:font-family="'Stavewise Intelligent Mail'" fo:font-size="12pt"/></style:style>
 </office:automatic-styles>
 <office:master-styles><style:master-page style:name="Standard" style:page-layout-name="page"/></office:master-styles>

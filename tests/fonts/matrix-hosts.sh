@@ -46,6 +46,8 @@ font_string() {
 if [ "$engine" = libreoffice ]; then
   # shellcheck source=tests/fonts/fontconfig-dir.sh
   source "$(dirname "$0")/fontconfig-dir.sh"
+  # shellcheck source=tests/fonts/fodt.sh
+  source "$(dirname "$0")/fodt.sh"
   use_font_dir "$work" "$source/fonts/ttf"
 fi
 
@@ -55,16 +57,8 @@ make_pdf() {
   mkdir -p "$dir"
   if [ "$engine" = libreoffice ]; then
     {
+      fodt_head "100mm" "100mm" "10mm" "5mm" "10mm" "5mm"
       cat <<HEAD
-<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
-  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
-  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
-  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
-  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
-<office:automatic-styles>
-<style:page-layout style:name="page"><style:page-layout-properties fo:page-width="100mm"
-  fo:page-height="100mm" fo:margin-top="10mm" fo:margin-bottom="5mm" fo:margin-left="10mm" fo:margin-right="5mm"/></style:page-layout>
 <style:style style:name="M" style:family="paragraph"><style:paragraph-properties fo:line-height="100%" fo:break-before="page"/>
   <style:text-properties style:font-name-complex="Stavewise Matrix" fo:font-family="'Stavewise Matrix'" fo:font-size="${size}pt"/></style:style>
 </office:automatic-styles>

@@ -50,19 +50,11 @@ if [ "$engine" = libreoffice ]; then
   # Writer finds the fonts through fontconfig.
   # shellcheck source=tests/fonts/fontconfig-dir.sh
   source "$(dirname "$0")/fontconfig-dir.sh"
+  # shellcheck source=tests/fonts/fodt.sh
+  source "$(dirname "$0")/fodt.sh"
   use_font_dir "$work" "$source/fonts/ttf"
   {
-    cat <<HEAD
-<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
-  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
-  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
-  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
-  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
-<office:automatic-styles>
-<style:page-layout style:name="page"><style:page-layout-properties fo:page-width="$page_width"
-  fo:page-height="$page_height" fo:margin-top="5mm" fo:margin-bottom="5mm" fo:margin-left="5mm" fo:margin-right="5mm"/></style:page-layout>
-HEAD
+    fodt_head "$page_width" "$page_height" "5mm" "5mm" "5mm" "5mm"
     i=0
     while IFS='|' read -r family _ size _; do
       i=$((i + 1))

@@ -69,19 +69,11 @@ font_string() {
 if [ "$engine" = libreoffice ]; then
   # shellcheck source=tests/fonts/fontconfig-dir.sh
   source "$(dirname "$0")/fontconfig-dir.sh"
+  # shellcheck source=tests/fonts/fodt.sh
+  source "$(dirname "$0")/fodt.sh"
   use_font_dir "$work" "$source/fonts/ttf"
   {
-    cat <<'HEAD'
-<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
-  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
-  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
-  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
-  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
-<office:automatic-styles>
-<style:page-layout style:name="page"><style:page-layout-properties fo:page-width="210mm"
-  fo:page-height="297mm" fo:margin-top="10mm" fo:margin-bottom="10mm" fo:margin-left="10mm" fo:margin-right="10mm"/></style:page-layout>
-HEAD
+    fodt_head "210mm" "297mm" "10mm" "10mm" "10mm" "10mm"
     i=0
     while IFS='|' read -r _ family _ _ addon; do
       while read -r weight style; do
