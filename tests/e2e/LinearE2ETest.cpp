@@ -27,7 +27,7 @@ protected:
 // USPS-B-3200 Rev H (2015-04-20), Appendix C, Examples 1 to 4: the tracking
 // code 01234567094987654321 with each length of routing code; and four rows
 // of USPS's encoder test cases (uspsIMbEncoderTestCases.csv, cases 1, 4, 10
-// and 12), which USPS publishes with the specification. Bars as the USPS
+// and 12), which USPS publishes beside USPS-B-3200. Bars as the USPS
 // writes them: T tracker, A ascender, D descender, F full.
 struct UspsExample {
     const char* data;
