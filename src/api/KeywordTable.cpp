@@ -230,7 +230,7 @@ Refusal refuseMatrix(std::string_view data, const int* options) {
 }
 template <class Encoder>
 constexpr KeywordRow matrixRow(const char* keyword, const OptionLabel& first, const OptionLabel& second, bool gs1) {
-    KeywordRow r = classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, matrix::lossNone,
+    KeywordRow r = classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, noLoss,
                                            gs1 ? Gs1Check(checkMatrix<Encoder>) : Gs1Check());
     r.refuse = refuseMatrix<Encoder>;
     r.multiLine = true;

@@ -17,10 +17,7 @@ matrix::Verdict Aztec::encodeInto(std::string_view data, AppendBuffer& font, App
 }
 
 std::string Aztec::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void Aztec::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -11,10 +11,7 @@ matrix::Verdict DataMatrix::encodeInto(std::string_view data, AppendBuffer& font
 }
 
 std::string DataMatrix::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void DataMatrix::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

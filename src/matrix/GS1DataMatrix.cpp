@@ -17,10 +17,7 @@ matrix::Verdict GS1DataMatrix::encodeInto(std::string_view data, AppendBuffer& f
 }
 
 std::string GS1DataMatrix::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void GS1DataMatrix::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -15,10 +15,7 @@ matrix::Verdict GS1DigitalLinkDataMatrix::encodeInto(std::string_view data, Appe
 }
 
 std::string GS1DigitalLinkDataMatrix::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void GS1DigitalLinkDataMatrix::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

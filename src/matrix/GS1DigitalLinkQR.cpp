@@ -16,10 +16,7 @@ matrix::Verdict GS1DigitalLinkQR::encodeInto(std::string_view data, AppendBuffer
 }
 
 std::string GS1DigitalLinkQR::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void GS1DigitalLinkQR::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

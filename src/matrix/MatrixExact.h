@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "common/Exact.h"
+#include "common/Filter.h"
 #include "common/KeptPrefix.h"
 
 namespace stavewise::matrix {
@@ -14,10 +14,6 @@ namespace stavewise::matrix {
 // More bytes than any of the symbols holds (QR Code's 7089 digits): a line
 // cut after it is still refused as too long.
 inline constexpr std::size_t MAX_DATA = 8000;
-
-constexpr bool anyByte(unsigned char) { return true; }
-
-inline exact::Verdict lossNone(std::string_view, const int*) { return std::nullopt; }
 
 }  // namespace stavewise::matrix
 
@@ -32,13 +28,13 @@ class GS1DigitalLinkDataMatrix;
 class Aztec;
 class PDF417;
 
-constexpr auto keptPrefixOf(const QRCode*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
-constexpr auto keptPrefixOf(const MicroQR*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
-constexpr auto keptPrefixOf(const DataMatrix*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
-constexpr auto keptPrefixOf(const GS1DataMatrix*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
-constexpr auto keptPrefixOf(const GS1DigitalLinkQR*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
-constexpr auto keptPrefixOf(const GS1DigitalLinkDataMatrix*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
-constexpr auto keptPrefixOf(const Aztec*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
-constexpr auto keptPrefixOf(const PDF417*) { return keptPrefix(matrix::anyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const QRCode*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const MicroQR*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const DataMatrix*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const GS1DataMatrix*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const GS1DigitalLinkQR*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const GS1DigitalLinkDataMatrix*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const Aztec*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const PDF417*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
 
 }  // namespace stavewise

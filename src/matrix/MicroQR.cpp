@@ -18,10 +18,7 @@ matrix::Verdict MicroQR::encodeInto(std::string_view data, AppendBuffer& font, A
 }
 
 std::string MicroQR::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void MicroQR::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

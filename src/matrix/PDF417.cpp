@@ -18,10 +18,7 @@ matrix::Verdict PDF417::encodeInto(std::string_view data, AppendBuffer& font, Ap
 }
 
 std::string PDF417::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void PDF417::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {

@@ -11,10 +11,7 @@ matrix::Verdict QRCode::encodeInto(std::string_view data, AppendBuffer& font, Ap
 }
 
 std::string QRCode::encode() {
-    AppendBuffer font, text;
-    encodeInto(data_, font, text);
-    humanReadableText_ = text.str();
-    return font.str();
+    return encodeThroughAppend(*this, data_, humanReadableText_);
 }
 
 void QRCode::append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
