@@ -37,42 +37,29 @@ const INFO = {
 const CHUNK_RECORDS = 16384;
 const INITIAL_BYTES = 1 << 18;
 
-/** The error the exact variants throw: the symbol would not carry the data as given. */
-export class ExactError extends Error {
+// The three refusals carry the same fields: the command's line without
+// "stavewise: ", and for a column the record's index.
+class ReasonError extends Error {
   constructor(reason, index) {
     super(reason);
-    this.name = 'ExactError';
-    /** The line `stavewise --exact` prints, without "stavewise: ". */
+    this.name = new.target.name;
     this.reason = reason;
     if (index !== undefined) this.index = index;
   }
 }
+
+/** The error the exact variants throw: the symbol would not carry the data as given (the line `stavewise --exact` prints). */
+export class ExactError extends ReasonError {}
 
 /**
  * The error every variant throws for a keyword libzint encodes
  * (keywords()[i].refusesData) when its symbol cannot carry the data, or an
  * option is out of range: such data is refused, never fitted.
  */
-export class InvalidDataError extends Error {
-  constructor(reason, index) {
-    super(reason);
-    this.name = 'InvalidDataError';
-    /** The line `stavewise` prints, without "stavewise: ". */
-    this.reason = reason;
-    if (index !== undefined) this.index = index;
-  }
-}
+export class InvalidDataError extends ReasonError {}
 
 /** The error the GS1 variants throw, and every variant for a keyword that refuses data: the data is not valid GS1. */
-export class Gs1Error extends Error {
-  constructor(reason, index) {
-    super(reason);
-    this.name = 'Gs1Error';
-    /** The line `stavewise --gs1` prints, without "stavewise: ". */
-    this.reason = reason;
-    if (index !== undefined) this.index = index;
-  }
-}
+export class Gs1Error extends ReasonError {}
 
 async function compileFile(url) {
   if (url.protocol === 'file:' && typeof process === 'object' && process.versions && process.versions.node) {
@@ -193,7 +180,7 @@ function bind(wasm) {
       return [pointer, readInfo(pointer)];
     }),
   );
-  const KEYWORDS = Object.freeze([...infoAt.values()]);
+  const keywords = Object.freeze([...infoAt.values()]);
 
   // Keywords as the module reads them, NUL-terminated in its memory. Only names
   // the module knows are kept, so the map stays small whatever callers pass.
@@ -526,11 +513,11 @@ function bind(wasm) {
 
   const version = () => cString(wasm.stavewise_version());
   return { memory: wasm.memory, version, selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
-           keywords: [...infoAt.values()] };
+           keywords };
 }
 
 const base = bind(wasm);
-const KEYWORDS = Object.freeze(base.keywords);
+const KEYWORDS = base.keywords;
 
 // The keywords libzint encodes (refusesData) live in a second module,
 // stavewise-zint.wasm: the library with libzint's backend built in, several

@@ -206,23 +206,6 @@ py::object encode(const py::object& keyword, const py::object& data, const py::t
     return py::reinterpret_steal<py::object>(decoded(out.data(), length));
 }
 
-py::str exactReason(const py::object& keyword, const py::object& data, const py::tuple& options) {
-    const std::string name = keywordText(keyword.ptr());
-    std::string scratch;
-    const RecordBytes bytes = recordBytes(data.ptr(), scratch, "data", /*nulls=*/false, {});
-    const std::vector<int> values = readOptions(options);
-    std::string out(256, '\0');
-    std::size_t length = 0;
-    for (;;) {
-        const stavewise_status status = stavewise_exact_reason(name.c_str(), bytes.data, bytes.size, values.data(),
-                                                               values.size(), out.data(), out.size(), &length);
-        if (status == STAVEWISE_OK || status == STAVEWISE_REJECTED) break;
-        if (status != STAVEWISE_BUFFER_TOO_SMALL) fail(status);
-        out.resize(length);
-    }
-    return py::str(out.data(), length);
-}
-
 // (status, reason) of the checks asked for: the status is STAVEWISE_OK (0)
 // with an empty reason, or the refusal's.
 py::tuple checkReason(const py::object& keyword, const py::object& data, const py::tuple& options, bool exact,
@@ -449,7 +432,6 @@ PYBIND11_MODULE(_native, module) {
     module.doc() = "The stavewise C interface; use the stavewise package rather than this module.";
     module.def("encode", &encode, py::arg("keyword"), py::arg("data"), py::arg("options"), py::arg("exact"),
                py::arg("gs1"));
-    module.def("exact_reason", &exactReason, py::arg("keyword"), py::arg("data"), py::arg("options"));
     module.def("check_reason", &checkReason, py::arg("keyword"), py::arg("data"), py::arg("options"),
                py::arg("exact"), py::arg("gs1"));
     module.def("encode_many", &encodeMany, py::arg("keyword"), py::arg("values"), py::arg("options"),
