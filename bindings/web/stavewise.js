@@ -492,24 +492,19 @@ function bind(wasm) {
     return new InvalidDataError(reason, index);
   }
 
-  // stavewise_check_reason on a prepared record: the reason, or null.
-  function checkReason({ name, count, length }, flags) {
+  // stavewise_check_reason on a prepared record: its status, and the reason
+  // (null when the checks accept it).
+  function check({ name, count, length }, flags) {
     const status = intoOutput(() => wasm.stavewise_check_reason(
       name, input.pointer, length, OPTIONS, count, flags, output.pointer, output.size, RESULT));
-    if (status === STATUS_OK) return null;
-    if (status === STATUS_REJECTED || status === STATUS_NOT_GS1 || status === STATUS_INVALID_DATA) return outputText();
-    throw statusError(status);
-  }
-
-  function checkStatus(keyword, data, options, flags) {
-    const record = prepare(keyword, data, options);
-    const status = intoOutput(() => wasm.stavewise_check_reason(
-      record.name, input.pointer, record.length, OPTIONS, record.count, flags, output.pointer, output.size, RESULT));
     if (status === STATUS_OK) return { status, reason: null };
     if (status === STATUS_REJECTED || status === STATUS_NOT_GS1 || status === STATUS_INVALID_DATA)
       return { status, reason: outputText() };
     throw statusError(status);
   }
+
+  const checkReason = (record, flags) => check(record, flags).reason;
+  const checkStatus = (keyword, data, options, flags) => check(prepare(keyword, data, options), flags);
 
   const version = () => cString(wasm.stavewise_version());
   return { memory: wasm.memory, version, selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
