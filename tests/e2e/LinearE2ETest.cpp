@@ -9,6 +9,7 @@
 
 #include "api/KeywordTable.h"
 #include "stavewise/stavewise.h"
+#include "support/Corpus.h"
 #include "support/Process.h"
 #include "zint/Zint.h"
 
@@ -78,13 +79,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
         fields.push_back(text.substr(at, end - at));
     fields.push_back(text.substr(at));
     return fields;
-}
-
-std::string fromHex(const std::string& hexText) {
-    std::string out;
-    for (std::size_t i = 0; i + 1 < hexText.size(); i += 2)
-        out.push_back(static_cast<char>(std::stoi(hexText.substr(i, 2), nullptr, 16)));
-    return out;
 }
 
 const std::vector<Refused>& refusedTable() {

@@ -52,9 +52,10 @@ page.append("</body></html>")
 sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
 pdf = work / "databar.pdf"
 with open(work / "chromium.log", "wb") as log:
-    subprocess.run([program, "--headless", *sandbox, "--disable-gpu", "--disable-dev-shm-usage", "--no-pdf-header-footer",
+    # timeout(1) stops Chromium's whole process group, its helpers too.
+    subprocess.run(["timeout", "180", program, "--headless", *sandbox, "--disable-gpu", "--disable-dev-shm-usage", "--no-pdf-header-footer",
                     f"--user-data-dir={work / 'profile'}", f"--print-to-pdf={pdf}", (work / "databar.html").as_uri()],
-                   stdout=log, stderr=subprocess.STDOUT, timeout=180, env={**os.environ, "HOME": str(work)})
+                   stdout=log, stderr=subprocess.STDOUT, env={**os.environ, "HOME": str(work)})
 if not pdf.exists() or pdf.stat().st_size == 0:
     sys.exit("Chromium printed no PDF; see " + str(work / "chromium.log"))
 

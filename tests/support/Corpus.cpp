@@ -9,14 +9,12 @@
 
 namespace stavewise::test {
 
-namespace {
 std::string fromHex(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i + 1 < text.size(); i += 2)
         out.push_back(static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16)));
     return out;
 }
-}  // namespace
 
 std::vector<CorpusRecord> readCorpus() {
     std::ifstream file(STAVEWISE_SOURCE_DIR "/tests/corpus/records.tsv");

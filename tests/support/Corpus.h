@@ -15,4 +15,7 @@ struct CorpusRecord {
 
 std::vector<CorpusRecord> readCorpus();
 
+// The bytes of the corpus files' hex columns.
+std::string fromHex(const std::string& text);
+
 }  // namespace stavewise::test
