@@ -16,12 +16,10 @@ case $engine in
   *) echo "unknown engine $engine"; exit 2 ;;
 esac
 if [ -z "$program" ] || ! command -v pdftoppm >/dev/null 2>&1; then
-  echo "skipped: $engine or pdftoppm not found (apt-get install $package poppler-utils)"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" "fonts.imb.$engine" "$engine or pdftoppm not found (apt-get install $package poppler-utils)"
 fi
 if ! "$stavewise" IntelligentMail 01234567094987654321 >/dev/null 2>&1; then
-  echo "skipped: stavewise cannot encode Intelligent Mail here (no libzint: apt-get install libzint2.11)"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" "fonts.imb.$engine" "stavewise cannot encode Intelligent Mail here (no libzint: apt-get install libzint2.11)"
 fi
 
 rm -rf "$work" && mkdir -p "$work"

@@ -19,8 +19,7 @@ for tool in pdftoppm ZXingReader zbarimg python3; do
   command -v $tool >/dev/null 2>&1 || program=
 done
 if [ -z "$program" ]; then
-  echo "skipped: $engine, pdftoppm, ZXingReader or zbarimg not found (apt-get install $package poppler-utils zxing-cpp-tools zbar-tools)"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" "fonts.matrix.hosts.$engine" "$engine, pdftoppm, ZXingReader or zbarimg not found (apt-get install $package poppler-utils zxing-cpp-tools zbar-tools)"
 fi
 
 rm -rf "$work" && mkdir -p "$work"

@@ -18,8 +18,7 @@ case $engine in
   *) echo "unknown engine $engine"; exit 2 ;;
 esac
 if [ -z "$program" ] || ! command -v pdftoppm >/dev/null 2>&1; then
-  echo "skipped: $engine or pdftoppm not found (apt-get install $package_name poppler-utils)"
-  exit 77
+  exec bash "$source/tests/support/skip.sh" "fonts.styles.$engine" "$engine or pdftoppm not found (apt-get install $package_name poppler-utils)"
 fi
 if [ "$engine" = chromium ] && [ ! -f "$package/stavewise.css" ]; then
   echo "no style sheet in the staged npm package ${package:-(none given)}"
