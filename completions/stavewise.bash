@@ -13,7 +13,7 @@ _stavewise_keywords() {
         Code128Auto EXT2 EXT5 I2of5 Industrial2of5 ModifiedPlessy UPCA UPCE \
         EAN13 EAN8 POSTNET GS1Databar14 ITF14 UCCEAN \
         IntelligentMail GS1DatabarExpandedStacked GS1DatabarExpanded GS1DatabarLimited \
-        QRCode MicroQR DataMatrix GS1DataMatrix GS1DigitalLinkQR \
+        QRCode MicroQR DataMatrix GS1DataMatrix GS1QRCode GS1DigitalLinkQR \
         GS1DigitalLinkDataMatrix Aztec PDF417; do
         printf '%s\n' "$base" "${base}_HRT" "${base}_ALL"
     done

@@ -43,6 +43,7 @@
 #include "matrix/GS1DataMatrix.h"
 #include "matrix/GS1DigitalLinkDataMatrix.h"
 #include "matrix/GS1DigitalLinkQR.h"
+#include "matrix/GS1QRCode.h"
 #include "matrix/MatrixExact.h"
 #include "matrix/MicroQR.h"
 #include "matrix/PDF417.h"
@@ -289,6 +290,7 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
     matrixRow<MicroQR>("MicroQR", MICROQR_ECC, MICROQR_VERSION, false),
     matrixRow<DataMatrix>("DataMatrix", DM_SHAPE, DM_SIZE, false),
     matrixRow<GS1DataMatrix>("GS1DataMatrix", DM_SHAPE, DM_SIZE, true),
+    matrixRow<GS1QRCode>("GS1QRCode", QR_ECC, QR_VERSION, true),
     matrixRow<GS1DigitalLinkQR>("GS1DigitalLinkQR", QR_ECC, QR_VERSION, true),
     matrixRow<GS1DigitalLinkDataMatrix>("GS1DigitalLinkDataMatrix", DM_SHAPE, DM_SIZE, true),
     matrixRow<Aztec>("Aztec", AZTEC_ECC, AZTEC_SIZE, false),

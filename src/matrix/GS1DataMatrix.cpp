@@ -1,7 +1,5 @@
 #include "matrix/GS1DataMatrix.h"
 
-#include "gs1check/Gs1Check.h"
-
 namespace stavewise {
 
 GS1DataMatrix::GS1DataMatrix(std::string data, int shape, int size) : data_(std::move(data)) {
@@ -10,9 +8,7 @@ GS1DataMatrix::GS1DataMatrix(std::string data, int shape, int size) : data_(std:
 
 matrix::Verdict GS1DataMatrix::encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     if (options_) return options_;
-    if (data.empty() || data[0] != '(')
-        return matrix::refusal("GS1 data is element strings with their AIs in brackets, as (01)09506000134352");
-    if (matrix::Verdict verdict = gs1check::checkElementStrings(data)) return verdict;
+    if (matrix::Verdict verdict = matrix::checkGs1Data(data)) return verdict;
     return matrix::encodeSymbol(options_, settings_, data, data, font, text);
 }
 

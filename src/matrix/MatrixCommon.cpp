@@ -17,6 +17,12 @@ namespace stavewise::matrix {
 
 Verdict refusal(std::string reason) { return {Verdict::State::Invalid, std::move(reason)}; }
 
+Verdict checkGs1Data(std::string_view data) {
+    if (data.empty() || data[0] != '(')
+        return refusal("GS1 data is element strings with their AIs in brackets, as (01)09506000134352");
+    return gs1check::checkElementStrings(data);
+}
+
 Verdict optionOutOfRange(std::string_view option, int value, int lowest, int highest) {
     return refusal(std::string(option) + " " + std::to_string(value) + " is not " + std::to_string(lowest) + " to " +
                    std::to_string(highest));

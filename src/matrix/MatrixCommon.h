@@ -108,6 +108,10 @@ Verdict qrCodeSettings(int eccLevel, int version, Settings& settings);
 // An option outside what it takes, as "ECC level 7 is not 0 to 4".
 Verdict optionOutOfRange(std::string_view option, int value, int lowest, int highest);
 
+// Why data is not bracketed element strings that keep GS1's rules, for the
+// symbols of element strings; nothing when it is.
+Verdict checkGs1Data(std::string_view data);
+
 // A refusal: Invalid with reason.
 Verdict refusal(std::string reason);
 

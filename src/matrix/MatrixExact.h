@@ -23,6 +23,7 @@ class QRCode;
 class MicroQR;
 class DataMatrix;
 class GS1DataMatrix;
+class GS1QRCode;
 class GS1DigitalLinkQR;
 class GS1DigitalLinkDataMatrix;
 class Aztec;
@@ -32,6 +33,7 @@ constexpr auto keptPrefixOf(const QRCode*) { return keptPrefix(isAnyByte, matrix
 constexpr auto keptPrefixOf(const MicroQR*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
 constexpr auto keptPrefixOf(const DataMatrix*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
 constexpr auto keptPrefixOf(const GS1DataMatrix*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
+constexpr auto keptPrefixOf(const GS1QRCode*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
 constexpr auto keptPrefixOf(const GS1DigitalLinkQR*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
 constexpr auto keptPrefixOf(const GS1DigitalLinkDataMatrix*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }
 constexpr auto keptPrefixOf(const Aztec*) { return keptPrefix(isAnyByte, matrix::MAX_DATA); }

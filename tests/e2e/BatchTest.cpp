@@ -283,6 +283,7 @@ const std::string MATRIX_LIST =
     "M4>\n"
     "DataMatrix <Shape: 0 for Square or 1 for Rectangular> <Size: 0 for automatic or 1 to 30>\n"
     "GS1DataMatrix <Shape: 0 for Square or 1 for Rectangular> <Size: 0 for automatic or 1 to 30>\n"
+    "GS1QRCode <ECC Level: 0 for M, 1 for L, 2 for M, 3 for Q or 4 for H> <Version: 0 for automatic or 1 to 40>\n"
     "GS1DigitalLinkQR <ECC Level: 0 for M, 1 for L, 2 for M, 3 for Q or 4 for H> <Version: 0 for automatic or 1 to "
     "40>\n"
     "GS1DigitalLinkDataMatrix <Shape: 0 for Square or 1 for Rectangular> <Size: 0 for automatic or 1 to 30>\n"

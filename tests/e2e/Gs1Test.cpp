@@ -190,12 +190,12 @@ TEST(Gs1, WhereTheFlagMayStand) {
          "(01)09501101530003\n"},
         {{"--gs1", "Code128B", "ABC"}, "", 2,
          "stavewise: --gs1 checks the GS1 keywords only: UPCA, UPCE, EAN13, EAN8, GS1Databar14, ITF14, UCCEAN, "
-        "GS1DatabarExpandedStacked, GS1DatabarExpanded, GS1DatabarLimited, GS1DataMatrix, GS1DigitalLinkQR, "
-         "GS1DigitalLinkDataMatrix\n"},
+        "GS1DatabarExpandedStacked, GS1DatabarExpanded, GS1DatabarLimited, GS1DataMatrix, GS1QRCode, "
+         "GS1DigitalLinkQR, GS1DigitalLinkDataMatrix\n"},
         {{"--gs1", "--batch", "Code39", "0"}, "", 2,
          "stavewise: --gs1 checks the GS1 keywords only: UPCA, UPCE, EAN13, EAN8, GS1Databar14, ITF14, UCCEAN, "
-        "GS1DatabarExpandedStacked, GS1DatabarExpanded, GS1DatabarLimited, GS1DataMatrix, GS1DigitalLinkQR, "
-         "GS1DigitalLinkDataMatrix\n"},
+        "GS1DatabarExpandedStacked, GS1DatabarExpanded, GS1DatabarLimited, GS1DataMatrix, GS1QRCode, "
+         "GS1DigitalLinkQR, GS1DigitalLinkDataMatrix\n"},
     });
     // Batch with both: the stronger status, each record's own reason.
     const ProcessResult both = runStavewise({"--exact", "--gs1", "--batch", "UCCEAN_HRT", "1"},

@@ -139,6 +139,8 @@ const std::vector<Case> CASES = {
      "010950600013435217271231" "10ABC", "]d2"},
     {{"GS1DataMatrix", "(01)09506000134352(10)ABC123(21)XYZ(17)271231", "0", "0"}, ZXing::BarcodeFormat::DataMatrix,
      "0109506000134352" "10ABC123" + GS + "21XYZ" + GS + "17271231", "]d2"},
+    {{"GS1QRCode", "(01)09506000134352(3103)000750(10)ABC123(21)XYZ", "0", "0"}, ZXing::BarcodeFormat::QRCode,
+     "0109506000134352" "3103000750" "10ABC123" + GS + "21XYZ", "]Q3"},
     {{"GS1DigitalLinkQR", "(01)09506000134352", "0", "0"}, ZXing::BarcodeFormat::QRCode,
      "https://id.gs1.org/01/09506000134352", ""},
     {{"GS1DigitalLinkQR", "(01)09506000134352(17)271231(10)ABC/1", "0", "0"}, ZXing::BarcodeFormat::QRCode,

@@ -26,6 +26,7 @@ rm -rf "$work" && mkdir -p "$work"
 # stavewise arguments|ZXing format|the bytes read, in hex|symbology identifier
 gtin='(01)09506000134352(17)271231(10)ABC'
 symbols="GS1DataMatrix $gtin 0 0|DataMatrix|$(printf '010950600013435217271231''10ABC' | xxd -p | tr -d '\n')|]d2
+GS1QRCode $gtin 0 0|QRCode|$(printf '010950600013435217271231''10ABC' | xxd -p | tr -d '\n')|]Q3
 GS1DigitalLinkQR $gtin 0 0|QRCode|$(printf 'https://id.gs1.org/01/09506000134352/10/ABC?17=271231' | xxd -p | tr -d '\n')|]Q1
 GS1DigitalLinkDataMatrix $gtin 1 0|DataMatrix|$(printf 'https://id.gs1.org/01/09506000134352/10/ABC?17=271231' | xxd -p | tr -d '\n')|]d1
 QRCode Hello,world 2 0|QRCode|$(printf 'Hello,world' | xxd -p)|]Q1

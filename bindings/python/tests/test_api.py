@@ -204,7 +204,7 @@ def test_keywords_are_the_command_list(command):
     assert [o.default for o in table["ITF14"].options] == [0, 0]
     assert [k for k, info in table.items() if info.font_draws_text] == ["EXT2", "EXT5", "UPCA", "UPCE", "EAN13", "EAN8"]
     table.clear()
-    assert len(stavewise.keywords()) == 33  # 25 linear, 8 two-dimensional
+    assert len(stavewise.keywords()) == 34  # 25 linear, 9 two-dimensional
 
 
 def test_font_file_is_the_keyword_font():

@@ -298,8 +298,8 @@ TEST(CInterface, OptionTextIsReadAsTheCommandReadsIt) {
 }
 
 TEST(CInterface, TheKeywordTableIsTheCommandsWithItsFonts) {
-    ASSERT_EQ(stavewise_keyword_count(), 33u);
-    EXPECT_EQ(stavewise_keyword_at(33), nullptr);
+    ASSERT_EQ(stavewise_keyword_count(), 34u);
+    EXPECT_EQ(stavewise_keyword_at(34), nullptr);
     const test::ProcessResult list = runStavewise({"--list"});
     std::string listed;
     for (std::size_t i = 0; i < stavewise_keyword_count(); ++i) {

@@ -1,0 +1,34 @@
+// GS1QRCode.h: GS1 QR Code: QR Code with FNC1 in first position (symbology identifier ]Q3), of GS1 element
+// strings in bracketed form, (01)09506000134352(17)271231(10)ABC; libzint puts the separators GS1 needs. GS1's
+// rules are always checked (gs1check), as for GS1 DataMatrix. Options as QRCode. Text: the element strings as
+// given, which is GS1's HRI form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/AppendBuffer.h"
+#include "matrix/MatrixCommon.h"
+
+namespace stavewise {
+
+class GS1QRCode {
+public:
+    GS1QRCode(std::string data, int eccLevel, int version);
+    // The font string; empty, as the text, when no symbol can be made.
+    std::string encode();
+    void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;  // encode(), appending
+    std::string getHumanReadableText() const;
+    // Why no symbol can be made of data with these options; nothing when one can.
+    matrix::Verdict check(std::string_view data) const;
+
+private:
+    matrix::Verdict encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
+
+    std::string data_;
+    std::string humanReadableText_;
+    matrix::Settings settings_;
+    matrix::Verdict options_;
+};
+
+}  // namespace stavewise
