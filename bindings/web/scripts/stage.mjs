@@ -8,7 +8,8 @@
 //   OUT     the package folder to fill; may be this folder itself (npm's prepack)
 //   MODULE  the built stavewise.wasm; default $STAVEWISE_WASM, then the one
 //           the README's test build makes; stavewise-zint.wasm beside it is
-//           staged too where it was built
+//           staged too where it was built, with zint-keywords.js, the
+//           keywords only it has, read from its table
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -20,7 +21,8 @@ const repository = resolve(here, '..', '..');
 const out = resolve(process.argv[2] ?? here);
 const module = resolve(
   process.argv[3] ?? process.env.STAVEWISE_WASM ?? join(repository, 'build', 'default', 'wasm', 'stavewise.wasm'));
-const GENERATED = new Set(['stavewise.wasm', 'stavewise-zint.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
+const GENERATED = new Set(['stavewise.wasm', 'stavewise-zint.wasm', 'zint-keywords.js', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt',
+                           'OCR-B-NOTICE.txt']);
 
 // The offset of a font's table `tag`, or -1.
 function tableOffset(font, tag) {
@@ -143,7 +145,7 @@ function standalonePage(out, ttfs) {
   // from their TrueType files.
   const embedded = Object.fromEntries([...ttfs].sort().map((ttf) => [ttf, readFileSync(join(out, 'fonts', ttf)).toString('base64')]));
   const fontTable = `const EMBEDDED_FONTS = ${JSON.stringify(embedded)};`;
-  const script = ['fonts.js', 'stavewise.js', 'demo/glyphs.js', 'demo/demo.js']
+  const script = ['fonts.js', 'zint-keywords.js', 'stavewise.js', 'demo/glyphs.js', 'demo/demo.js']
     .map((file) => read(file).replace(/^import [^;]*;\n/gm, '').replace(/^export \{[^}]*\};\n/gm, '').replace(/^export /gm, ''))
     .join('\n')
     .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`)
@@ -201,8 +203,28 @@ async function main() {
   writeFileSync(join(out, 'stavewise.css'), styleSheet(fontsOut, readdirSync(fontsOut).filter((f) => f.endsWith('.ttf'))));
   for (const licence of ['LICENSE', 'OFL.txt', 'fonts/OCR-B-NOTICE.txt'])
     copyFileSync(join(repository, licence), join(out, basename(licence)));
-  const { keywords } = await import(pathToFileURL(join(out, 'stavewise.js')).href);
-  standalonePage(out, new Set(keywords().map((info) => info.fontFile)));
+  // The keywords only the zint module has, read from its table by the glue
+  // itself: the glue loaded with none listed, the zint module loaded, and
+  // what its table has beyond the 1D module's written down for the glue to
+  // list before loading it.
+  const zintKeywords = join(out, 'zint-keywords.js');
+  writeFileSync(zintKeywords, keywordList([]));
+  const glue = await import(pathToFileURL(join(out, 'stavewise.js')).href);
+  if (existsSync(join(out, 'stavewise-zint.wasm'))) {
+    const linear = new Set(glue.keywords().map((info) => info.keyword));
+    await glue.loadZint();
+    writeFileSync(zintKeywords, keywordList(glue.keywords().filter((info) => !linear.has(info.keyword))));
+  }
+  standalonePage(out, new Set(glue.keywords().map((info) => info.fontFile)));
+}
+
+function keywordList(infos) {
+  return [
+    '// Made by scripts/stage.mjs from the keyword table of stavewise-zint.wasm: the',
+    '// keywords that module has and stavewise.wasm has not, as keywords() lists them.',
+    `export const ZINT_KEYWORDS = ${JSON.stringify(infos, null, 1)};`,
+    '',
+  ].join('\n');
 }
 
 await main();
