@@ -52,8 +52,8 @@ export interface KeywordInfo {
   readonly refusesData: boolean;
   /**
    * The font string is several lines joined by line feeds: one per row for GS1DatabarExpandedStacked, one
-   * per 4 module rows for the two-dimensional keywords. Set it with the line height the font's own (CSS
-   * line-height: normal, as stavewise.css has it), so that the lines touch.
+   * per 4 module rows for the two-dimensional keywords. Set it single-spaced in the font's line box, as
+   * the class of stavewise.css does (line-height: 0.5em for Stavewise Matrix), so that the lines touch.
    */
   readonly multiLine: boolean;
 }

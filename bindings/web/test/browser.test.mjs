@@ -357,6 +357,8 @@ test('the SVG and PNG downloads decode, at the size the page states', BOUND, asy
   ]) {
     await chooseSymbol(page, keyword, data, options, size);
     const stated = (await page.$eval('#symbol-size', (p) => p.textContent)).match(/^([\d.]+) × ([\d.]+) mm/).slice(1).map(Number);
+    // Its font carries EAN-13's quiet zones: 113 modules in all, no padding added.
+    if (keyword === 'EAN13') assert.equal(stated[0], 37.3, 'EAN-13 at 100 % is 113 X wide');
 
     const png = readFileSync(await download(page, '#download-png', 'png'));
     const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
@@ -674,6 +676,16 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     assert.ok(Math.abs(shown.inner - (lines * shown.fontSize) / 2) < 0.1, `${lines} lines in ${shown.inner} px at ${shown.fontSize} px`);
     assert.equal(shown.fontSize / 2, Math.round(shown.fontSize / 2), 'a line is a whole pixel high');
     assert.equal(shown.caption, false, 'no text line under a two-dimensional symbol');
+    // A page of its own that sets the string in the style sheet's class gets the same.
+    const plain = await page.evaluate((font) => {
+      const element = Object.assign(document.createElement('div'), { className: 'stavewise-matrix', textContent: font });
+      element.style.fontSize = '16px';
+      document.body.append(element);
+      const height = element.getBoundingClientRect().height;
+      element.remove();
+      return height;
+    }, shown.font);
+    assert.equal(plain, lines * 8, 'the class of stavewise.css sets the lines single-spaced');
     assert.match(shown.size, /^[\d.]+ × [\d.]+ mm at module size 0\.529 mm, quiet zones included\.$/);
     assert.equal(shown.sideways, 0, `${keyword}: the page does not scroll sideways`);
 
