@@ -64,13 +64,15 @@ const SIZES = {
 // little white all the same), where its font string does not carry it.
 // Chromium sets each line of text on a whole CSS pixel, in print too: lines
 // 7.56 px apart land 7 or 8 px apart, with a hairline of white between some
-// of them, which breaks a Data Matrix's finder. So X is a multiple of a
-// quarter pixel, a line of glyphs (4 modules) a whole number of pixels.
-const MATRIX_STEP = MM_PER_INCH / 96 / 4;
+// of them, which breaks a Data Matrix's finder; and with hinting it may round
+// glyph advances too. So X is a multiple of half a pixel: a glyph (2 x 4
+// modules) is a whole number of pixels each way, the font size a multiple
+// of 4 px.
+const MATRIX_STEP = MM_PER_INCH / 96 / 2;
 const MATRIX = {
-  unit: 'mm', term: 'module size', label: 'Module size X (mm)', nominal: 8 * MATRIX_STEP, min: 0.25, step: MATRIX_STEP,
+  unit: 'mm', term: 'module size', label: 'Module size X (mm)', nominal: 4 * MATRIX_STEP, min: 0.25, step: MATRIX_STEP,
   twoDimensional: true,
-  help: `X is one square module; 0.5 mm reads well with a phone camera, below 0.25 mm many imagers fail. It is taken to the nearest ${format(MATRIX_STEP)} mm (a quarter of a CSS pixel), so that the rows print without seams.`,
+  help: `X is one square module; 0.5 mm reads well with a phone camera, below 0.25 mm many imagers fail. It is taken to the nearest multiple of ${format(MATRIX_STEP)} mm (half a CSS pixel), so that the rows print without seams.`,
   low: 'below 0.25 mm, smaller than many imagers read',
 };
 for (const [keyword, quietModules] of [['QRCode', 4], ['GS1DigitalLinkQR', 4], ['MicroQR', 2], ['DataMatrix', 1], ['GS1DataMatrix', 1],

@@ -670,11 +670,11 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     const printed = execFileSync(COMMAND, [keyword, records[0][0], ...shown.options]).toString();
     assert.equal(shown.font, printed.slice(0, -1), `${keyword}: the command's bytes`);
     assert.match(shown.family, /Stavewise Matrix/);
-    // Each line is 4 modules, half the em, and a whole pixel: the lines
-    // touch, no more.
+    // Each line is 4 modules, half the em: the lines touch, no more; a glyph
+    // (a quarter em wide) is whole pixels each way.
     const lines = shown.font.split('\n').length;
     assert.ok(Math.abs(shown.inner - (lines * shown.fontSize) / 2) < 0.1, `${lines} lines in ${shown.inner} px at ${shown.fontSize} px`);
-    assert.equal(shown.fontSize / 2, Math.round(shown.fontSize / 2), 'a line is a whole pixel high');
+    assert.equal(shown.fontSize % 4, 0, `a font size of whole glyphs: ${shown.fontSize} px`);
     assert.equal(shown.caption, false, 'no text line under a two-dimensional symbol');
     // A page of its own that sets the string in the style sheet's class gets the same.
     const plain = await page.evaluate((font) => {
