@@ -709,6 +709,17 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     }
   }
   await set(page, 'records', '');
+  // The other two-dimensional symbologies' samples, read from the screen.
+  for (const [keyword, format] of [['QRCode', 'QRCode'], ['MicroQR', 'MicroQRCode'], ['DataMatrix', 'DataMatrix'], ['Aztec', 'Aztec'],
+                                   ['PDF417', 'PDF417']]) {
+    await set(page, 'keyword', keyword);
+    await page.evaluate(() => document.fonts.ready);
+    const image = join(work, `${keyword}.png`);
+    await (await page.$('#symbol-figure')).screenshot({ path: image });
+    const sample = await page.$eval('#data', (input) => input.value);
+    assert.deepEqual((({ format: f, text }) => ({ format: f, text }))(zxing(image)), { format, text: sample }, `${keyword}: ZXing-C++ on the screen`);
+  }
+  assert.equal(loads.length, 1);
   await chooseSymbol(page, 'GS1DataMatrix', '(01)09506000134353');
   const reason = verdict([], 6, 'GS1DataMatrix', '(01)09506000134353', ['0', '0']);
   assert.equal(await page.$eval('#message', (m) => m.textContent), `Refused: ${reason}.`);
