@@ -752,6 +752,11 @@ test('the one-file page works from a folder, and the pages asked for nothing bey
     assert.equal(await local.$eval('#message', (m) => m.textContent), 'Not encoded: UCCEAN: AI (17): month 13 is not a month.');
     await chooseSymbol(local, 'UCCEAN', '(01)09501101530003(17)251231', ['1']);
     assert.ok(await visible(local, '#symbol-figure'), 'valid GS1 data makes a symbol');
+    // And the two-dimensional keywords, which it lists before the zint module is loaded.
+    await chooseSymbol(local, 'GS1DataMatrix', '(01)09506000134352(17)271231');
+    await local.evaluate(() => document.fonts.ready);
+    await (await local.$('#symbol-figure')).screenshot({ path: join(work, 'standalone-2d.png') });
+    assert.equal(zxing(join(work, 'standalone-2d.png')).identifier, ']d2', 'a GS1 DataMatrix from file:');
   }
   await local.close();
   assert.deepEqual(refused, [], 'no page asked for anything beyond its own folder');
