@@ -78,7 +78,15 @@ const MATRIX = {
 for (const [keyword, quietModules] of [['QRCode', 4], ['GS1DigitalLinkQR', 4], ['MicroQR', 2], ['DataMatrix', 1], ['GS1DataMatrix', 1],
                                        ['GS1DigitalLinkDataMatrix', 1], ['Aztec', 2], ['PDF417', 2]])
   SIZES[keyword] = { ...MATRIX, quietModules };
-SIZES.GS1DatabarExpandedStacked = SIZES.GS1DatabarExpanded;
+// Expanded Stacked's rows are lines of its font's line box, 37 X, which
+// Chromium places on whole pixels as it does the two-dimensional symbols'
+// (at X 0.33 mm, 46 and 47 px apart: a white gap of two thirds of a module
+// under one row): X is a multiple of 1/37 px, so that each row is whole pixels.
+const STACKED_STEP = MM_PER_INCH / 96 / 37;
+SIZES.GS1DatabarExpandedStacked = {
+  ...SIZES.GS1DatabarExpanded, step: STACKED_STEP,
+  help: `${SIZES.GS1DatabarExpanded.help} It is taken to the nearest multiple of ${format(STACKED_STEP, 4)} mm, so that the rows print without seams.`,
+};
 SIZES.GS1DatabarLimited = SIZES.GS1DatabarExpanded;
 // Intelligent Mail's module is its bar pitch too (USPS-B-3200: 20 to 24 bars
 // per inch), but its font carries no clear space: USPS asks for 1/8 in each

@@ -601,6 +601,11 @@ test('the symbologies libzint encodes: the command\'s bytes, stacked rows that t
       assertScans(image, decoded(shown.data), keyword);
   }
   assert.equal(loads.length, 1, 'the zint module fetched once');
+  // At GS1's 0.33 mm the stacked rows are whole pixels high, as Chromium places them.
+  await chooseSymbol(page, 'GS1DatabarExpandedStacked', '(01)09501101530003(3103)000123(15)270101(10)AB12', [], '0.33');
+  const row = await page.$eval('#symbol', (symbol) => parseFloat(getComputedStyle(symbol).lineHeight));
+  assert.ok(Math.abs(row - Math.round(row)) < 0.01, `a stacked row ${row} px high`);
+  assert.match(await page.$eval('#symbol-size', (p) => p.textContent), / at X 0\.329 mm,/);
   for (const [keyword, data] of [['GS1DatabarLimited', '2001234567890'], ['IntelligentMail', '0123456709498765432'],
                                  ['GS1DatabarExpanded', '(01)09501101530004']]) {
     await chooseSymbol(page, keyword, data);
