@@ -42,13 +42,19 @@ export interface KeywordInfo {
    */
   readonly gs1Checked: boolean;
   /**
-   * libzint encodes the keyword (IntelligentMail, GS1DatabarExpanded, GS1DatabarExpandedStacked,
-   * GS1DatabarLimited), in the zint module: await loadZint() before encoding it. Data its symbol cannot
-   * carry is refused (InvalidDataError, or Gs1Error for data that is not valid GS1) whatever the variant,
-   * never fitted.
+   * libzint encodes the keyword, in the zint module: await loadZint() before encoding it. These are
+   * IntelligentMail, GS1DatabarExpanded, GS1DatabarExpandedStacked and GS1DatabarLimited, and the
+   * two-dimensional ones (QRCode, MicroQR, DataMatrix, GS1DataMatrix, GS1DigitalLinkQR,
+   * GS1DigitalLinkDataMatrix, Aztec, PDF417; font "Stavewise Matrix"). Data its symbol cannot carry is
+   * refused (InvalidDataError, or Gs1Error for data that is not valid GS1) whatever the variant, never
+   * fitted.
    */
   readonly refusesData: boolean;
-  /** The font string is one line per row of the symbol, joined by line feeds (GS1DatabarExpandedStacked). */
+  /**
+   * The font string is several lines joined by line feeds: one per row for GS1DatabarExpandedStacked, one
+   * per 4 module rows for the two-dimensional keywords. Set it single-spaced in the font's line box, as
+   * the class of stavewise.css does (line-height: 0.5em for Stavewise Matrix), so that the lines touch.
+   */
   readonly multiLine: boolean;
 }
 
@@ -65,7 +71,8 @@ export class ExactError extends Error {
  * What `stavewise KEYWORD DATA OPTION...` prints, without the final line feed:
  * the font string, or with the suffix "_HRT" the human-readable text, or with
  * "_ALL" both on two lines. Options not given take their defaults.
- * @throws Error for an unknown keyword, or one libzint encodes before loadZint() has resolved; TypeError
+ * @throws Error for an unknown keyword, or one libzint encodes (the two-dimensional ones among them) before
+ *   loadZint() has resolved ("... await loadZint() first"); TypeError
  *   for data or options of other types; InvalidDataError or Gs1Error where a keyword that refuses data
  *   (refusesData) refuses it.
  */
@@ -139,7 +146,10 @@ export interface Column {
  */
 export function encodeColumn(keyword: string, column: Column, ...options: Option[]): { data: Uint8Array; offsets: Int32Array };
 
-/** The keywords (25) in the order the command compares them. */
+/**
+ * The keywords (33) in the order the command compares them, the two-dimensional ones included before the
+ * zint module is loaded (from a list made from its table when the package was staged).
+ */
 export function keywords(): readonly KeywordInfo[];
 
 /** The CSS class of stavewise.css for a font file: "StavewiseCode128.ttf" gives "stavewise-code128". */

@@ -3,6 +3,7 @@
 // result is the bytes `stavewise KEYWORD DATA OPTION...` prints, less its final
 // line feed, decoded as the UTF-8 it is.
 import { fontClass } from './fonts.js';
+import { ZINT_KEYWORDS } from './zint-keywords.js';
 
 export { fontClass };
 
@@ -185,23 +186,30 @@ function bind(wasm) {
   // Keywords as the module reads them, NUL-terminated in its memory. Only names
   // the module knows are kept, so the map stays small whatever callers pass.
   const known = new Map();
-  function selectKeyword(keyword) {
+  // The keyword as this module knows it, or null.
+  function findKeyword(keyword) {
     if (typeof keyword !== 'string') throw new TypeError('stavewise: the keyword must be a string');
     const found = known.get(keyword);
     if (found) return found;
     const encoded = utf8.encode(keyword);
-    if (encoded.includes(0)) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
+    if (encoded.includes(0)) return null;
     const pointer = input.reserve(encoded.length + 1);
     heap().set(encoded, pointer);
     bytes[pointer + encoded.length] = 0;
     const info = wasm.stavewise_keyword_find(pointer, 0);
-    if (info === 0) throw statusError(STATUS_UNKNOWN_KEYWORD, keyword);
+    if (info === 0) return null;
     const name = allocate(encoded.length + 1);
     heap().copyWithin(name, pointer, pointer + encoded.length + 1);
     const selected = { name, info: infoAt.get(info) };
     known.set(keyword, selected);
     return selected;
   }
+  function selectKeyword(keyword) {
+    const selected = findKeyword(keyword);
+    if (selected === null) throw unknownKeyword(keyword);
+    return selected;
+  }
+  const unknownKeyword = (keyword) => statusError(STATUS_UNKNOWN_KEYWORD, keyword);
 
   // Writes the string as UTF-8 into memory, a current heap(), at pointer and
   // returns its length in bytes. ASCII, the usual case, is copied unit by unit
@@ -507,12 +515,23 @@ function bind(wasm) {
   const checkStatus = (keyword, data, options, flags) => check(prepare(keyword, data, options), flags);
 
   const version = () => cString(wasm.stavewise_version());
-  return { memory: wasm.memory, version, selectKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
+  return { memory: wasm.memory, version, findKeyword, selectKeyword, unknownKeyword, encodeOne, exactReason, prepare, encodeValues, encodeColumn, checkStatus,
            keywords };
 }
 
 const base = bind(wasm);
-const KEYWORDS = base.keywords;
+
+// The keywords only the zint module has (the two-dimensional ones, which the
+// 1D module leaves out to stay under 64 KiB), as scripts/stage.mjs read them
+// from that module's table: listed, and known to need loadZint(), before it is
+// loaded. Once it is, its own table is the list.
+const freezeInfo = (info) => Object.freeze({ ...info, options: Object.freeze(info.options.map((o) => Object.freeze({ ...o }))) });
+const zintOnly = new Map(ZINT_KEYWORDS.map((info) => [info.keyword, freezeInfo(info)]));
+let KEYWORDS = Object.freeze([...base.keywords, ...zintOnly.values()]);
+
+// A keyword only the zint module has, by any name that selects it (the C
+// interface's suffixes _HRT and _ALL), or undefined.
+const zintOnlyInfo = (keyword) => zintOnly.get(keyword.replace(/_(HRT|ALL)$/, ''));
 
 // The keywords libzint encodes (refusesData) live in a second module,
 // stavewise-zint.wasm: the library with libzint's backend built in, several
@@ -534,7 +553,15 @@ async function loadZintModule() {
       throw new Error(`stavewise: the zint module imports ${i.module}.${i.name}, which this glue does not provide`);
   const { exports } = await WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: wasi });
   exports._initialize();
-  zint = bind(exports);
+  const loaded = bind(exports);
+  // The list the package gave before loading must be this module's: a
+  // package staged from another build would name keywords it lacks.
+  const table = new Map(loaded.keywords.map((info) => [info.keyword, JSON.stringify(info)]));
+  const stale = KEYWORDS.filter((info) => table.get(info.keyword) !== JSON.stringify(info)).map((info) => info.keyword);
+  if (stale.length > 0)
+    throw new Error(`stavewise: stavewise-zint.wasm describes ${stale.join(', ')} otherwise than zint-keywords.js: stage the package again`);
+  zint = loaded;
+  KEYWORDS = loaded.keywords;
 }
 
 /**
@@ -557,10 +584,18 @@ export function zintLoaded() {
   return zint !== null;
 }
 
+// The keyword's description wherever it is known, from either module's table
+// or the zint module's list; an unknown keyword throws.
+function knownInfo(keyword) {
+  const info = base.findKeyword(keyword)?.info ?? zintOnlyInfo(keyword);
+  if (info === undefined) throw base.unknownKeyword(keyword);
+  return info;
+}
+
 // The module that encodes the keyword: the zint module for those libzint
 // encodes, once loaded.
 function moduleFor(keyword) {
-  const { info } = base.selectKeyword(keyword);
+  const info = knownInfo(keyword);
   if (!info.refusesData) return base;
   if (zint !== null) return zint;
   throw new Error(`stavewise: ${info.keyword} is encoded by libzint, in stavewise-zint.wasm: await loadZint() first`);
@@ -595,7 +630,7 @@ export function exactReasonOf(keyword, data, ...options) {
  * (the command refuses --gs1 with those). Loads the zint module on first use.
  */
 export async function gs1ReasonOf(keyword, data, ...options) {
-  base.selectKeyword(keyword);
+  knownInfo(keyword);
   await loadZint();
   const { status, reason } = zint.checkStatus(keyword, data, options, FLAG_GS1);
   return status === STATUS_NOT_GS1 ? reason : null;

@@ -11,11 +11,13 @@ import { Outlines } from './glyphs.js';
 const $ = (id) => document.getElementById(id);
 const MM_PER_INCH = 25.4;
 const CSS_PX_PER_MM = 96 / MM_PER_INCH;
+const format = (value, digits = 3) => String(Number(value.toFixed(digits)));
 
 // How a symbology's size is chosen: X in mm, or for EAN/UPC the
-// magnification of GS1's nominal X, with the standard's range.
+// magnification of GS1's nominal X, with the standard's range. EAN/UPC's
+// fonts carry its quiet zones, with the marks that keep them clear.
 const RETAIL = {
-  unit: '%', term: 'X', label: 'Magnification (%)', nominal: 100, min: 80, max: 200, xAt100: 0.33,
+  unit: '%', term: 'X', label: 'Magnification (%)', nominal: 100, min: 80, max: 200, xAt100: 0.33, quietModules: 0,
   help: '100 % is GS1\'s nominal X of 0.330 mm; GS1 allows 80 % to 200 %.',
   low: 'below 80 %, the smallest GS1 allows for retail symbols',
 };
@@ -57,7 +59,34 @@ const SIZES = {
     low: 'more than 24 bars per inch, more than USPS allows', high: 'fewer than 20 bars per inch, fewer than USPS allows',
   },
 };
-SIZES.GS1DatabarExpandedStacked = SIZES.GS1DatabarExpanded;
+// The two-dimensional symbols: X is a module, a square; each keeps the quiet
+// zone its standard asks for on all four sides (Aztec needs none, and gets a
+// little white all the same), where its font string does not carry it.
+// Chromium sets each line of text on a whole CSS pixel, in print too: lines
+// 7.56 px apart land 7 or 8 px apart, with a hairline of white between some
+// of them, which breaks a Data Matrix's finder; and with hinting it may round
+// glyph advances too. So X is a multiple of half a pixel: a glyph (2 x 4
+// modules) is a whole number of pixels each way, the font size a multiple
+// of 4 px.
+const MATRIX_STEP = MM_PER_INCH / 96 / 2;
+const MATRIX = {
+  unit: 'mm', term: 'module size', label: 'Module size X (mm)', nominal: 4 * MATRIX_STEP, min: 0.25, step: MATRIX_STEP,
+  twoDimensional: true,
+  help: `X is one square module; 0.5 mm reads well with a phone camera, below 0.25 mm many imagers fail. It is taken to the nearest multiple of ${format(MATRIX_STEP)} mm (half a CSS pixel), so that the rows print without seams.`,
+  low: 'below 0.25 mm, smaller than many imagers read',
+};
+for (const [keyword, quietModules] of [['QRCode', 4], ['GS1DigitalLinkQR', 4], ['MicroQR', 2], ['DataMatrix', 1], ['GS1DataMatrix', 1],
+                                       ['GS1DigitalLinkDataMatrix', 1], ['Aztec', 2], ['PDF417', 2]])
+  SIZES[keyword] = { ...MATRIX, quietModules };
+// Expanded Stacked's rows are lines of its font's line box, 37 X, which
+// Chromium places on whole pixels as it does the two-dimensional symbols'
+// (at X 0.33 mm, 46 and 47 px apart: a white gap of two thirds of a module
+// under one row): X is a multiple of 1/37 px, so that each row is whole pixels.
+const STACKED_STEP = MM_PER_INCH / 96 / 37;
+SIZES.GS1DatabarExpandedStacked = {
+  ...SIZES.GS1DatabarExpanded, step: STACKED_STEP,
+  help: `${SIZES.GS1DatabarExpanded.help} It is taken to the nearest multiple of ${format(STACKED_STEP, 4)} mm, so that the rows print without seams.`,
+};
 SIZES.GS1DatabarLimited = SIZES.GS1DatabarExpanded;
 // Intelligent Mail's module is its bar pitch too (USPS-B-3200: 20 to 24 bars
 // per inch), but its font carries no clear space: USPS asks for 1/8 in each
@@ -96,8 +125,21 @@ const SYMBOLOGIES = {
   },
   GS1DatabarLimited: { name: 'GS1 DataBar Limited', group: 'GS1', sample: '1501234567890' },
   IntelligentMail: { name: 'USPS Intelligent Mail', group: 'Others', sample: '01234567094987654321-01234567891' },
+  // Two-dimensional, in the zint module too.
+  QRCode: { name: 'QR Code', group: 'Two-dimensional', sample: 'https://example.com/stavewise' },
+  MicroQR: { name: 'Micro QR Code', group: 'Two-dimensional', sample: '0123456789' },
+  DataMatrix: { name: 'Data Matrix', group: 'Two-dimensional', sample: 'Stavewise 2D' },
+  GS1DataMatrix: { name: 'GS1 DataMatrix', group: 'Two-dimensional', sample: '(01)09506000134352(17)271231(10)ABC' },
+  GS1DigitalLinkQR: {
+    name: 'GS1 Digital Link QR Code', group: 'Two-dimensional', sample: 'https://id.gs1.org/01/09506000134352/10/ABC?17=271231',
+  },
+  GS1DigitalLinkDataMatrix: {
+    name: 'GS1 Digital Link Data Matrix', group: 'Two-dimensional', sample: 'https://id.gs1.org/01/09506000134352/10/ABC?17=271231',
+  },
+  Aztec: { name: 'Aztec Code', group: 'Two-dimensional', sample: 'Stavewise Aztec 42' },
+  PDF417: { name: 'PDF417', group: 'Two-dimensional', sample: 'Stavewise PDF417 42' },
 };
-const GROUPS = ['Retail', 'GS1', 'Code 128', 'Code 39 and 93', 'Others'];
+const GROUPS = ['Retail', 'GS1', 'Code 128', 'Code 39 and 93', 'Two-dimensional', 'Others'];
 
 // Label sheets: page and label sizes, margins and pitch in mm.
 const PRESETS = [
@@ -121,6 +163,8 @@ const CAPTION_FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, mo
 // Above the bars, a little white keeps them off the edge of a picture.
 const QUIET_MODULES = 10;
 const TOP_MODULES = 2;
+// The add-ons' fonts carry no quiet zone: standing alone, each gets one.
+SIZES.EXT2 = SIZES.EXT5 = { ...RETAIL, quietModules: QUIET_MODULES };
 
 // What the GS1 check reads, as the page says it beside the check box.
 const GS1_HELP = {
@@ -154,8 +198,6 @@ async function loadOutlines() {
 
 // ---------------------------------------------------------------- sizes
 
-const format = (value, digits = 3) => String(Number(value.toFixed(digits)));
-
 // The X-dimension a size stands for, in mm.
 function xOf(rule, value) {
   return rule.unit === '%' ? (value / 100) * rule.xAt100 : value;
@@ -167,25 +209,30 @@ function geometry(info, font, text, xMm) {
   const face = outlines.get(info.fontFile);
   const layout = face.layout(font);
   const unitsPerMm = info.moduleUnits / xMm;
-  const quiet = (sizeRule(info.keyword).quietModules ?? QUIET_MODULES) * info.moduleUnits;
+  const rule = sizeRule(info.keyword);
+  const quiet = (rule.quietModules ?? QUIET_MODULES) * info.moduleUnits;
   const padLeft = Math.max(0, quiet - layout.inkLeft);
   const padRight = Math.max(0, quiet - (layout.advance - layout.inkRight));
   const inkWidth = layout.inkRight - layout.inkLeft;
+  // A stacked symbol's rows are lines a line box apart (glyphs.js).
+  const lineHeight = layout.lines * (face.ascent - face.descent);
+  // A two-dimensional symbol's quiet zone is above and below it too; its
+  // text (a URI, GS1 element strings) is no line to set under it, and is read
+  // from the symbol.
+  const padTop = rule.twoDimensional ? Math.max(0, quiet - layout.inkTop) : TOP_MODULES * info.moduleUnits;
+  const padBottom = rule.twoDimensional ? Math.max(0, quiet - (lineHeight - layout.inkBottom)) : 0;
   let caption = 0;
   let captionWidth = 0;
-  if (!info.fontDrawsText && text !== '') {
+  if (!info.fontDrawsText && !rule.twoDimensional && text !== '') {
     const wanted = Math.min(CAPTION_MM[1], Math.max(CAPTION_MM[0], CAPTION_X * xMm)) * unitsPerMm;
     const perUnit = textWidth(text);
     caption = Math.min(wanted, (0.98 * inkWidth) / perUnit);
     captionWidth = caption * perUnit;
   }
   const width = padLeft + layout.advance + padRight;
-  const padTop = TOP_MODULES * info.moduleUnits;
-  // A stacked symbol's rows are lines a line box apart (glyphs.js).
-  const lineHeight = layout.lines * (face.ascent - face.descent);
-  const height = padTop + lineHeight + 1.25 * caption;
+  const height = padTop + lineHeight + padBottom + 1.25 * caption;
   return {
-    face, layout, padLeft, padRight, padTop, caption, captionWidth, width, height, lineHeight, unitsPerMm,
+    face, layout, padLeft, padRight, padTop, padBottom, caption, captionWidth, width, height, lineHeight, unitsPerMm,
     fontSizeMm: (xMm * info.unitsPerEm) / info.moduleUnits,
     widthMm: width / unitsPerMm, heightMm: height / unitsPerMm,
   };
@@ -330,7 +377,7 @@ function chosenSize(rule) {
   const value = Number($('size').value);
   if ($('size').value.trim() === '' || !Number.isFinite(value) || value <= 0)
     return { error: `Enter the size: ${rule.label.toLowerCase()}, a number above 0.` };
-  const x = xOf(rule, value);
+  const x = rule.step ? Math.max(1, Math.round(xOf(rule, value) / rule.step)) * rule.step : xOf(rule, value);
   if (x < 0.05 || x > 5) return { error: 'Enter a size that gives an X between 0.05 mm and 5 mm.' };
   const unit = rule.unit === '%' ? ' %' : ' mm';
   let warning = '';
@@ -357,11 +404,12 @@ function fillFigure(figure, info, font, text, geo) {
   const symbol = figure.querySelector('[role="img"]');
   symbol.className = `bars ${info.fontClass}`;
   symbol.textContent = font;
-  symbol.style.padding = `${em(geo.padTop)} ${em(geo.padRight)} 0 ${em(geo.padLeft)}`;
+  symbol.style.padding = `${em(geo.padTop)} ${em(geo.padRight)} ${em(geo.padBottom)} ${em(geo.padLeft)}`;
   symbol.style.width = em(geo.width);
   // A stacked symbol's rows touch: each line exactly the font's line box
-  // (its ascent, 37 X for DataBar Expanded, with no descent or line gap), set
-  // here rather than left to the browser's reading of "normal".
+  // (its ascent, 37 X for DataBar Expanded and 4 X for the two-dimensional
+  // symbols' glyphs, with no descent or line gap), set here rather than left
+  // to the browser's reading of "normal".
   symbol.style.lineHeight = info.multiLine ? em(geo.face.ascent - geo.face.descent) : '';
   symbol.setAttribute('aria-label', `${offered(info.keyword).name} barcode: ${text}`);
   // Retail EAN/UPC and the add-ons draw their digits in the font; a text line
@@ -470,7 +518,7 @@ function symbolSvg({ info, text, geo }) {
     `<path fill="#000" d="${path}"/>`,
   ];
   if (geo.caption > 0)
-    parts.push(`<text x="${format(width / 2)}" y="${format(geo.padTop + geo.lineHeight + geo.caption)}" font-family="${escapeXml(CAPTION_FONT)}" font-size="${format(geo.caption)}" text-anchor="middle" textLength="${format(geo.captionWidth)}" lengthAdjust="spacingAndGlyphs" fill="#000">${escapeXml(text)}</text>`);
+    parts.push(`<text x="${format(width / 2)}" y="${format(geo.padTop + geo.lineHeight + geo.padBottom + geo.caption)}" font-family="${escapeXml(CAPTION_FONT)}" font-size="${format(geo.caption)}" text-anchor="middle" textLength="${format(geo.captionWidth)}" lengthAdjust="spacingAndGlyphs" fill="#000">${escapeXml(text)}</text>`);
   parts.push('</svg>');
   return parts.join('\n') + '\n';
 }
@@ -493,7 +541,7 @@ async function symbolPng({ geo, text, x }) {
   if (geo.caption > 0) {
     context.font = `${geo.caption}px ${CAPTION_FONT}`;
     context.textAlign = 'center';
-    context.fillText(text, geo.width / 2, geo.padTop + geo.lineHeight + geo.caption, geo.captionWidth);
+    context.fillText(text, geo.width / 2, geo.padTop + geo.lineHeight + geo.padBottom + geo.caption, geo.captionWidth);
   }
   const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   const pixelsPerMetre = Math.round((pixelsPerModule / x) * 1000);

@@ -43,12 +43,12 @@ export class Outlines {
     const hmtx = this.tables.get('hmtx');
     const advance = view.getUint16(hmtx + 4 * Math.min(index, this.metricCount - 1));
     const [start, end] = this.glyphRange(index);
-    if (end <= start) return { advance, xMin: 0, xMax: 0, contours: [] };
+    if (end <= start) return { advance, xMin: 0, xMax: 0, yMin: 0, yMax: 0, contours: [] };
     const at = this.tables.get('glyf') + start;
     const contourCount = view.getInt16(at);
-    const [xMin, xMax] = [view.getInt16(at + 2), view.getInt16(at + 6)];
+    const [xMin, yMin, xMax, yMax] = [view.getInt16(at + 2), view.getInt16(at + 4), view.getInt16(at + 6), view.getInt16(at + 8)];
     const contours = contourCount >= 0 ? simpleContours(view, at, contourCount) : this.compositeContours(at + 10);
-    return { advance, xMin, xMax, contours };
+    return { advance, xMin, xMax, yMin, yMax, contours };
   }
 
   glyphRange(index) {
@@ -80,14 +80,16 @@ export class Outlines {
   }
 
   // The layout of a font string: each glyph with the x of its origin and the
-  // y of its line, the widest line's advance and the ink's extent, in font
-  // units. A stacked symbol's lines (joined by line feeds) follow each other
+  // y of its line, the widest line's advance and the ink's extent (down from
+  // the top of the first line box for inkTop and inkBottom), in font units. A stacked symbol's lines (joined by line feeds) follow each other
   // a line box (ascent less descent) apart, single-spaced, as set in text.
   layout(fontString) {
     const placed = [];
     let advance = 0;
     let inkLeft = Infinity;
     let inkRight = -Infinity;
+    let inkTop = Infinity;
+    let inkBottom = -Infinity;
     const lines = fontString.split('\n');
     lines.forEach((line, index) => {
       const y = index * (this.ascent - this.descent);
@@ -97,14 +99,16 @@ export class Outlines {
         if (glyph.contours.length > 0) {
           inkLeft = Math.min(inkLeft, x + glyph.xMin);
           inkRight = Math.max(inkRight, x + glyph.xMax);
+          inkTop = Math.min(inkTop, y + this.ascent - glyph.yMax);
+          inkBottom = Math.max(inkBottom, y + this.ascent - glyph.yMin);
         }
         placed.push({ glyph, x, y });
         x += glyph.advance;
       }
       advance = Math.max(advance, x);
     });
-    if (inkLeft > inkRight) inkLeft = inkRight = 0;
-    return { placed, advance, inkLeft, inkRight, lines: lines.length };
+    if (inkLeft > inkRight) inkLeft = inkRight = inkTop = inkBottom = 0;
+    return { placed, advance, inkLeft, inkRight, inkTop, inkBottom, lines: lines.length };
   }
 
   // SVG path data of a layout, y downwards from the top of the line box,

@@ -8,7 +8,8 @@
 //   OUT     the package folder to fill; may be this folder itself (npm's prepack)
 //   MODULE  the built stavewise.wasm; default $STAVEWISE_WASM, then the one
 //           the README's test build makes; stavewise-zint.wasm beside it is
-//           staged too where it was built
+//           staged too where it was built, with zint-keywords.js, the
+//           keywords only it has, read from its table
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -20,7 +21,8 @@ const repository = resolve(here, '..', '..');
 const out = resolve(process.argv[2] ?? here);
 const module = resolve(
   process.argv[3] ?? process.env.STAVEWISE_WASM ?? join(repository, 'build', 'default', 'wasm', 'stavewise.wasm'));
-const GENERATED = new Set(['stavewise.wasm', 'stavewise-zint.wasm', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt']);
+const GENERATED = new Set(['stavewise.wasm', 'stavewise-zint.wasm', 'zint-keywords.js', 'stavewise.css', 'fonts', 'LICENSE', 'OFL.txt',
+                           'OCR-B-NOTICE.txt']);
 
 // The offset of a font's table `tag`, or -1.
 function tableOffset(font, tag) {
@@ -41,6 +43,18 @@ function faceOf(font) {
   if (os2 < 0) throw new Error('no OS/2 table in the font');
   const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
   return { weight: data.getUint16(os2 + 4), italic: (data.getUint16(os2 + 62) & 1) === 1 };
+}
+
+// A font's line box in em: its ascent less its descent (hhea), no line gap.
+// The class sets it as the line height, so that a multi-line font string
+// (DataBar Expanded Stacked, the two-dimensional symbols) is single-spaced,
+// its lines touching. "normal" is not that where the font has no space
+// character: the browser then adds a fallback font's ascent and descent.
+function lineBoxOf(font) {
+  const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
+  const [hhea, head] = [tableOffset(font, 'hhea'), tableOffset(font, 'head')];
+  if (hhea < 0 || head < 0) throw new Error('no hhea or head table in the font');
+  return (data.getInt16(hhea + 4) - data.getInt16(hhea + 6)) / data.getUint16(head + 18);
 }
 
 // A font's family as its name table gives it (the typographic family, ID 16,
@@ -118,7 +132,7 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
       `  font-variant-ligatures: none;`,
       `  font-feature-settings: "kern" 0, "liga" 0, "clig" 0, "calt" 0;`,
       `  text-transform: none;`,
-      `  line-height: normal;`,
+      `  line-height: ${Number(lineBoxOf(font).toFixed(6))}em;`,
       `}`,
     );
   }
@@ -143,7 +157,7 @@ function standalonePage(out, ttfs) {
   // from their TrueType files.
   const embedded = Object.fromEntries([...ttfs].sort().map((ttf) => [ttf, readFileSync(join(out, 'fonts', ttf)).toString('base64')]));
   const fontTable = `const EMBEDDED_FONTS = ${JSON.stringify(embedded)};`;
-  const script = ['fonts.js', 'stavewise.js', 'demo/glyphs.js', 'demo/demo.js']
+  const script = ['fonts.js', 'zint-keywords.js', 'stavewise.js', 'demo/glyphs.js', 'demo/demo.js']
     .map((file) => read(file).replace(/^import [^;]*;\n/gm, '').replace(/^export \{[^}]*\};\n/gm, '').replace(/^export /gm, ''))
     .join('\n')
     .replace("new URL('./stavewise.wasm', import.meta.url)", `new URL(${JSON.stringify(wasm)})`)
@@ -201,8 +215,28 @@ async function main() {
   writeFileSync(join(out, 'stavewise.css'), styleSheet(fontsOut, readdirSync(fontsOut).filter((f) => f.endsWith('.ttf'))));
   for (const licence of ['LICENSE', 'OFL.txt', 'fonts/OCR-B-NOTICE.txt'])
     copyFileSync(join(repository, licence), join(out, basename(licence)));
-  const { keywords } = await import(pathToFileURL(join(out, 'stavewise.js')).href);
-  standalonePage(out, new Set(keywords().map((info) => info.fontFile)));
+  // The keywords only the zint module has, read from its table by the glue
+  // itself: the glue loaded with none listed, the zint module loaded, and
+  // what its table has beyond the 1D module's written down for the glue to
+  // list before loading it.
+  const zintKeywords = join(out, 'zint-keywords.js');
+  writeFileSync(zintKeywords, keywordList([]));
+  const glue = await import(pathToFileURL(join(out, 'stavewise.js')).href);
+  if (existsSync(join(out, 'stavewise-zint.wasm'))) {
+    const linear = new Set(glue.keywords().map((info) => info.keyword));
+    await glue.loadZint();
+    writeFileSync(zintKeywords, keywordList(glue.keywords().filter((info) => !linear.has(info.keyword))));
+  }
+  standalonePage(out, new Set(glue.keywords().map((info) => info.fontFile)));
+}
+
+function keywordList(infos) {
+  return [
+    '// Made by scripts/stage.mjs from the keyword table of stavewise-zint.wasm: the',
+    '// keywords that module has and stavewise.wasm has not, as keywords() lists them.',
+    `export const ZINT_KEYWORDS = ${JSON.stringify(infos, null, 1)};`,
+    '',
+  ].join('\n');
 }
 
 await main();

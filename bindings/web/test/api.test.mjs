@@ -16,15 +16,19 @@ function native(keyword, data, ...options) {
   return execFileSync(command, [keyword, data, ...options.map(String)], { maxBuffer: 1 << 26 }).toString('utf8').slice(0, -1);
 }
 
-test('keywords() lists the 25 with their options, and each font is shipped and has its class', () => {
+test('keywords() lists the command\'s, in its order, with their options, and each font is shipped and has its class', () => {
   const css = readFileSync(join(packageDir, 'stavewise.css'), 'utf8');
+  // Before the zint module is loaded: the two-dimensional keywords come from
+  // the list staged beside it.
+  // (A package staged without that module has only the 1D module's.)
   const list = keywords();
-  assert.equal(list.length, 25);
-  assert.equal(new Set(list.map((k) => k.keyword)).size, 25);
-  const listed = execFileSync(command, ['--list']).toString();
+  const listed = new Map(execFileSync(command, ['--list']).toString().trim().split('\n').map((line) => [line.split(' ')[0], line]));
+  const names = [...listed.keys()];
+  const zintBuilt = existsSync(join(packageDir, 'stavewise-zint.wasm'));
+  assert.deepEqual(list.map((k) => k.keyword), zintBuilt ? names : names.filter((n) => list.some((k) => k.keyword === n)));
   for (const info of list) {
-    assert.ok(listed.includes(info.keyword), `${info.keyword} is in stavewise --list`);
-    for (const option of info.options) assert.ok(listed.includes(option.name), `${info.keyword}: ${option.name}`);
+    for (const option of info.options)
+      assert.ok(listed.get(info.keyword).includes(` <${option.name}: ${option.help}>`), `${info.keyword}: ${option.name}`);
     for (const kind of ['ttf', 'woff2'])
       assert.ok(existsSync(join(packageDir, 'fonts', info.fontFile.replace(/ttf$/, kind))), `${info.fontFile} as ${kind}`);
     const rule = css.match(new RegExp(`\\.${info.fontClass} \\{([^}]*)\\}`));
@@ -42,7 +46,8 @@ test('keywords() lists the 25 with their options, and each font is shipped and h
   assert.deepEqual(Object.keys(list.find((k) => k.keyword === 'ITF14').options[1]), ['name', 'help', 'default']);
   assert.deepEqual(list.filter((k) => k.fontDrawsText).map((k) => k.keyword), ['EXT2', 'EXT5', 'UPCA', 'UPCE', 'EAN13', 'EAN8']);
   assert.deepEqual(list.filter((k) => k.gs1Checked).map((k) => k.keyword), ['UPCA', 'UPCE', 'EAN13', 'EAN8', 'GS1Databar14', 'ITF14', 'UCCEAN',
-    'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited']);
+    'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited', 'GS1DataMatrix', 'GS1DigitalLinkQR',
+    'GS1DigitalLinkDataMatrix']);
 });
 
 test('the module imports nothing and exports the C interface, malloc and free', async () => {

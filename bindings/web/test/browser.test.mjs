@@ -357,6 +357,8 @@ test('the SVG and PNG downloads decode, at the size the page states', BOUND, asy
   ]) {
     await chooseSymbol(page, keyword, data, options, size);
     const stated = (await page.$eval('#symbol-size', (p) => p.textContent)).match(/^([\d.]+) × ([\d.]+) mm/).slice(1).map(Number);
+    // Its font carries EAN-13's quiet zones: 113 modules in all, no padding added.
+    if (keyword === 'EAN13') assert.equal(stated[0], 37.3, 'EAN-13 at 100 % is 113 X wide');
 
     const png = readFileSync(await download(page, '#download-png', 'png'));
     const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
@@ -599,6 +601,11 @@ test('the symbologies libzint encodes: the command\'s bytes, stacked rows that t
       assertScans(image, decoded(shown.data), keyword);
   }
   assert.equal(loads.length, 1, 'the zint module fetched once');
+  // At GS1's 0.33 mm the stacked rows are whole pixels high, as Chromium places them.
+  await chooseSymbol(page, 'GS1DatabarExpandedStacked', '(01)09501101530003(3103)000123(15)270101(10)AB12', [], '0.33');
+  const row = await page.$eval('#symbol', (symbol) => parseFloat(getComputedStyle(symbol).lineHeight));
+  assert.ok(Math.abs(row - Math.round(row)) < 0.01, `a stacked row ${row} px high`);
+  assert.match(await page.$eval('#symbol-size', (p) => p.textContent), / at X 0\.329 mm,/);
   for (const [keyword, data] of [['GS1DatabarLimited', '2001234567890'], ['IntelligentMail', '0123456709498765432'],
                                  ['GS1DatabarExpanded', '(01)09501101530004']]) {
     await chooseSymbol(page, keyword, data);
@@ -607,6 +614,122 @@ test('the symbologies libzint encodes: the command\'s bytes, stacked rows that t
     assert.equal(await visible(page, '#symbol-figure'), false, `${keyword} ${data}: no symbol`);
   }
   await assertNothingPrinted(page, 'zint-refused');
+  await page.close();
+});
+
+// ZXing-C++'s full report of a picture: what it read, as text with the
+// control characters escaped (<GS> for ASCII 29), and the symbology
+// identifier, which says the data is GS1's (]d2, ]Q3) or a plain QR Code's
+// (]Q1).
+function zxing(image) {
+  const report = run('ZXingReader', ['-noscale', '-escape', image]);
+  const field = (name) => report.match(new RegExp(`^${name}: +(.*)$`, 'm'))?.[1];
+  return { format: field('Format'), text: JSON.parse(field('Text') ?? 'null'), identifier: field('Identifier') };
+}
+
+// The two-dimensional symbologies at a phone's width, as a customer meets a
+// GS1 product code: the zint module fetched when the first is chosen, the
+// rows in the Matrix font one glyph high with no seams, the command's bytes;
+// then a label sheet of each printed to PDF, rasterized at 300 dpi and every
+// label decoded by ZXing-C++ to its data and symbology identifier (]d2 with
+// FNC1 and the group separator where GS1 puts them; ]Q1 and the URI), and by
+// zbar for the QR Code. Data the command refuses is shown as refused and
+// printed nowhere.
+test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamless rows, label sheets printed and decoded',
+     { timeout: 300_000, skip: !gs1Built && 'no zint module staged: zint\'s source was not there to build it from' }, async () => {
+  const page = await openDemo(390, 844);
+  const loads = [];
+  page.on('request', (request) => request.url().endsWith('/stavewise-zint.wasm') && loads.push(request.url()));
+  const uri = 'https://id.gs1.org/01/09506000134352/10/ABC?17=271231';
+  // [keyword, records and what ZXing-C++ reads from each, with the format and identifier]
+  const sheets = [
+    ['GS1DataMatrix', 'DataMatrix', ']d2', [
+      ['(01)09506000134352(17)271231(10)ABC', '01095060001343521727123110ABC'],
+      ['(01)09506000134352(10)ABC(17)271231', '010950600013435210ABC<GS>17271231'],
+    ]],
+    ['GS1DigitalLinkQR', 'QRCode', ']Q1', [[uri, uri], ['(01)09506000134352(17)271231(10)ABC', uri]]],
+  ];
+  assert.deepEqual(loads, []);
+  const px = (mm) => Math.round((mm * 300) / 25.4);
+  for (const [keyword, format, identifier, records] of sheets) {
+    await set(page, 'keyword', keyword);
+    assert.equal(loads.length, 1, 'the zint module fetched when the first two-dimensional symbology is chosen, and once');
+    assert.equal(await page.$eval('#size', (input) => input.value), '0.529', `${keyword}: X 0.529 mm, 2 CSS px`);
+    assert.equal(await page.$eval('#size-label', (label) => label.textContent), 'Module size X (mm)');
+    await set(page, 'data', records[0][0]);
+    await page.evaluate(() => document.fonts.ready);
+    const shown = await page.evaluate(() => {
+      const symbol = document.getElementById('symbol');
+      const style = getComputedStyle(symbol);
+      return {
+        font: document.getElementById('font-string').value,
+        options: [...document.querySelectorAll('[data-option]')].map((o) => o.value),
+        family: style.fontFamily,
+        fontSize: parseFloat(style.fontSize),
+        inner: symbol.getBoundingClientRect().height - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+        caption: document.getElementById('hrt').checkVisibility(),
+        size: document.getElementById('symbol-size').textContent,
+        sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      };
+    });
+    const printed = execFileSync(COMMAND, [keyword, records[0][0], ...shown.options]).toString();
+    assert.equal(shown.font, printed.slice(0, -1), `${keyword}: the command's bytes`);
+    assert.match(shown.family, /Stavewise Matrix/);
+    // Each line is 4 modules, half the em: the lines touch, no more; a glyph
+    // (a quarter em wide) is whole pixels each way.
+    const lines = shown.font.split('\n').length;
+    assert.ok(Math.abs(shown.inner - (lines * shown.fontSize) / 2) < 0.1, `${lines} lines in ${shown.inner} px at ${shown.fontSize} px`);
+    assert.equal(shown.fontSize % 4, 0, `a font size of whole glyphs: ${shown.fontSize} px`);
+    assert.equal(shown.caption, false, 'no text line under a two-dimensional symbol');
+    // A page of its own that sets the string in the style sheet's class gets the same.
+    const plain = await page.evaluate((font) => {
+      const element = Object.assign(document.createElement('div'), { className: 'stavewise-matrix', textContent: font });
+      element.style.fontSize = '16px';
+      document.body.append(element);
+      const height = element.getBoundingClientRect().height;
+      element.remove();
+      return height;
+    }, shown.font);
+    assert.equal(plain, lines * 8, 'the class of stavewise.css sets the lines single-spaced');
+    assert.match(shown.size, /^[\d.]+ × [\d.]+ mm at module size 0\.529 mm, quiet zones included\.$/);
+    assert.equal(shown.sideways, 0, `${keyword}: the page does not scroll sideways`);
+
+    await set(page, 'records', records.map(([data]) => data).join('\n'));
+    await set(page, 'preset', 'a4-21');
+    await page.click('#print-labels');
+    assert.equal(await page.$eval('#labels-message', (m) => m.textContent), '');
+    assert.equal(await page.$$eval('#sheet .label', (labels) => labels.length), records.length);
+    await page.evaluate(() => document.fonts.ready);
+    const pdf = join(work, `${keyword}-sheet.pdf`);
+    await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+    await page.evaluate(() => document.body.classList.remove('print-labels'));
+    assert.match(run('pdffonts', [pdf]), /StavewiseMatrix/, 'the Matrix font is embedded');
+    // The first labels of the A4 sheet of 3 x 7: 63.5 x 38.1 mm, 66.04 mm apart, from 7.21 mm and 15.15 mm.
+    for (const [i, [data, text]] of records.entries()) {
+      const crop = join(work, `${keyword}-label-${i + 1}`);
+      run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', '-x', String(px(7.21 + 66.04 * i)), '-y', String(px(15.15)),
+                       '-W', String(px(63.5)), '-H', String(px(38.1)), pdf, crop]);
+      assert.deepEqual(zxing(`${crop}.png`), { format, text, identifier }, `${keyword} ${data}: ZXing-C++ on the printed label`);
+      if (format === 'QRCode') assert.deepEqual(zbar(`${crop}.png`), [text], `${keyword} ${data}: zbar on the printed label`);
+    }
+  }
+  await set(page, 'records', '');
+  // The other two-dimensional symbologies' samples, read from the screen.
+  for (const [keyword, format] of [['QRCode', 'QRCode'], ['MicroQR', 'MicroQRCode'], ['DataMatrix', 'DataMatrix'], ['Aztec', 'Aztec'],
+                                   ['PDF417', 'PDF417']]) {
+    await set(page, 'keyword', keyword);
+    await page.evaluate(() => document.fonts.ready);
+    const image = join(work, `${keyword}.png`);
+    await (await page.$('#symbol-figure')).screenshot({ path: image });
+    const sample = await page.$eval('#data', (input) => input.value);
+    assert.deepEqual((({ format: f, text }) => ({ format: f, text }))(zxing(image)), { format, text: sample }, `${keyword}: ZXing-C++ on the screen`);
+  }
+  assert.equal(loads.length, 1);
+  await chooseSymbol(page, 'GS1DataMatrix', '(01)09506000134353');
+  const reason = verdict([], 6, 'GS1DataMatrix', '(01)09506000134353', ['0', '0']);
+  assert.equal(await page.$eval('#message', (m) => m.textContent), `Refused: ${reason}.`);
+  assert.equal(await visible(page, '#symbol-figure'), false, 'no symbol for refused data');
+  await assertNothingPrinted(page, 'matrix-refused');
   await page.close();
 });
 
@@ -634,6 +757,11 @@ test('the one-file page works from a folder, and the pages asked for nothing bey
     assert.equal(await local.$eval('#message', (m) => m.textContent), 'Not encoded: UCCEAN: AI (17): month 13 is not a month.');
     await chooseSymbol(local, 'UCCEAN', '(01)09501101530003(17)251231', ['1']);
     assert.ok(await visible(local, '#symbol-figure'), 'valid GS1 data makes a symbol');
+    // And the two-dimensional keywords, which it lists before the zint module is loaded.
+    await chooseSymbol(local, 'GS1DataMatrix', '(01)09506000134352(17)271231');
+    await local.evaluate(() => document.fonts.ready);
+    await (await local.$('#symbol-figure')).screenshot({ path: join(work, 'standalone-2d.png') });
+    assert.equal(zxing(join(work, 'standalone-2d.png')).identifier, ']d2', 'a GS1 DataMatrix from file:');
   }
   await local.close();
   assert.deepEqual(refused, [], 'no page asked for anything beyond its own folder');

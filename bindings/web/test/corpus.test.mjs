@@ -31,19 +31,20 @@ const allExpected = readFileSync(expectedFile, 'utf8').split('\n').filter(Boolea
 const zintBuilt = existsSync(join(packageDir, 'stavewise-zint.wasm'));
 if (zintBuilt) await stavewise.loadZint();
 const libzint = new Set(stavewise.keywords().filter((k) => k.refusesData).map((k) => k.keyword));
-// The two-dimensional keywords are in neither module's table yet: their
-// records are left out, and said so.
-const known = new Set(stavewise.keywords().map((k) => k.keyword));
 const base = (r) => r.keyword.replace(/_(HRT|ALL)$/, '');
-const kept = all.map((r) => known.has(base(r)) && (zintBuilt || !libzint.has(base(r))));
+const kept = all.map((r) => zintBuilt || !libzint.has(base(r)));
 const records = all.filter((_, i) => kept[i]);
 const expected = allExpected.filter((_, i) => kept[i]);
-test('the records of the keywords libzint encodes are compared too', (t) => {
+// The linear ones and the two-dimensional ones, whose multi-line font strings
+// come back whole from a column as from one call.
+test('the records of the keywords libzint encodes are compared too, the two-dimensional ones with them', (t) => {
   if (!zintBuilt) t.skip(`no zint module: ${all.length - records.length} records of ${[...libzint].join(', ')} skipped`);
-  else assert.ok(all.some((r) => libzint.has(base(r))));
-});
-test('the records of the two-dimensional keywords are skipped: no module has them yet', (t) => {
-  t.skip(`${all.filter((r) => !known.has(base(r))).length} records left out`);
+  else {
+    const matrix = new Set(stavewise.keywords().filter((k) => k.fontFamily === 'Stavewise Matrix').map((k) => k.keyword));
+    assert.equal(matrix.size, 8);
+    assert.deepEqual(new Set(records.map(base).filter((k) => matrix.has(k))), matrix, 'every two-dimensional keyword');
+    assert.ok(records.some((r) => libzint.has(base(r)) && !matrix.has(base(r))));
+  }
 });
 
 // Data as a string where its bytes are the UTF-8 of one, as callers mostly pass it.

@@ -18,7 +18,7 @@ test('npm pack gives a package that works where it is installed', (t) => {
   const [packed] = JSON.parse(
     execFileSync('npm', ['pack', '--json', '--pack-destination', work], { cwd: packageDir }).toString());
   const files = new Set(packed.files.map((f) => f.path));
-  for (const file of ['package.json', 'stavewise.js', 'fonts.js', 'stavewise.d.ts', 'stavewise.wasm', 'stavewise.css',
+  for (const file of ['package.json', 'stavewise.js', 'fonts.js', 'zint-keywords.js', 'stavewise.d.ts', 'stavewise.wasm', 'stavewise.css',
                       'demo/index.html', 'demo/standalone.html', 'README.md', 'LICENSE', 'OFL.txt', 'OCR-B-NOTICE.txt'])
     assert.ok(files.has(file), `the tarball holds ${file}`);
   for (const { fontFile } of stavewise.keywords())
@@ -44,7 +44,7 @@ test('npm pack gives a package that works where it is installed', (t) => {
     writeFileSync(join(app, 'package.json'), '{"type": "module", "private": true}\n');
     execFileSync('npm', ['install', '--offline', '--no-audit', '--no-fund', from], { cwd: app, stdio: 'pipe' });
     writeFileSync(join(app, 'label.js'), label);
-    assert.equal(execFileSync('node', ['label.js'], { cwd: app }).toString(), `${command}25 true\n`, name);
+    assert.equal(execFileSync('node', ['label.js'], { cwd: app }).toString(), `${command}33 true\n`, name);
   }
   assert.deepEqual(readdirSync(work).filter((f) => f.endsWith('.tgz')), [packed.filename]);
   assert.deepEqual(readdirSync(packageDir).filter((f) => f.endsWith('.tgz')), [], 'npm pack left no tarball in the folder');

@@ -12,7 +12,7 @@ const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactRea
         Gs1Error, InvalidDataError } = stavewise;
 
 const CALLS = 1_000_000;
-// The zint module sees a sixth of the calls (the keywords libzint encodes), so
+// The zint module sees a third of the calls (the keywords libzint encodes), so
 // its buffers take longer than the 1D module's to reach their size.
 const WARM_UP = 100_000;
 const SEED = Number(process.env.STAVEWISE_SEED ?? 20261221);
