@@ -44,7 +44,7 @@ export interface KeywordInfo {
   /**
    * libzint encodes the keyword, in the zint module: await loadZint() before encoding it. These are
    * IntelligentMail, GS1DatabarExpanded, GS1DatabarExpandedStacked and GS1DatabarLimited, and the
-   * two-dimensional ones (QRCode, MicroQR, DataMatrix, GS1DataMatrix, GS1DigitalLinkQR,
+   * two-dimensional ones (QRCode, MicroQR, DataMatrix, GS1DataMatrix, GS1QRCode, GS1DigitalLinkQR,
    * GS1DigitalLinkDataMatrix, Aztec, PDF417; font "Stavewise Matrix"). Data its symbol cannot carry is
    * refused (InvalidDataError, or Gs1Error for data that is not valid GS1) whatever the variant, never
    * fitted.

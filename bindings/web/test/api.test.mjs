@@ -46,8 +46,8 @@ test('keywords() lists the command\'s, in its order, with their options, and eac
   assert.deepEqual(Object.keys(list.find((k) => k.keyword === 'ITF14').options[1]), ['name', 'help', 'default']);
   assert.deepEqual(list.filter((k) => k.fontDrawsText).map((k) => k.keyword), ['EXT2', 'EXT5', 'UPCA', 'UPCE', 'EAN13', 'EAN8']);
   assert.deepEqual(list.filter((k) => k.gs1Checked).map((k) => k.keyword), ['UPCA', 'UPCE', 'EAN13', 'EAN8', 'GS1Databar14', 'ITF14', 'UCCEAN',
-    'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited', 'GS1DataMatrix', 'GS1DigitalLinkQR',
-    'GS1DigitalLinkDataMatrix']);
+    'GS1DatabarExpandedStacked', 'GS1DatabarExpanded', 'GS1DatabarLimited', 'GS1DataMatrix', 'GS1QRCode',
+    'GS1DigitalLinkQR', 'GS1DigitalLinkDataMatrix']);
 });
 
 test('the module imports nothing and exports the C interface, malloc and free', async () => {

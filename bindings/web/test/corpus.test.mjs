@@ -41,7 +41,7 @@ test('the records of the keywords libzint encodes are compared too, the two-dime
   if (!zintBuilt) t.skip(`no zint module: ${all.length - records.length} records of ${[...libzint].join(', ')} skipped`);
   else {
     const matrix = new Set(stavewise.keywords().filter((k) => k.fontFamily === 'Stavewise Matrix').map((k) => k.keyword));
-    assert.equal(matrix.size, 8);
+    assert.equal(matrix.size, 9);
     assert.deepEqual(new Set(records.map(base).filter((k) => matrix.has(k))), matrix, 'every two-dimensional keyword');
     assert.ok(records.some((r) => libzint.has(base(r)) && !matrix.has(base(r))));
   }

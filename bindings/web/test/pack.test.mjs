@@ -44,7 +44,7 @@ test('npm pack gives a package that works where it is installed', (t) => {
     writeFileSync(join(app, 'package.json'), '{"type": "module", "private": true}\n');
     execFileSync('npm', ['install', '--offline', '--no-audit', '--no-fund', from], { cwd: app, stdio: 'pipe' });
     writeFileSync(join(app, 'label.js'), label);
-    assert.equal(execFileSync('node', ['label.js'], { cwd: app }).toString(), `${command}33 true\n`, name);
+    assert.equal(execFileSync('node', ['label.js'], { cwd: app }).toString(), `${command}34 true\n`, name);
   }
   assert.deepEqual(readdirSync(work).filter((f) => f.endsWith('.tgz')), [packed.filename]);
   assert.deepEqual(readdirSync(packageDir).filter((f) => f.endsWith('.tgz')), [], 'npm pack left no tarball in the folder');

@@ -32,7 +32,7 @@ test('the 1D module stays under 64 KiB; the keywords libzint encodes are marked'
   assert.ok(size('stavewise.wasm') < 65536, `stavewise.wasm is ${size('stavewise.wasm')} bytes`);
   t.diagnostic(`stavewise.wasm ${size('stavewise.wasm')} bytes, stavewise-zint.wasm ${size('stavewise-zint.wasm')}`);
   const marked = keywords().filter((k) => k.refusesData).map((k) => [k.keyword, k.multiLine]);
-  const matrix = ['QRCode', 'MicroQR', 'DataMatrix', 'GS1DataMatrix', 'GS1DigitalLinkQR', 'GS1DigitalLinkDataMatrix', 'Aztec', 'PDF417'];
+  const matrix = ['QRCode', 'MicroQR', 'DataMatrix', 'GS1DataMatrix', 'GS1QRCode', 'GS1DigitalLinkQR', 'GS1DigitalLinkDataMatrix', 'Aztec', 'PDF417'];
   assert.deepEqual(marked, [['IntelligentMail', false], ['GS1DatabarExpandedStacked', true],
                             ['GS1DatabarExpanded', false], ['GS1DatabarLimited', false], ...matrix.map((k) => [k, true])]);
 });
