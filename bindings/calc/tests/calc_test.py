@@ -649,6 +649,7 @@ def test_labels(office_, records, arguments):
     check_merge(f, office_, template, arguments, work)
     check_databar(f, office_, template, arguments, work)
     check_stacked_in_writer(f, office_, arguments, work)
+    check_matrix(f, office_, template, arguments, work)
     check_envelopes(f, office_, template, arguments, work)
     f.check(office_.alive(), "LibreOffice is not alive after the labels")
     return f.report("calc.labels")
@@ -1118,6 +1119,171 @@ def check_databar(f, office_, template, arguments, work):
                         "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
         check_modules(f, read_pbm(stem.with_suffix(".pbm"))[:, x0 * 4:x1 * 4], LIMITED_CASES, 0, "Calc's PDF")
     document.close(True)
+
+
+# The two-dimensional keywords as a user fills the template's rows with
+# them, options in Option 1 and 2: ZXing-C++'s format, the text it must read
+# (as bytes) and the symbology identifier. The first is the template's own
+# example row; the GS1 DataMatrix ends an AI of variable length with GS where
+# another follows, and nowhere else.
+GS = "\x1d"
+DIGITAL_LINK = "https://id.gs1.org/01/09506000134352/10/ABC?17=271231"
+MATRIX = [
+    ("GS1DigitalLinkQR", "(01)09506000134352(17)271231(10)ABC", "", "", "QRCode", DIGITAL_LINK, "]Q1"),
+    ("GS1DigitalLinkQR", "(01)09506000134352", "", "", "QRCode", "https://id.gs1.org/01/09506000134352", "]Q1"),
+    ("GS1DataMatrix", "(01)09506000134352(17)271231(10)ABC", "", "", "DataMatrix",
+     "010950600013435217271231" "10ABC", "]d2"),
+    ("GS1DataMatrix", "(01)09506000134352(10)ABC123(21)XYZ(17)271231", "", "", "DataMatrix",
+     "0109506000134352" "10ABC123" + GS + "21XYZ" + GS + "17271231", "]d2"),
+    ("QRCode", "Grüße € 12 日本", "1", "", "QRCode", "Grüße € 12 日本", "]Q1"),
+    ("GS1DigitalLinkDataMatrix", "(01)09506000134352(17)271231(10)ABC", "1", "", "DataMatrix", DIGITAL_LINK, "]d1"),
+    ("MicroQR", "12345", "", "", "MicroQRCode", "12345", "]Q1"),
+    ("Aztec", "BoardingPass12A", "", "", "Aztec", "BoardingPass12A", "]z0"),
+    ("PDF417", "ShippingLabel0123456789", "", "", "PDF417", "ShippingLabel0123456789", "]L2"),
+]
+MATRIX_FONT = "Stavewise Matrix"
+# A Braille pattern's bits for its block's modules, row by row, left and
+# right (fonts/matrix.py).
+BRAILLE_BITS = ((0x01, 0x08), (0x02, 0x10), (0x04, 0x20), (0x40, 0x80))
+
+
+def decoded_zxing_bytes(image, symbology):
+    """ZXingReader's symbology identifier and the bytes it read."""
+    run = subprocess.run(["ZXingReader", "-format", symbology, str(image)], capture_output=True, timeout=60)
+    fields = dict(line.split(":", 1) for line in run.stdout.decode("utf-8", "replace").splitlines() if ":" in line)
+    return fields.get("Identifier", "").strip(), bytes.fromhex(fields.get("Bytes", "").replace(" ", ""))
+
+
+def braille_modules(font):
+    """The modules a Stavewise Matrix font string draws, True for dark."""
+    import numpy
+    lines = font.split("\n")
+    modules = numpy.zeros((4 * len(lines), 2 * max(map(len, lines))), bool)
+    for l, line in enumerate(lines):
+        for g, glyph in enumerate(line):
+            for row, bits in enumerate(BRAILLE_BITS):
+                for column, bit in enumerate(bits):
+                    modules[4 * l + row, 2 * g + column] = (ord(glyph) - 0x2800) & bit
+    return modules
+
+
+def matrix_bleed(fonts):
+    """How far, in modules, the dark modules on a Stavewise Matrix glyph's
+    edge reach past it: fonts/matrix.py's BLEED, beside the font files."""
+    sys.path.insert(0, str(pathlib.Path(fonts).resolve().parent))
+    try:
+        import matrix
+    finally:
+        sys.path.pop(0)
+    return float(matrix.BLEED)
+
+
+def check_matrix_print(f, bits, font, module_dots, bleed, what):
+    """A symbol at 1200 dpi without anti-aliasing against its font string's
+    modules: square modules of the style's size, and every pixel a sixth of
+    a module or more from an edge between dark and light of its module's
+    colour. A light seam where two glyphs or two lines meet inside a dark
+    area is dark pixels printed light."""
+    import numpy
+    modules = braille_modules(font)
+    rows, columns = numpy.flatnonzero(modules.any(axis=1)), numpy.flatnonzero(modules.any(axis=0))
+    modules = modules[rows[0]:rows[-1] + 1, columns[0]:columns[-1] + 1]
+    inked_rows, inked_columns = numpy.flatnonzero(bits.any(axis=1)), numpy.flatnonzero(bits.any(axis=0))
+    width = (inked_columns[-1] + 1 - inked_columns[0]) / (modules.shape[1] + 2 * bleed)
+    height = (inked_rows[-1] + 1 - inked_rows[0]) / (modules.shape[0] + 2 * bleed)
+    f.check(abs(width / height - 1) < 0.01 and abs(width / module_dots - 1) < 0.01,
+            f"{what}: modules {width:.2f} x {height:.2f} dots, not {module_dots:.2f} square")
+    column = numpy.floor((numpy.arange(bits.shape[1]) - inked_columns[0]) / width - bleed).astype(int)
+    row = numpy.floor((numpy.arange(bits.shape[0]) - inked_rows[0]) / height - bleed).astype(int)
+    across = (column >= 0) & (column < modules.shape[1])
+    down = (row >= 0) & (row < modules.shape[0])
+    wanted = numpy.zeros(bits.shape, bool)
+    wanted[numpy.ix_(down, across)] = modules[numpy.ix_(row[down], column[across])]
+    margin = max(2, round(width / 6))
+    padded = numpy.pad(wanted, margin)
+    uniform = numpy.ones(bits.shape, bool)
+    for dy in (0, margin, 2 * margin):
+        for dx in (0, margin, 2 * margin):
+            uniform &= padded[dy:dy + bits.shape[0], dx:dx + bits.shape[1]] == wanted
+    for name, wrong in (("light pixels inside dark modules", uniform & wanted & ~bits),
+                        ("dark pixels inside light modules", uniform & ~wanted & bits)):
+        y, x = numpy.nonzero(wrong)
+        f.check(len(y) == 0, f"{what}: {len(y)} {name}, the first at module row {row[y[0]] if len(y) else 0}, "
+                             f"column {column[x[0]] if len(y) else 0}")
+
+
+def check_matrix(f, office_, template, arguments, work):
+    """The two-dimensional keywords in the template's rows: its example row,
+    the rest filled down below it, each row on a page of its own, Optimal
+    Height on all; exported to PDF by Calc. At 300 dpi each symbol is read
+    by ZXing-C++ to its exact bytes and symbology identifier, the QR Codes
+    by zbar too; at 1200 dpi without anti-aliasing its modules are square,
+    of the style's size, and without a light seam."""
+    import numpy
+    document = office_.load(template, template=True)
+    sheet = document.Sheets.getByName("Labels")
+    access = office_.create("com.sun.star.sheet.FunctionAccess")
+    examples = template_rows(sheet)
+    example = next(r for r in range(1, examples + 1) if access.callFunction(
+        "STAVEWISE.FONT", (sheet.getCellByPosition(KEYWORD, r).getString(),)) == MATRIX_FONT)
+    typed = [sheet.getCellByPosition(c, example).getString() for c in (KEYWORD, DATA, OPTION1, OPTION2)]
+    f.check(typed == list(MATRIX[0][:4]), f"the template's two-dimensional example is {typed}, not {MATRIX[0][:4]}")
+    rows = sheet.getRows()
+    for first, count in ((example + 1, examples - example), (1, example - 1)):
+        if count:
+            rows.removeByIndex(first, count)
+    add_rows(sheet, 1, len(MATRIX))
+    for row, (keyword, data, option1, option2, *_) in enumerate(MATRIX[1:], 2):
+        type_row(sheet, row, keyword, data)
+        for c, option in ((OPTION1, option1), (OPTION2, option2)):
+            if option:
+                sheet.getCellByPosition(c, row).setString(option)
+    for row, (keyword, data, option1, option2, *_) in enumerate(MATRIX, 1):
+        line = [keyword, data, option1 or "0", option2 or "0"]
+        printed = sheet.getCellByPosition(BARCODE, row).getString()
+        f.check(printed == command(arguments.stavewise, *line), f"{line}: the Barcode cell is not the command's")
+        check = sheet.getCellByPosition(CHECK, row).getString()
+        f.check(check == "", f"{line}: the check column says {check!r}")
+    for row in range(len(MATRIX) + 1):
+        rows.getByIndex(row).IsStartOfNewPage = row > 1
+        rows.getByIndex(row).OptimalHeight = True
+    size = document.StyleFamilies.getByName("CellStyles").getByName("Barcode Matrix").CharHeight
+    module_dots = 1200 * size / 72 / 8  # a module is 1/8 em
+    bleed = matrix_bleed(arguments.fonts)
+    x0, x1, top = barcode_band(document, sheet)
+    heading = px(rows.getByIndex(0).Height)
+    fonts = [sheet.getCellByPosition(BARCODE, row).getString() for row in range(1, len(MATRIX) + 1)]
+    pdf = work / "matrix.pdf"
+    export_pdf(document, pdf)
+    document.close(True)
+    pages = rasterize(pdf, "matrix")
+    f.check(len(pages) == len(MATRIX), f"two-dimensional: {len(pages)} pages for {len(MATRIX)} rows")
+    for n, (page, font, (keyword, data, option1, option2, zxing, text, identifier)) in enumerate(
+            zip(pages, fonts, MATRIX), 1):
+        what = f"{keyword} {data} {option1} {option2} from Calc's PDF"
+        pixels = pgm(page)
+        first = top + heading if n == 1 else 0
+        runs = [(first + a, first + b) for a, b in ink_bands((pixels[first:, x0:x1] < 128).any(axis=1), gap=3)]
+        f.check(len(runs) == 1, f"{what}: {len(runs)} symbols in the Barcode column ({page.name}), not 1")
+        if not runs:
+            continue
+        y0, y1 = runs[0]
+        # Cut to the symbol: ZXing's Aztec finder looks from the image's centre.
+        inked = numpy.flatnonzero((pixels[y0:y1, x0:x1] < 128).any(axis=0))
+        left, right = x0 + inked[0], x0 + inked[-1] + 1
+        crop = work / f"matrix-symbol-{n}.pgm"
+        write_pgm(crop, numpy_pad(pixels[y0:y1, left:right]))
+        got = decoded_zxing_bytes(crop, zxing)
+        f.check(got == (identifier, text.encode("utf-8")), f"{what}: ZXing read {got}")
+        if zxing == "QRCode":
+            got = decoded_zbar(crop, "qrcode")
+            f.check(got == text, f"{what}: zbar read {got!r}")
+        x, y = 4 * left - 40, 4 * y0 - 40
+        stem = work / f"matrix-{n}-1200"
+        subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", str(n), "-l", str(n),
+                        "-x", str(x), "-y", str(y), "-W", str(4 * (right - left) + 80),
+                        "-H", str(4 * (y1 - y0) + 80), "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
+        check_matrix_print(f, read_pbm(stem.with_suffix(".pbm")), font, module_dots, bleed, what + " at 1200 dpi")
 
 
 # Envelopes as Writer's mail merge prints them: a #10 envelope's page, the
