@@ -213,13 +213,21 @@ constexpr char ODF_NAMESPACES[] =
     "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" office:version=\"1.3\"";
 
 // The size that gives each font its standard X-dimension: EAN/UPC at 100 %
-// (0.33 mm at 15 pt), ITF-14 for cartons (0.53 mm at 24 pt), the rest 12 pt.
+// (0.33 mm at 15 pt), ITF-14 for cartons (0.53 mm at 24 pt), DataBar
+// Expanded at 12.6 pt (0.3175 mm, 1/80 in), the rest 12 pt.
+//
+// Calc's PDF export and print lay a cell's text out glyph by glyph at whole
+// pixels of 1/720 in, each advance rounded on its own. DataBar Expanded's
+// glyphs are single elements, most of them one module wide: at 12 pt a
+// module is 8.57 such pixels and prints as 9, the symbol 3 % too wide. At
+// 12.6 pt a module is 9 pixels and every glyph prints at its width.
 double pointSize(const std::string& family) {
     for (const stavewise_keyword_info* k : keywords()) {
         if (family != k->font_family) continue;
         std::string name = k->keyword;
         if (name == "ITF14") return 24;
         if (name == "EAN13" || name == "UPCA" || name == "EXT2") return 15;
+        if (name == "GS1DatabarExpanded") return 12.6;
     }
     return 12;
 }
@@ -315,9 +323,11 @@ std::string cell(const std::string& text, const char* style = nullptr) {
            "</text:p></table:table-cell>";
 }
 
-std::string numberCell(int value) {
-    return "<table:table-cell office:value-type=\"float\" office:value=\"" + std::to_string(value) + "\"><text:p>" +
-           std::to_string(value) + "</text:p></table:table-cell>";
+std::string numberCell(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return "<table:table-cell office:value-type=\"float\" office:value=\"" + std::string(text) + "\"><text:p>" +
+           text + "</text:p></table:table-cell>";
 }
 
 std::string formulaCell(const std::string& formula) {
@@ -498,7 +508,7 @@ void writeContent() {
                     "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"%s\"><text:p>%s</text:p>"
                     "</table:table-cell></table:table-row>\n",
                     cell(k->keyword).c_str(), cell(k->font_family).c_str(),
-                    numberCell(static_cast<int>(pointSize(k->font_family))).c_str(),
+                    numberCell(pointSize(k->font_family)).c_str(),
                     cell(styleName(k->font_family)).c_str(), cell(option(0)).c_str(),
                     k->option_count > 0 ? numberCell(d.option1).c_str() : "<table:table-cell/>",
                     d.option1OnAtLength ? numberCell(d.option1OnAtLength).c_str() : "<table:table-cell/>",

@@ -649,6 +649,7 @@ def test_labels(office_, records, arguments):
     check_merge(f, office_, template, arguments, work)
     check_databar(f, office_, template, arguments, work)
     check_stacked_in_writer(f, office_, arguments, work)
+    check_stacked_in_calc(f, office_, template, arguments, work)
     check_matrix(f, office_, template, arguments, work)
     check_envelopes(f, office_, template, arguments, work)
     f.check(office_.alive(), "LibreOffice is not alive after the labels")
@@ -734,7 +735,8 @@ def check_writer(f, office_, families, arguments, work):
     page_before = uno.Enum("com.sun.star.style.BreakType", "PAGE_BEFORE")
     access = office_.create("com.sun.star.sheet.FunctionAccess")
     # The template's sizes (its Keywords sheet).
-    size = {"Stavewise EAN": 15, "Stavewise UPC-A": 15, "Stavewise EAN Add-on": 15, "Stavewise ITF-14": 24}
+    size = {"Stavewise EAN": 15, "Stavewise UPC-A": 15, "Stavewise EAN Add-on": 15, "Stavewise ITF-14": 24,
+            "Stavewise DataBar Expanded": 12.6}
     for i, family in enumerate(families):
         keyword, data = STACKED[family]
         symbol = access.callFunction("STAVEWISE", (keyword, data, *template_options(keyword, data)))
@@ -920,9 +922,10 @@ EXPANDED = [
     ("(01)09501101530003(3103)001750(17)270115(3922)0899", "010950110153000331030017501727011539220899"),
     ("(8110)106141416543213500110000310123196000", "8110106141416543213500110000310123196000"),
 ]
-# The template's 12 pt at 300 dpi; `stavewise --sizes 203`'s 2 and 3 dots a
-# module at 203 dpi, rasterized without anti-aliasing as a thermal head prints.
-EXPANDED_PRINTS = [(12, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
+# The template's own size (None) at 300 dpi; `stavewise --sizes 203`'s 2 and
+# 3 dots a module at 203 dpi, rasterized without anti-aliasing as a thermal
+# head prints.
+EXPANDED_PRINTS = [(None, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
                    (14.90, 203, ["-aa", "no", "-aaVector", "no"]), (19.86, 203, ["-aa", "no", "-aaVector", "no"])]
 # Calc's 14.90 pt coupon at 203 dpi has bars and spaces a dot or two off
 # their 3-dot modules (Calc's glyph positions); Debian 12's ZXing-C++ 1.4
@@ -930,8 +933,8 @@ EXPANDED_PRINTS = [(12, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
 # 19.86 pt. It must never read another text.
 ZXING_MISSES = {(14.90, "(8110)106141416543213500110000310123196000")}
 # Read by no reader Debian 12 has: compared module by module with libzint's
-# (zint's symbology numbers). Stacked in Writer: a Calc cell of several
-# lines prints them 3 % wider than its size (14.77 dots a module, not 14.29).
+# (zint's symbology numbers), from Calc's print at the template's size and
+# from Writer's at 12 pt.
 STACKED_CASES = [("GS1DatabarExpandedStacked", "(01)09501101530003(3103)001750(3922)0899(17)270115", s, 81)
                  for s in ("2", "4", "8")]
 LIMITED_CASES = [("GS1DatabarLimited", g, None, 30) for g in ("0950110153000", "1999999999999")]
@@ -1014,9 +1017,10 @@ def read_pbm(path):
     return numpy.unpackbits(numpy.frombuffer(header[2], numpy.uint8)).reshape(height, -1)[:, :width].astype(bool)
 
 
-def check_modules(f, bits, cases, gap, where):
+def check_modules(f, bits, cases, gap, where, module_dots=MODULE_DOTS):
     """Each symbol in BITS (1200 dpi, one above the other) read back module
-    by module: its distinct rows against libzint's, its module 12 pt's."""
+    by module: its distinct rows against libzint's, its module MODULE_DOTS
+    (12 pt's unless given)."""
     runs = ink_bands(bits.any(axis=1), gap=gap)
     f.check(len(runs) == len(cases), f"{where}: {len(runs)} symbols printed for {len(cases)}")
     for (y0, y1), (keyword, data, segments, symbology) in zip(runs, cases):
@@ -1025,7 +1029,7 @@ def check_modules(f, bits, cases, gap, where):
         ones = [i for r in wanted for i, c in enumerate(r) if c == "1"]
         first, last = ink_columns(bits[y0:y1])
         module = (last - first) / (max(ones) + 1 - min(ones))
-        f.check(abs(module - MODULE_DOTS) < 0.2, f"{what}: {module:.2f} dots a module, not 12 pt's {MODULE_DOTS:.2f}")
+        f.check(abs(module - module_dots) < 0.2, f"{what}: {module:.2f} dots a module, not {module_dots:.2f}")
         deduped = [r for i, r in enumerate(wanted) if i == 0 or r != wanted[i - 1]]
         got = sampled(bits[y0:y1], first - min(ones) * module, module, len(wanted[0]))
         f.check(got == deduped, f"{what}: the printed rows are not libzint's:\n" +
@@ -1062,9 +1066,39 @@ def check_stacked_in_writer(f, office_, arguments, work):
     check_modules(f, read_pbm(stem.with_suffix(".pbm")), STACKED_CASES, 0, "Writer's PDF")
 
 
+def check_stacked_in_calc(f, office_, template, arguments, work):
+    """Expanded Stacked typed into the template's rows, the segments in
+    Option 1, after Optimal Height: Calc's PDF at 1200 dpi read back module
+    by module against libzint's, the module the style's size."""
+    document = office_.load(template, template=True)
+    sheet = document.Sheets.getByName("Labels")
+    rows = sheet.getRows()
+    rows.removeByIndex(len(STACKED_CASES) + 1, template_rows(sheet) - len(STACKED_CASES))
+    for row, (keyword, data, segments, _) in enumerate(STACKED_CASES, 1):
+        type_row(sheet, row, keyword, data)
+        sheet.getCellByPosition(OPTION1, row).setString(segments)
+    for row in range(len(STACKED_CASES) + 1):
+        rows.getByIndex(row).OptimalHeight = True
+    size = document.StyleFamilies.getByName("CellStyles").getByName("Barcode DataBar Expanded").CharHeight
+    x0, x1, top = barcode_band(document, sheet)
+    below_heading = 4 * (top + px(rows.getByIndex(0).Height))
+    pdf = work / "stacked-calc.pdf"
+    export_pdf(document, pdf)
+    document.close(True)
+    stem = work / "stacked-calc"
+    subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
+                    "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
+    bits = read_pbm(stem.with_suffix(".pbm"))[below_heading:, 4 * x0:4 * x1]
+    # Calc places a cell's lines up to 0.05 mm (2 dots) off their pitch. Where
+    # one falls lower, a light pixel row can open under the separator rows,
+    # whose modules are the complement of the row below: light against light,
+    # which no reader sees, but it would split the symbol here.
+    check_modules(f, bits, STACKED_CASES, 3, f"Calc's PDF at {size:g} pt", 1200 * size / 72 / 14)
+
+
 def check_databar(f, office_, template, arguments, work):
     """DataBar Expanded typed into the template's rows, printed by Calc to
-    PDF with the cell style at 12 pt and then at the 203 dpi sizes: each
+    PDF with the cell style at its size and then at the 203 dpi sizes: each
     symbol read by ZXing-C++ as ]e0 and its element strings, and by zbar.
     Limited on a second page, rasterized at 1200 dpi and read back module
     by module against libzint's modules."""
@@ -1082,7 +1116,9 @@ def check_databar(f, office_, template, arguments, work):
     sheet.setPrintAreas((area,))
     # A label printer's sizes are set where a user sets them: in the style.
     style = document.StyleFamilies.getByName("CellStyles").getByName("Barcode DataBar Expanded")
+    template_size = style.CharHeight
     for size, dpi, antialias in EXPANDED_PRINTS:
+        size = size or template_size
         style.CharHeight = size
         document.calculateAll()
         sheet.getColumns().getByIndex(BARCODE).OptimalWidth = True
@@ -1112,9 +1148,10 @@ def check_databar(f, office_, template, arguments, work):
             f.check(got in allowed, f"{where}: ZXing read {got!r}")
             got = decoded_zbar(crop, "databar-exp")
             f.check(got == zbar, f"{where}: zbar read {got!r}, not {zbar!r}")
-        if size != 12:
+        if size != template_size:
             continue
-        # The second page without anti-aliasing at 1200 dpi: 14.29 dots a module.
+        # The second page (Limited, in the style Barcode DataBar at 12 pt)
+        # without anti-aliasing at 1200 dpi: 14.29 dots a module.
         subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "2", "-l", "2",
                         "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
         check_modules(f, read_pbm(stem.with_suffix(".pbm"))[:, x0 * 4:x1 * 4], LIMITED_CASES, 0, "Calc's PDF")
