@@ -1019,8 +1019,8 @@ def read_pbm(path):
 
 def check_modules(f, bits, cases, gap, where, module_dots=MODULE_DOTS):
     """Each symbol in BITS (1200 dpi, one above the other) read back module
-    by module: its distinct rows against libzint's, its module MODULE_DOTS
-    (12 pt's unless given)."""
+    by module: its distinct rows against libzint's, its module module_dots
+    wide (12 pt's unless given)."""
     runs = ink_bands(bits.any(axis=1), gap=gap)
     f.check(len(runs) == len(cases), f"{where}: {len(runs)} symbols printed for {len(cases)}")
     for (y0, y1), (keyword, data, segments, symbology) in zip(runs, cases):
