@@ -9,9 +9,11 @@ em (0.35 mm at 8 pt, 0.53 mm at 12 pt) and square.
 
 Dark modules on the block's edge reach BLEED past it, so that where a layout
 engine rounds a line or a glyph to a pixel the neighbouring blocks' ink
-overlaps instead of leaving a light seam. Inside a block the dark modules of
-a row are one run, and the rows abut in one outline, which a rasterizer
-fills without a seam.
+overlaps instead of leaving a light seam; LibreOffice Calc places a cell's
+lines up to 0.05 mm off their pitch, which the two blocks' 1/16 module each
+cover at 12 pt (0.066 mm). Inside a block the dark modules of a row are one
+run, and the rows abut in one outline, which a rasterizer fills without a
+seam.
 """
 
 from fractions import Fraction
@@ -22,7 +24,7 @@ COLUMNS = 2
 ROWS = 4
 MODULES_PER_EM = 8
 MODULE_UNITS = 128
-BLEED = Fraction(1, 32)
+BLEED = Fraction(1, 16)
 FIRST = 0x2800
 # DOT_BITS[row][column]: the pattern's bit for that module.
 DOT_BITS = ((0x01, 0x08), (0x02, 0x10), (0x04, 0x20), (0x40, 0x80))

@@ -213,13 +213,21 @@ constexpr char ODF_NAMESPACES[] =
     "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" office:version=\"1.3\"";
 
 // The size that gives each font its standard X-dimension: EAN/UPC at 100 %
-// (0.33 mm at 15 pt), ITF-14 for cartons (0.53 mm at 24 pt), the rest 12 pt.
+// (0.33 mm at 15 pt), ITF-14 for cartons (0.53 mm at 24 pt), DataBar
+// Expanded at 12.6 pt (0.3175 mm, 1/80 in), the rest 12 pt.
+//
+// Calc's PDF export and print lay a cell's text out glyph by glyph at whole
+// pixels of 1/720 in, each advance rounded on its own. DataBar Expanded's
+// glyphs are single elements, most of them one module wide: at 12 pt a
+// module is 8.57 such pixels and prints as 9, the symbol 3 % too wide. At
+// 12.6 pt a module is 9 pixels and every glyph prints at its width.
 double pointSize(const std::string& family) {
     for (const stavewise_keyword_info* k : keywords()) {
         if (family != k->font_family) continue;
         std::string name = k->keyword;
         if (name == "ITF14") return 24;
         if (name == "EAN13" || name == "UPCA" || name == "EXT2") return 15;
+        if (name == "GS1DatabarExpanded") return 12.6;
     }
     return 12;
 }
@@ -285,11 +293,20 @@ void writeStyles() {
                 "<style:style style:name=\"%s\" style:family=\"table-cell\" style:parent-style-name=\"%s\"/>\n",
                 DATA_STYLE, TEXT_STYLE, CHANGED_STYLE, UNKNOWN_STYLE, CHANGED_STYLE);
     // Barcodes are wide and must never wrap: a wrapped symbol does not scan.
-    for (const std::string& family : families())
+    // Calc sets a cell's text in the font of its script, and LibreOffice
+    // counts the Braille patterns of the matrix symbols as complex text: each
+    // style gives its family to all three scripts, or the symbol is drawn in
+    // another font's Braille dots.
+    for (const std::string& family : families()) {
+        const std::string font = xml(family);
+        const double size = pointSize(family);
         std::printf("<style:style style:name=\"%s\" style:family=\"table-cell\" style:parent-style-name=\"Default\">"
                     "<style:table-cell-properties fo:wrap-option=\"no-wrap\" style:vertical-align=\"middle\"/>"
-                    "<style:text-properties style:font-name=\"%s\" fo:font-size=\"%gpt\"/></style:style>\n",
-                    xml(styleName(family)).c_str(), xml(family).c_str(), pointSize(family));
+                    "<style:text-properties style:font-name=\"%s\" fo:font-size=\"%gpt\" "
+                    "style:font-name-asian=\"%s\" style:font-size-asian=\"%gpt\" "
+                    "style:font-name-complex=\"%s\" style:font-size-complex=\"%gpt\"/></style:style>\n",
+                    xml(styleName(family)).c_str(), font.c_str(), size, font.c_str(), size, font.c_str(), size);
+    }
     // Printed labels carry no page header or footer, and are never scaled:
     // a scaled symbol has another X-dimension.
     std::printf("</office:styles>\n<office:automatic-styles>\n"
@@ -306,9 +323,11 @@ std::string cell(const std::string& text, const char* style = nullptr) {
            "</text:p></table:table-cell>";
 }
 
-std::string numberCell(int value) {
-    return "<table:table-cell office:value-type=\"float\" office:value=\"" + std::to_string(value) + "\"><text:p>" +
-           std::to_string(value) + "</text:p></table:table-cell>";
+std::string numberCell(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return "<table:table-cell office:value-type=\"float\" office:value=\"" + std::string(text) + "\"><text:p>" +
+           text + "</text:p></table:table-cell>";
 }
 
 std::string formulaCell(const std::string& formula) {
@@ -449,21 +468,30 @@ void writeContent() {
                "</calcext:conditional-format>\n";
     };
     const std::string rows = std::to_string(LAST_ROW);
+    // The cell of a column in the row evaluated, found by its row number.
+    // Relative references would be shorter, but LibreOffice 7.4 breaks them
+    // when the first row of the format's range is deleted, and with them the
+    // styles of every row: deleting the first example row printed every
+    // barcode of the sheet in the default font.
+    auto at = [&rows](char column) {
+        return std::string("INDEX([.$") + column + "$1:.$" + column + "$" + rows + "];ROW())";
+    };
     // An error or empty text stays in the default font: "#N/A" set in a
     // barcode font would draw bars.
     std::string barcodes;
     for (const std::string& family : families())
         barcodes += format("E2", styleName(family),
-                           "AND(ISTEXT([.$E2]);[.$E2]<>\"\";" + service + ".stavewiseFont([.$A2])=\"" + family + "\")");
+                           "AND(ISTEXT(" + at('E') + ");" + at('E') + "<>\"\";" + service + ".stavewiseFont(" + at('A') +
+                               ")=\"" + family + "\")");
     std::printf("<calcext:conditional-formats>\n%s%s%s%s</calcext:conditional-formats>\n</table:table>\n",
                 formats("Labels.A2:Labels.A" + rows,
                         format("A2", UNKNOWN_STYLE,
-                               "AND([.$A2]<>\"\";OR(ISERROR(" + service + ".stavewiseFont([.$A2]));ISNA(MATCH([.$A2];" +
-                                   keywordRange('A') + ";0))))"))
+                               "AND(" + at('A') + "<>\"\";OR(ISERROR(" + service + ".stavewiseFont(" + at('A') +
+                                   "));ISNA(MATCH(" + at('A') + ";" + keywordRange('A') + ";0))))"))
                     .c_str(),
-                formats("Labels.B2:Labels.D" + rows, format("B2", CHANGED_STYLE, "LEN([.$G2])>0")).c_str(),
+                formats("Labels.B2:Labels.D" + rows, format("B2", CHANGED_STYLE, "LEN(" + at('G') + ")>0")).c_str(),
                 formats("Labels.E2:Labels.E" + rows, barcodes).c_str(),
-                formats("Labels.G2:Labels.G" + rows, format("G2", CHANGED_STYLE, "LEN([.$G2])>0")).c_str());
+                formats("Labels.G2:Labels.G" + rows, format("G2", CHANGED_STYLE, "LEN(" + at('G') + ")>0")).c_str());
 
     // Keywords: for reading, and for the label rows' defaults; not printed.
     std::printf("<table:table table:name=\"Keywords\" table:print=\"false\">\n");
@@ -480,7 +508,7 @@ void writeContent() {
                     "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"%s\"><text:p>%s</text:p>"
                     "</table:table-cell></table:table-row>\n",
                     cell(k->keyword).c_str(), cell(k->font_family).c_str(),
-                    numberCell(static_cast<int>(pointSize(k->font_family))).c_str(),
+                    numberCell(pointSize(k->font_family)).c_str(),
                     cell(styleName(k->font_family)).c_str(), cell(option(0)).c_str(),
                     k->option_count > 0 ? numberCell(d.option1).c_str() : "<table:table-cell/>",
                     d.option1OnAtLength ? numberCell(d.option1OnAtLength).c_str() : "<table:table-cell/>",

@@ -649,6 +649,8 @@ def test_labels(office_, records, arguments):
     check_merge(f, office_, template, arguments, work)
     check_databar(f, office_, template, arguments, work)
     check_stacked_in_writer(f, office_, arguments, work)
+    check_stacked_in_calc(f, office_, template, arguments, work)
+    check_matrix(f, office_, template, arguments, work)
     check_envelopes(f, office_, template, arguments, work)
     f.check(office_.alive(), "LibreOffice is not alive after the labels")
     return f.report("calc.labels")
@@ -733,7 +735,8 @@ def check_writer(f, office_, families, arguments, work):
     page_before = uno.Enum("com.sun.star.style.BreakType", "PAGE_BEFORE")
     access = office_.create("com.sun.star.sheet.FunctionAccess")
     # The template's sizes (its Keywords sheet).
-    size = {"Stavewise EAN": 15, "Stavewise UPC-A": 15, "Stavewise EAN Add-on": 15, "Stavewise ITF-14": 24}
+    size = {"Stavewise EAN": 15, "Stavewise UPC-A": 15, "Stavewise EAN Add-on": 15, "Stavewise ITF-14": 24,
+            "Stavewise DataBar Expanded": 12.6}
     for i, family in enumerate(families):
         keyword, data = STACKED[family]
         symbol = access.callFunction("STAVEWISE", (keyword, data, *template_options(keyword, data)))
@@ -919,9 +922,10 @@ EXPANDED = [
     ("(01)09501101530003(3103)001750(17)270115(3922)0899", "010950110153000331030017501727011539220899"),
     ("(8110)106141416543213500110000310123196000", "8110106141416543213500110000310123196000"),
 ]
-# The template's 12 pt at 300 dpi; `stavewise --sizes 203`'s 2 and 3 dots a
-# module at 203 dpi, rasterized without anti-aliasing as a thermal head prints.
-EXPANDED_PRINTS = [(12, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
+# The template's own size (None) at 300 dpi; `stavewise --sizes 203`'s 2 and
+# 3 dots a module at 203 dpi, rasterized without anti-aliasing as a thermal
+# head prints.
+EXPANDED_PRINTS = [(None, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
                    (14.90, 203, ["-aa", "no", "-aaVector", "no"]), (19.86, 203, ["-aa", "no", "-aaVector", "no"])]
 # Calc's 14.90 pt coupon at 203 dpi has bars and spaces a dot or two off
 # their 3-dot modules (Calc's glyph positions); Debian 12's ZXing-C++ 1.4
@@ -929,8 +933,8 @@ EXPANDED_PRINTS = [(12, 300, []), (9.93, 203, ["-aa", "no", "-aaVector", "no"]),
 # 19.86 pt. It must never read another text.
 ZXING_MISSES = {(14.90, "(8110)106141416543213500110000310123196000")}
 # Read by no reader Debian 12 has: compared module by module with libzint's
-# (zint's symbology numbers). Stacked in Writer: a Calc cell of several
-# lines prints them 3 % wider than its size (14.77 dots a module, not 14.29).
+# (zint's symbology numbers), from Calc's print at the template's size and
+# from Writer's at 12 pt.
 STACKED_CASES = [("GS1DatabarExpandedStacked", "(01)09501101530003(3103)001750(3922)0899(17)270115", s, 81)
                  for s in ("2", "4", "8")]
 LIMITED_CASES = [("GS1DatabarLimited", g, None, 30) for g in ("0950110153000", "1999999999999")]
@@ -1013,9 +1017,10 @@ def read_pbm(path):
     return numpy.unpackbits(numpy.frombuffer(header[2], numpy.uint8)).reshape(height, -1)[:, :width].astype(bool)
 
 
-def check_modules(f, bits, cases, gap, where):
+def check_modules(f, bits, cases, gap, where, module_dots=MODULE_DOTS):
     """Each symbol in BITS (1200 dpi, one above the other) read back module
-    by module: its distinct rows against libzint's, its module 12 pt's."""
+    by module: its distinct rows against libzint's, its module module_dots
+    wide (12 pt's unless given)."""
     runs = ink_bands(bits.any(axis=1), gap=gap)
     f.check(len(runs) == len(cases), f"{where}: {len(runs)} symbols printed for {len(cases)}")
     for (y0, y1), (keyword, data, segments, symbology) in zip(runs, cases):
@@ -1024,7 +1029,7 @@ def check_modules(f, bits, cases, gap, where):
         ones = [i for r in wanted for i, c in enumerate(r) if c == "1"]
         first, last = ink_columns(bits[y0:y1])
         module = (last - first) / (max(ones) + 1 - min(ones))
-        f.check(abs(module - MODULE_DOTS) < 0.2, f"{what}: {module:.2f} dots a module, not 12 pt's {MODULE_DOTS:.2f}")
+        f.check(abs(module - module_dots) < 0.2, f"{what}: {module:.2f} dots a module, not {module_dots:.2f}")
         deduped = [r for i, r in enumerate(wanted) if i == 0 or r != wanted[i - 1]]
         got = sampled(bits[y0:y1], first - min(ones) * module, module, len(wanted[0]))
         f.check(got == deduped, f"{what}: the printed rows are not libzint's:\n" +
@@ -1061,9 +1066,39 @@ def check_stacked_in_writer(f, office_, arguments, work):
     check_modules(f, read_pbm(stem.with_suffix(".pbm")), STACKED_CASES, 0, "Writer's PDF")
 
 
+def check_stacked_in_calc(f, office_, template, arguments, work):
+    """Expanded Stacked typed into the template's rows, the segments in
+    Option 1, after Optimal Height: Calc's PDF at 1200 dpi read back module
+    by module against libzint's, the module the style's size."""
+    document = office_.load(template, template=True)
+    sheet = document.Sheets.getByName("Labels")
+    rows = sheet.getRows()
+    rows.removeByIndex(len(STACKED_CASES) + 1, template_rows(sheet) - len(STACKED_CASES))
+    for row, (keyword, data, segments, _) in enumerate(STACKED_CASES, 1):
+        type_row(sheet, row, keyword, data)
+        sheet.getCellByPosition(OPTION1, row).setString(segments)
+    for row in range(len(STACKED_CASES) + 1):
+        rows.getByIndex(row).OptimalHeight = True
+    size = document.StyleFamilies.getByName("CellStyles").getByName("Barcode DataBar Expanded").CharHeight
+    x0, x1, top = barcode_band(document, sheet)
+    below_heading = 4 * (top + px(rows.getByIndex(0).Height))
+    pdf = work / "stacked-calc.pdf"
+    export_pdf(document, pdf)
+    document.close(True)
+    stem = work / "stacked-calc"
+    subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
+                    "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
+    bits = read_pbm(stem.with_suffix(".pbm"))[below_heading:, 4 * x0:4 * x1]
+    # Calc places a cell's lines up to 0.05 mm (2 dots) off their pitch. Where
+    # one falls lower, a light pixel row can open under the separator rows,
+    # whose modules are the complement of the row below: light against light,
+    # which no reader sees, but it would split the symbol here.
+    check_modules(f, bits, STACKED_CASES, 3, f"Calc's PDF at {size:g} pt", 1200 * size / 72 / 14)
+
+
 def check_databar(f, office_, template, arguments, work):
     """DataBar Expanded typed into the template's rows, printed by Calc to
-    PDF with the cell style at 12 pt and then at the 203 dpi sizes: each
+    PDF with the cell style at its size and then at the 203 dpi sizes: each
     symbol read by ZXing-C++ as ]e0 and its element strings, and by zbar.
     Limited on a second page, rasterized at 1200 dpi and read back module
     by module against libzint's modules."""
@@ -1081,7 +1116,9 @@ def check_databar(f, office_, template, arguments, work):
     sheet.setPrintAreas((area,))
     # A label printer's sizes are set where a user sets them: in the style.
     style = document.StyleFamilies.getByName("CellStyles").getByName("Barcode DataBar Expanded")
+    template_size = style.CharHeight
     for size, dpi, antialias in EXPANDED_PRINTS:
+        size = size or template_size
         style.CharHeight = size
         document.calculateAll()
         sheet.getColumns().getByIndex(BARCODE).OptimalWidth = True
@@ -1111,13 +1148,179 @@ def check_databar(f, office_, template, arguments, work):
             f.check(got in allowed, f"{where}: ZXing read {got!r}")
             got = decoded_zbar(crop, "databar-exp")
             f.check(got == zbar, f"{where}: zbar read {got!r}, not {zbar!r}")
-        if size != 12:
+        if size != template_size:
             continue
-        # The second page without anti-aliasing at 1200 dpi: 14.29 dots a module.
+        # The second page (Limited, in the style Barcode DataBar at 12 pt)
+        # without anti-aliasing at 1200 dpi: 14.29 dots a module.
         subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "2", "-l", "2",
                         "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
         check_modules(f, read_pbm(stem.with_suffix(".pbm"))[:, x0 * 4:x1 * 4], LIMITED_CASES, 0, "Calc's PDF")
     document.close(True)
+
+
+# The two-dimensional keywords as a user fills the template's rows with
+# them, options in Option 1 and 2: ZXing-C++'s format, the text it must read
+# (as bytes) and the symbology identifier. The first is the template's own
+# example row; the GS1 DataMatrix ends an AI of variable length with GS where
+# another follows, and nowhere else.
+GS = "\x1d"
+DIGITAL_LINK = "https://id.gs1.org/01/09506000134352/10/ABC?17=271231"
+MATRIX = [
+    ("GS1DigitalLinkQR", "(01)09506000134352(17)271231(10)ABC", "", "", "QRCode", DIGITAL_LINK, "]Q1"),
+    ("GS1DigitalLinkQR", "(01)09506000134352", "", "", "QRCode", "https://id.gs1.org/01/09506000134352", "]Q1"),
+    ("GS1DataMatrix", "(01)09506000134352(17)271231(10)ABC", "", "", "DataMatrix",
+     "010950600013435217271231" "10ABC", "]d2"),
+    ("GS1DataMatrix", "(01)09506000134352(10)ABC123(21)XYZ(17)271231", "", "", "DataMatrix",
+     "0109506000134352" "10ABC123" + GS + "21XYZ" + GS + "17271231", "]d2"),
+    ("QRCode", "Grüße € 12 日本", "1", "", "QRCode", "Grüße € 12 日本", "]Q1"),
+    ("GS1DigitalLinkDataMatrix", "(01)09506000134352(17)271231(10)ABC", "1", "", "DataMatrix", DIGITAL_LINK, "]d1"),
+    ("MicroQR", "12345", "", "", "MicroQRCode", "12345", "]Q1"),
+    ("Aztec", "BoardingPass12A", "", "", "Aztec", "BoardingPass12A", "]z0"),
+    ("PDF417", "ShippingLabel0123456789", "", "", "PDF417", "ShippingLabel0123456789", "]L2"),
+]
+MATRIX_FONT = "Stavewise Matrix"
+# A Braille pattern's bits for its block's modules, row by row, left and
+# right (fonts/matrix.py).
+BRAILLE_BITS = ((0x01, 0x08), (0x02, 0x10), (0x04, 0x20), (0x40, 0x80))
+
+
+def decoded_zxing_bytes(image, symbology):
+    """ZXingReader's symbology identifier and the bytes it read."""
+    run = subprocess.run(["ZXingReader", "-format", symbology, str(image)], capture_output=True, timeout=60)
+    fields = dict(line.split(":", 1) for line in run.stdout.decode("utf-8", "replace").splitlines() if ":" in line)
+    return fields.get("Identifier", "").strip(), bytes.fromhex(fields.get("Bytes", "").replace(" ", ""))
+
+
+def braille_modules(font):
+    """The modules a Stavewise Matrix font string draws, True for dark."""
+    import numpy
+    lines = font.split("\n")
+    modules = numpy.zeros((4 * len(lines), 2 * max(map(len, lines))), bool)
+    for l, line in enumerate(lines):
+        for g, glyph in enumerate(line):
+            for row, bits in enumerate(BRAILLE_BITS):
+                for column, bit in enumerate(bits):
+                    modules[4 * l + row, 2 * g + column] = (ord(glyph) - 0x2800) & bit
+    return modules
+
+
+def matrix_bleed(fonts):
+    """How far, in modules, the dark modules on a Stavewise Matrix glyph's
+    edge reach past it: fonts/matrix.py's BLEED, beside the font files."""
+    sys.path.insert(0, str(pathlib.Path(fonts).resolve().parent))
+    try:
+        import matrix
+    finally:
+        sys.path.pop(0)
+    return float(matrix.BLEED)
+
+
+def check_matrix_print(f, bits, font, module_dots, bleed, what):
+    """A symbol at 1200 dpi without anti-aliasing against its font string's
+    modules: square modules of the style's size, and every pixel a sixth of
+    a module or more from an edge between dark and light of its module's
+    colour. A light seam where two glyphs or two lines meet inside a dark
+    area is dark pixels printed light."""
+    import numpy
+    modules = braille_modules(font)
+    rows, columns = numpy.flatnonzero(modules.any(axis=1)), numpy.flatnonzero(modules.any(axis=0))
+    modules = modules[rows[0]:rows[-1] + 1, columns[0]:columns[-1] + 1]
+    inked_rows, inked_columns = numpy.flatnonzero(bits.any(axis=1)), numpy.flatnonzero(bits.any(axis=0))
+    width = (inked_columns[-1] + 1 - inked_columns[0]) / (modules.shape[1] + 2 * bleed)
+    height = (inked_rows[-1] + 1 - inked_rows[0]) / (modules.shape[0] + 2 * bleed)
+    f.check(abs(width / height - 1) < 0.01 and abs(width / module_dots - 1) < 0.01,
+            f"{what}: modules {width:.2f} x {height:.2f} dots, not {module_dots:.2f} square")
+    column = numpy.floor((numpy.arange(bits.shape[1]) - inked_columns[0]) / width - bleed).astype(int)
+    row = numpy.floor((numpy.arange(bits.shape[0]) - inked_rows[0]) / height - bleed).astype(int)
+    across = (column >= 0) & (column < modules.shape[1])
+    down = (row >= 0) & (row < modules.shape[0])
+    wanted = numpy.zeros(bits.shape, bool)
+    wanted[numpy.ix_(down, across)] = modules[numpy.ix_(row[down], column[across])]
+    margin = max(2, round(width / 6))
+    padded = numpy.pad(wanted, margin)
+    uniform = numpy.ones(bits.shape, bool)
+    for dy in (0, margin, 2 * margin):
+        for dx in (0, margin, 2 * margin):
+            uniform &= padded[dy:dy + bits.shape[0], dx:dx + bits.shape[1]] == wanted
+    for name, wrong in (("light pixels inside dark modules", uniform & wanted & ~bits),
+                        ("dark pixels inside light modules", uniform & ~wanted & bits)):
+        y, x = numpy.nonzero(wrong)
+        f.check(len(y) == 0, f"{what}: {len(y)} {name}, the first at module row {row[y[0]] if len(y) else 0}, "
+                             f"column {column[x[0]] if len(y) else 0}")
+
+
+def check_matrix(f, office_, template, arguments, work):
+    """The two-dimensional keywords in the template's rows: its example row,
+    the rest filled down below it, each row on a page of its own, Optimal
+    Height on all; exported to PDF by Calc. At 300 dpi each symbol is read
+    by ZXing-C++ to its exact bytes and symbology identifier, the QR Codes
+    by zbar too; at 1200 dpi without anti-aliasing its modules are square,
+    of the style's size, and without a light seam."""
+    import numpy
+    document = office_.load(template, template=True)
+    sheet = document.Sheets.getByName("Labels")
+    access = office_.create("com.sun.star.sheet.FunctionAccess")
+    examples = template_rows(sheet)
+    example = next(r for r in range(1, examples + 1) if access.callFunction(
+        "STAVEWISE.FONT", (sheet.getCellByPosition(KEYWORD, r).getString(),)) == MATRIX_FONT)
+    typed = [sheet.getCellByPosition(c, example).getString() for c in (KEYWORD, DATA, OPTION1, OPTION2)]
+    f.check(typed == list(MATRIX[0][:4]), f"the template's two-dimensional example is {typed}, not {MATRIX[0][:4]}")
+    rows = sheet.getRows()
+    for first, count in ((example + 1, examples - example), (1, example - 1)):
+        if count:
+            rows.removeByIndex(first, count)
+    add_rows(sheet, 1, len(MATRIX))
+    for row, (keyword, data, option1, option2, *_) in enumerate(MATRIX[1:], 2):
+        type_row(sheet, row, keyword, data)
+        for c, option in ((OPTION1, option1), (OPTION2, option2)):
+            if option:
+                sheet.getCellByPosition(c, row).setString(option)
+    for row, (keyword, data, option1, option2, *_) in enumerate(MATRIX, 1):
+        line = [keyword, data, option1 or "0", option2 or "0"]
+        printed = sheet.getCellByPosition(BARCODE, row).getString()
+        f.check(printed == command(arguments.stavewise, *line), f"{line}: the Barcode cell is not the command's")
+        check = sheet.getCellByPosition(CHECK, row).getString()
+        f.check(check == "", f"{line}: the check column says {check!r}")
+    for row in range(len(MATRIX) + 1):
+        rows.getByIndex(row).IsStartOfNewPage = row > 1
+        rows.getByIndex(row).OptimalHeight = True
+    size = document.StyleFamilies.getByName("CellStyles").getByName("Barcode Matrix").CharHeight
+    module_dots = 1200 * size / 72 / 8  # a module is 1/8 em
+    bleed = matrix_bleed(arguments.fonts)
+    x0, x1, top = barcode_band(document, sheet)
+    heading = px(rows.getByIndex(0).Height)
+    fonts = [sheet.getCellByPosition(BARCODE, row).getString() for row in range(1, len(MATRIX) + 1)]
+    pdf = work / "matrix.pdf"
+    export_pdf(document, pdf)
+    document.close(True)
+    pages = rasterize(pdf, "matrix")
+    f.check(len(pages) == len(MATRIX), f"two-dimensional: {len(pages)} pages for {len(MATRIX)} rows")
+    for n, (page, font, (keyword, data, option1, option2, zxing, text, identifier)) in enumerate(
+            zip(pages, fonts, MATRIX), 1):
+        what = f"{keyword} {data} {option1} {option2} from Calc's PDF"
+        pixels = pgm(page)
+        first = top + heading if n == 1 else 0
+        runs = [(first + a, first + b) for a, b in ink_bands((pixels[first:, x0:x1] < 128).any(axis=1), gap=3)]
+        f.check(len(runs) == 1, f"{what}: {len(runs)} symbols in the Barcode column ({page.name}), not 1")
+        if not runs:
+            continue
+        y0, y1 = runs[0]
+        # Cut to the symbol: ZXing's Aztec finder looks from the image's centre.
+        inked = numpy.flatnonzero((pixels[y0:y1, x0:x1] < 128).any(axis=0))
+        left, right = x0 + inked[0], x0 + inked[-1] + 1
+        crop = work / f"matrix-symbol-{n}.pgm"
+        write_pgm(crop, numpy_pad(pixels[y0:y1, left:right]))
+        got = decoded_zxing_bytes(crop, zxing)
+        f.check(got == (identifier, text.encode("utf-8")), f"{what}: ZXing read {got}")
+        if zxing == "QRCode":
+            got = decoded_zbar(crop, "qrcode")
+            f.check(got == text, f"{what}: zbar read {got!r}")
+        x, y = 4 * left - 40, 4 * y0 - 40
+        stem = work / f"matrix-{n}-1200"
+        subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", str(n), "-l", str(n),
+                        "-x", str(x), "-y", str(y), "-W", str(4 * (right - left) + 80),
+                        "-H", str(4 * (y1 - y0) + 80), "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
+        check_matrix_print(f, read_pbm(stem.with_suffix(".pbm")), font, module_dots, bleed, what + " at 1200 dpi")
 
 
 # Envelopes as Writer's mail merge prints them: a #10 envelope's page, the
