@@ -720,7 +720,9 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     await set(page, 'keyword', keyword);
     await page.evaluate(() => document.fonts.ready);
     const image = join(work, `${keyword}.png`);
-    await (await page.$('#symbol-figure')).screenshot({ path: image });
+    // The preview as the user sees it: the symbol and the light box round it,
+    // which is Aztec's only quiet zone (it needs none of its own).
+    await (await page.$('#preview')).screenshot({ path: image });
     const sample = await page.$eval('#data', (input) => input.value);
     assert.deepEqual((({ format: f, text }) => ({ format: f, text }))(zxing(image)), { format, text: sample }, `${keyword}: ZXing-C++ on the screen`);
   }
