@@ -146,10 +146,7 @@ def glyph_extent(fb):
 
 
 def vertical_metrics(fb, layout=None):
-    """Line metrics that hold every glyph, and a little room below the baseline;
-    for a font whose lines stack, exactly its line height."""
-    if layout is not None and layout.line_height is not None:
-        return layouts.units(layout.line_height, layout.units_per_module), 0
+    """Line metrics that hold every glyph, and a little room below the baseline."""
     top, bottom = glyph_extent(fb)
     if layout is not None:
         top += layouts.units(layout.headroom, layout.units_per_module)

@@ -109,9 +109,6 @@ class FontLayout:
     modules_per_em: Fraction = Fraction(MODULES_PER_EM)
     notdef_size: Tuple[Fraction, Fraction, Fraction] = (8, LINEAR_HEIGHT, 1)
     uses_ocrb: bool = False
-    # A font whose lines stack into one symbol: ascent this many modules,
-    # no descent, no line gap, so that single-spaced lines touch.
-    line_height: Optional[Fraction] = None
     # White above the tallest glyph, in modules, inside the line's ascent.
     headroom: Fraction = Fraction(0)
     # Ascender and descender of the line, in modules, where lines of glyphs
@@ -491,8 +488,6 @@ def lengths(layout):
     """Every length of the layout that becomes a font coordinate, in modules."""
     yield layout.modules_per_em
     yield from layout.notdef_size
-    if layout.line_height is not None:
-        yield layout.line_height
     yield layout.headroom
     for g in layout.glyphs.values():
         yield g.advance

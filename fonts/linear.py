@@ -75,11 +75,31 @@ def expanded_elements(width, dark, separators):
     return tuple(rects)
 
 
+# Dark modules on a glyph's edge reach this far past it, left, right, up
+# (the row's top) and down (the last separator row's foot), as Stavewise
+# Matrix's do: LibreOffice Writer places each glyph and each line on a grid
+# of its own, up to 0.1 pt from where the advances put it, and where two dark
+# modules met exactly at an edge its PDF printed a white seam, a dot or two
+# wide at 1200 dpi, across the bars split at glyph edges, the separator rows
+# and the joins of stacked lines. The rows' heights and the advances stay as
+# they are; a module reads back where and as wide as it is.
+EXPANDED_BLEED = Fraction(1, 18)
+
+
+def bleed_expanded(rects, width):
+    """The rectangles of a glyph `width` modules wide with each side that lies
+    on the glyph's box moved EXPANDED_BLEED outwards."""
+    b = EXPANDED_BLEED
+    return tuple((x0 - b if x0 == 0 else x0, y0 - b if y0 == 0 else y0,
+                  x1 + b if x1 == width else x1, y1 + b if y1 == EXPANDED_LINE else y1)
+                 for x0, y0, x1, y1 in rects)
+
+
 def databar_expanded():
     glyphs = {}
     for w in range(1, WIDEST + 1):
         glyphs[ord("a") + w - 1] = L.Glyph("space_%d" % w, Fraction(w))
-        glyphs[ord("A") + w - 1] = L.Glyph("bar_%d" % w, Fraction(w), expanded_elements(w, True, 0))
+        glyphs[ord("A") + w - 1] = L.Glyph("bar_%d" % w, Fraction(w), bleed_expanded(expanded_elements(w, True, 0), w))
     for separators in range(1, 1 << SEPARATOR_ROWS):
         for dark in (0, 1):
             for w in range(1, WIDEST + 1):
@@ -88,9 +108,10 @@ def databar_expanded():
                 # change, so these are bearers: the ink-spread variants do not
                 # narrow them, which would open a gap inside an element.
                 glyphs[cp] = L.Glyph("%s_%d_sep%d" % ("bar" if dark else "space", w, separators),
-                                     Fraction(w), bearers=expanded_elements(w, dark, separators))
+                                     Fraction(w), bearers=bleed_expanded(expanded_elements(w, dark, separators), w))
     return L.FontLayout("StavewiseDataBarExpanded", "Stavewise DataBar Expanded",
                         "GS1 DataBar Expanded and Expanded Stacked (GS1DatabarExpanded, GS1DatabarExpandedStacked)",
                         glyphs, units_per_module=L.DATABAR_MODULE,
                         modules_per_em=Fraction(L.DATABAR_MODULES_PER_EM),
-                        notdef_size=(8, EXPANDED_ROW, 1), line_height=Fraction(EXPANDED_LINE))
+                        notdef_size=(8, EXPANDED_ROW, 1),
+                        line_metrics=(Fraction(EXPANDED_LINE), Fraction(0)))

@@ -105,12 +105,10 @@ else
   {
     echo '<!DOCTYPE html><html><head><meta charset="utf-8">'
     echo "<link rel=\"stylesheet\" href=\"file://$package/stavewise.css\">"
-    # DataBar Expanded's bars reach the top of its line (its stacked rows
-    # meet without a gap). Set first on a page, such a line's top could fall a
-    # fraction of a dot above the page break, and Chromium printed that
-    # sliver at the foot of the page before: a symbol too many. A pixel of
-    # padding keeps each paragraph's ink on its own page.
-    echo "<style>@page { size: A4; margin: 10mm; } body { margin: 0; } p { margin: 0 0 3mm 0; padding-top: 1px; font-size: $size; text-rendering: geometricPrecision; }</style>"
+    # No padding of its own: the style sheet's keeps a line first on a page
+    # from leaving a sliver of its top at the foot of the page before, which
+    # would be a symbol too many here.
+    echo "<style>@page { size: A4; margin: 10mm; } body { margin: 0; } p { margin: 0 0 3mm 0; font-size: $size; text-rendering: geometricPrecision; }</style>"
     echo '</head><body>'
     while IFS='|' read -r stem family _ args addon; do
       while read -r weight style; do

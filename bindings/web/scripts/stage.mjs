@@ -79,6 +79,28 @@ function familyOf(font) {
   return family;
 }
 
+// How a font's lines print, from its head and hhea tables. A font whose ink
+// reaches the top of its line box (every one but Intelligent Mail, which
+// carries USPS's clear zone above its bars) gets 2px of padding above the
+// block: Chromium rounds the line's ascent (up to half a pixel) and puts the
+// baseline on a whole pixel (half a pixel more), and a line first on a
+// printed page left a sliver of its top at the foot of the page before. A
+// font whose lines stack into one symbol (no descent, no line gap: Stavewise
+// Matrix, DataBar Expanded Stacked) is not split across pages either; the
+// padding stays above the block's first line, none comes between its lines.
+function printRules(font) {
+  const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
+  const head = tableOffset(font, 'head');
+  const hhea = tableOffset(font, 'hhea');
+  if (head < 0 || hhea < 0) throw new Error('no head or hhea table in the font');
+  const inkTop = data.getInt16(head + 42);
+  const [ascender, descender, lineGap] = [4, 6, 8].map((at) => data.getInt16(hhea + at));
+  return [
+    ...(inkTop >= ascender ? ['  padding-top: 2px;'] : []),
+    ...(descender === 0 && lineGap === 0 ? ['  break-inside: avoid;'] : []),
+  ];
+}
+
 // Each font's sources: its WOFF2 where there is one, then its TrueType file.
 function fontSources(fontsOut, stem) {
   const sources = [];
@@ -133,6 +155,7 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
       `  font-feature-settings: "kern" 0, "liga" 0, "clig" 0, "calt" 0;`,
       `  text-transform: none;`,
       `  line-height: ${Number(lineBoxOf(font).toFixed(6))}em;`,
+      ...printRules(font),
       `}`,
     );
   }
