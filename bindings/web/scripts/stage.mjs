@@ -45,18 +45,6 @@ function faceOf(font) {
   return { weight: data.getUint16(os2 + 4), italic: (data.getUint16(os2 + 62) & 1) === 1 };
 }
 
-// A font's line box in em: its ascent less its descent (hhea), no line gap.
-// The class sets it as the line height, so that a multi-line font string
-// (DataBar Expanded Stacked, the two-dimensional symbols) is single-spaced,
-// its lines touching. "normal" is not that where the font has no space
-// character: the browser then adds a fallback font's ascent and descent.
-function lineBoxOf(font) {
-  const data = new DataView(font.buffer, font.byteOffset, font.byteLength);
-  const [hhea, head] = [tableOffset(font, 'hhea'), tableOffset(font, 'head')];
-  if (hhea < 0 || head < 0) throw new Error('no hhea or head table in the font');
-  return (data.getInt16(hhea + 4) - data.getInt16(hhea + 6)) / data.getUint16(head + 18);
-}
-
 // A font's family as its name table gives it (the typographic family, ID 16,
 // where there is one, else ID 1), from the Windows Unicode records.
 function familyOf(font) {
@@ -154,7 +142,7 @@ function styleSheet(fontsOut, ttfs, sourcesOf = fontSources) {
       `  font-variant-ligatures: none;`,
       `  font-feature-settings: "kern" 0, "liga" 0, "clig" 0, "calt" 0;`,
       `  text-transform: none;`,
-      `  line-height: ${Number(lineBoxOf(font).toFixed(6))}em;`,
+      `  line-height: normal;`,
       ...printRules(font),
       `}`,
     );

@@ -686,7 +686,9 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
       const element = Object.assign(document.createElement('div'), { className: 'stavewise-matrix', textContent: font });
       element.style.fontSize = '16px';
       document.body.append(element);
-      const height = element.getBoundingClientRect().height;
+      const style = getComputedStyle(element);
+      // The lines' height: the padding above them is the print's, not a line's.
+      const height = element.getBoundingClientRect().height - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
       element.remove();
       return height;
     }, shown.font);
