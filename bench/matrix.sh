@@ -4,8 +4,17 @@
 # own ZBarcode_Encode in a loop over the same records on one core, and
 # `zint --batch --dump` where zint is installed. The records: 20,000 URLs of
 # 40 bytes. Usage: bench/matrix.sh STAVEWISE (a release build).
+#
+# The ceiling: the same loop run as N processes at once, each over all the
+# records, their rates added up. It is what this machine gives libzint itself
+# on N cores (shared caches, memory, clock, and whatever else is running), so
+# read the stavewise figure on N threads against it, not against N alone.
+#
+# Each stavewise figure is the median of RUNS (default 5) whole-process runs,
+# start-up and reading included; the loop times its encoding alone.
 set -euo pipefail
 stavewise=$1
+runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for i in $(seq 0 19999); do printf 'https://example.com/item/%06d?batch=%04d\n' "$i" $((i * 7919 % 9000 + 1000)); done >"$work/records.txt"
@@ -35,12 +44,14 @@ int main(int argc, char** argv) {
 }
 C
 cc -O2 "$work/loop.c" -o "$work/loop" -lzint
-rate() {  # records/s of a command reading the records
-  local s e
-  s=$(date +%s.%N)
+ratio() { echo "$1 / ($2)" | bc -l | xargs printf '%.2f'; }
+once() {  # records/s of one run of a command reading the records
+  local s=$EPOCHREALTIME
   "$@" <"$work/records.txt" >/dev/null 2>&1
-  e=$(date +%s.%N)
-  echo "20000 / ($e - $s)" | bc -l | xargs printf '%.0f\n'
+  echo "20000 / ($EPOCHREALTIME - $s)" | bc -l | xargs printf '%.0f\n'
+}
+rate() {  # the median of $runs runs
+  for _ in $(seq "$runs"); do once "$@"; done | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
 zint=$("$work/loop" "$work/records.txt")
 echo "ZBarcode_Encode in a loop, 1 core: $zint records/s"
@@ -49,6 +60,8 @@ if command -v zint >/dev/null; then
 fi
 cores=$(nproc)
 for threads in 1 2 4 8 "$cores"; do
+  ceiling=$(for _ in $(seq "$threads"); do "$work/loop" "$work/records.txt" & done | awk '{ s += $1 } END { print s }')
   got=$(rate env STAVEWISE_THREADS="$threads" "$stavewise" --batch QRCode 0 0)
-  echo "stavewise --batch QRCode, $threads threads: $got records/s ($(echo "$got / ($zint * $threads)" | bc -l | xargs printf '%.2f') x ZBarcode_Encode x threads)"
+  echo "$threads threads: ZBarcode_Encode loop x $threads processes $ceiling records/s ($(ratio "$ceiling" "$zint * $threads") x 1 core x $threads);" \
+    "stavewise --batch QRCode $got records/s ($(ratio "$got" "$zint * $threads") x 1 core x $threads, $(ratio "$got" "$ceiling") x the processes)"
 done
