@@ -82,10 +82,13 @@ private:
     bool gs1_;
 };
 
-// Records between reading and writing at most: enough that the threads never
-// wait while the main thread writes and reads, few enough that memory stays
-// bounded (a record keeps at most MAX_DATA + 2 bytes, its output a few KiB).
-constexpr std::size_t RING_RECORDS = 1024;
+// Records between reading and writing at most, per thread and in all: enough
+// that the threads never wait while the main thread writes and reads (on 15
+// threads a ring of 256, 1,024 or 4,096 ran as fast), few enough that memory
+// stays bounded (a record keeps at most MAX_DATA + 2 bytes, its output at
+// most some tens of KiB).
+constexpr std::size_t RING_RECORDS_PER_THREAD = 16;
+constexpr std::size_t RING_RECORDS_LEAST = 256;
 
 // Output written once this much waits, as the other batch modes do.
 constexpr std::size_t FLUSH_BYTES = BATCH_READ_CHUNK;
@@ -102,13 +105,15 @@ struct Slot {
 // them when it would otherwise wait) encode them in between. So reading and
 // writing overlap the encoding instead of stopping every thread at each read,
 // and a record goes out as soon as those before it are done. The counters
-// only grow; record n lies in slot n % RING_RECORDS. Only the main thread
+// only grow; record n lies in slot n % the ring's size. Only the main thread
 // changes filled_ and written_, so it reads them without the lock. A thread
 // takes one record at a time under the lock: a symbol costs tens of
 // microseconds, the lock tens of nanoseconds.
 class Pipeline {
 public:
-    Pipeline(const Encoder& encoder, unsigned threads) : encoder_(encoder), threads_(threads), ring_(RING_RECORDS) {}
+    Pipeline(const Encoder& encoder, unsigned threads)
+        : encoder_(encoder), threads_(threads),
+          ring_(std::max(RING_RECORDS_LEAST, RING_RECORDS_PER_THREAD * threads)) {}
     ~Pipeline() {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
