@@ -83,12 +83,13 @@ private:
 };
 
 // Records between reading and writing at most, per thread and in all: enough
-// that the threads never wait while the main thread writes and reads (on 15
-// threads a ring of 256, 1,024 or 4,096 ran as fast), few enough that memory
+// that the threads go on encoding while the main thread writes and reads or
+// waits for a processor (15 threads on 8 processors lost 7% with a ring of
+// 256 records, where 1,024 and 4,096 ran alike), few enough that memory
 // stays bounded (a record keeps at most MAX_DATA + 2 bytes, its output at
 // most some tens of KiB).
-constexpr std::size_t RING_RECORDS_PER_THREAD = 16;
-constexpr std::size_t RING_RECORDS_LEAST = 256;
+constexpr std::size_t RING_RECORDS_PER_THREAD = 64;
+constexpr std::size_t RING_RECORDS_LEAST = 1024;
 
 // Output written once this much waits, as the other batch modes do.
 constexpr std::size_t FLUSH_BYTES = BATCH_READ_CHUNK;
