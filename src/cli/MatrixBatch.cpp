@@ -306,12 +306,13 @@ int runMatrixBatch(const api::Selection& selection, const int* options, int inpu
         // Whoever feeds a line at a time sees its answer before a read that
         // would wait; input that is already there is read on, so that the
         // threads get many records at once.
-        if (pipeline.inFlight() > 0 && !readable(inputFd) && !drain()) break;
+        if ((pipeline.inFlight() > 0 || out.pending() > 0) && !readable(inputFd) && !drain()) break;
         const ssize_t n = ::read(inputFd, input.data(), room);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            const int error = errno;
+            if (error == EINTR) continue;
             if (!drain()) break;
-            err.item(std::string(READ_ERROR_PREFIX) + std::strerror(errno));
+            err.item(std::string(READ_ERROR_PREFIX) + std::strerror(error));
             err.flush();
             return EXIT_IO_ERROR;
         }
