@@ -1,8 +1,8 @@
 // MatrixBatch.h: batch mode for the two-dimensional keywords, whose symbols
 // libzint makes. A symbol costs thousands of times a linear one, so the
-// records of each read are encoded by several threads at once, each record
-// into its own output, and the outputs are written in input order: what
-// comes out is exactly what one thread gives.
+// records are encoded by several threads at once, each record into its own
+// output, while the main thread reads the next ones and writes the outputs in
+// input order: what comes out is exactly what one thread gives.
 #pragma once
 
 #include <cstddef>

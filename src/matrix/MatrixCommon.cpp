@@ -1,5 +1,8 @@
 #include "matrix/MatrixCommon.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "zint/Zint.h"
 
 #if !defined(STAVEWISE_NO_LIBZINT)
@@ -101,20 +104,28 @@ int roundUp(int n, int step) { return (n + step - 1) / step * step; }
 void appendFontString(const Matrix& matrix, int quiet, AppendBuffer& font) {
     const int columns = roundUp(matrix.columns + 2 * quiet, GLYPH_COLUMNS);
     const int rows = roundUp(matrix.rows + 2 * quiet, GLYPH_ROWS);
-    const auto dark = [&](int row, int column) {
-        row -= quiet;
-        column -= quiet;
-        return row >= 0 && row < matrix.rows && column >= 0 && column < matrix.columns && matrix.at(row, column);
-    };
-    const std::size_t lineBytes = static_cast<std::size_t>(columns / GLYPH_COLUMNS) * GLYPH_BYTES;
+    const auto width = static_cast<std::size_t>(columns);
+    // One line of glyphs' module rows, the quiet zone and the padding light
+    // in place: each glyph then reads its eight modules with no bounds
+    // check, which batch mode pays on every module of every record.
+    std::vector<unsigned char> band(GLYPH_ROWS * width);
+    const std::size_t lineBytes = width / GLYPH_COLUMNS * GLYPH_BYTES;
     char* out = font.extend(static_cast<std::size_t>(rows / GLYPH_ROWS) * (lineBytes + 1));
     for (int top = 0; top < rows; top += GLYPH_ROWS) {
         if (top != 0) *out++ = '\n';
-        for (int left = 0; left < columns; left += GLYPH_COLUMNS) {
+        std::fill(band.begin(), band.end(), static_cast<unsigned char>(0));
+        for (int r = 0; r < GLYPH_ROWS; ++r) {
+            const int row = top + r - quiet;
+            if (row >= 0 && row < matrix.rows)
+                std::copy_n(matrix.dark.begin() + static_cast<std::ptrdiff_t>(row) * matrix.columns, matrix.columns,
+                            band.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * width +
+                                                                       static_cast<std::size_t>(quiet)));
+        }
+        for (std::size_t left = 0; left < width; left += GLYPH_COLUMNS) {
             unsigned bits = 0;
-            for (int r = 0; r < GLYPH_ROWS; ++r)
-                for (int c = 0; c < GLYPH_COLUMNS; ++c)
-                    if (dark(top + r, left + c)) bits |= DOT_BITS[r][c];
+            for (std::size_t r = 0; r < GLYPH_ROWS; ++r)
+                for (std::size_t c = 0; c < GLYPH_COLUMNS; ++c)
+                    bits |= band[r * width + left + c] != 0 ? DOT_BITS[r][c] : 0u;
             // U+2800 + bits in UTF-8: E2, A0-A3, 80-BF.
             *out++ = static_cast<char>(0xE2);
             *out++ = static_cast<char>(0xA0 | (bits >> 6));

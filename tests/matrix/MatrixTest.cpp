@@ -6,6 +6,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -281,9 +282,10 @@ TEST(Matrix, BatchRecordsOfSeveralLinesEndWithAnEmptyLine) {
                   split[i] + "\n\n");
 
     // Encoded by several threads, the output is in input order and the same
-    // bytes, refusals and reports as on one thread.
+    // bytes, refusals and reports as on one thread; more records than are
+    // ever in flight at once, so records go out while later ones are read.
     std::string many;
-    for (int i = 0; i < 400; ++i) many += (i % 7 == 3 ? std::string() : "record " + std::to_string(i)) + "\n";
+    for (int i = 0; i < 2600; ++i) many += (i % 7 == 3 ? std::string() : "record " + std::to_string(i)) + "\n";
     std::vector<ProcessResult> byThreads;
     for (const char* threads : {"STAVEWISE_THREADS=1", "STAVEWISE_THREADS=5"})
         byThreads.push_back(runProcess({"/usr/bin/env", threads, STAVEWISE_BINARY, "--batch", "DataMatrix_ALL", "0", "0"},
@@ -294,6 +296,16 @@ TEST(Matrix, BatchRecordsOfSeveralLinesEndWithAnEmptyLine) {
     EXPECT_EQ(byThreads[1].status, byThreads[0].status);
     EXPECT_EQ(byThreads[0].out.substr(0, runStavewise({"DataMatrix_ALL", "record 0", "0", "0"}).out.size()),
               runStavewise({"DataMatrix_ALL", "record 0", "0", "0"}).out);
+
+    // Fed a line at a time, each record is answered before the next comes,
+    // on several threads too.
+    Coprocess fed({"/usr/bin/env", "STAVEWISE_THREADS=4", STAVEWISE_BINARY, "--batch", "QRCode", "0", "0"});
+    for (const std::string& r : records) {
+        fed.write(r + "\n");
+        const std::string single = runStavewise({"QRCode", r, "0", "0"}).out + "\n";
+        EXPECT_EQ(hex(fed.readLines(static_cast<int>(std::count(single.begin(), single.end(), '\n')))), hex(single)) << r;
+    }
+    EXPECT_EQ(fed.finish(), 0);
 
     // A line longer than any symbol holds, longer than the read buffer too:
     // refused as too long, and the next record is encoded.
