@@ -1009,6 +1009,16 @@ def ink_bands(inked, gap=0):
     return runs
 
 
+def pbm_at_1200(pdf, page, stem, crop=()):
+    """Page `page` of a PDF as pdftoppm draws it at 1200 dpi without
+    anti-aliasing, cut to crop (-x, -y, -W, -H) when given: the PBM's path."""
+    cut = [str(v) for pair in zip(("-x", "-y", "-W", "-H"), crop) for v in pair]
+    subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no",
+                    "-f", str(page), "-l", str(page), *cut, "-singlefile", str(pdf), str(stem)],
+                   check=True, timeout=120)
+    return stem.with_suffix(".pbm")
+
+
 def read_pbm(path):
     """A PBM from pdftoppm -mono as rows of booleans, True for ink."""
     import numpy
@@ -1061,9 +1071,7 @@ def check_stacked_in_writer(f, office_, arguments, work):
     export_pdf(document, pdf)
     document.close(True)
     stem = work / "stacked-writer"
-    subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
-                    "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
-    check_modules(f, read_pbm(stem.with_suffix(".pbm")), STACKED_CASES, 0, "Writer's PDF")
+    check_modules(f, read_pbm(pbm_at_1200(pdf, 1, stem)), STACKED_CASES, 0, "Writer's PDF")
 
 
 def check_stacked_in_calc(f, office_, template, arguments, work):
@@ -1086,9 +1094,7 @@ def check_stacked_in_calc(f, office_, template, arguments, work):
     export_pdf(document, pdf)
     document.close(True)
     stem = work / "stacked-calc"
-    subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
-                    "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
-    bits = read_pbm(stem.with_suffix(".pbm"))[below_heading:, 4 * x0:4 * x1]
+    bits = read_pbm(pbm_at_1200(pdf, 1, stem))[below_heading:, 4 * x0:4 * x1]
     # Calc places a cell's lines up to 0.05 mm (2 dots) off their pitch. Where
     # one falls lower, a light pixel row can open under the separator rows,
     # whose modules are the complement of the row below: light against light,
@@ -1152,9 +1158,7 @@ def check_databar(f, office_, template, arguments, work):
             continue
         # The second page (Limited, in the style Barcode DataBar at 12 pt)
         # without anti-aliasing at 1200 dpi: 14.29 dots a module.
-        subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", "2", "-l", "2",
-                        "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
-        check_modules(f, read_pbm(stem.with_suffix(".pbm"))[:, x0 * 4:x1 * 4], LIMITED_CASES, 0, "Calc's PDF")
+        check_modules(f, read_pbm(pbm_at_1200(pdf, 2, stem))[:, x0 * 4:x1 * 4], LIMITED_CASES, 0, "Calc's PDF")
     document.close(True)
 
 
@@ -1317,10 +1321,8 @@ def check_matrix(f, office_, template, arguments, work):
             f.check(got == text, f"{what}: zbar read {got!r}")
         x, y = 4 * left - 40, 4 * y0 - 40
         stem = work / f"matrix-{n}-1200"
-        subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", str(n), "-l", str(n),
-                        "-x", str(x), "-y", str(y), "-W", str(4 * (right - left) + 80),
-                        "-H", str(4 * (y1 - y0) + 80), "-singlefile", str(pdf), str(stem)], check=True, timeout=120)
-        check_matrix_print(f, read_pbm(stem.with_suffix(".pbm")), font, module_dots, bleed, what + " at 1200 dpi")
+        pbm = pbm_at_1200(pdf, n, stem, (x, y, 4 * (right - left) + 80, 4 * (y1 - y0) + 80))
+        check_matrix_print(f, read_pbm(pbm), font, module_dots, bleed, what + " at 1200 dpi")
 
 
 # Envelopes as Writer's mail merge prints them: a #10 envelope's page, the
@@ -1415,10 +1417,8 @@ def check_envelopes(f, office_, template, arguments, work):
         states = "".join("TADF"[int(dump[0][2 * b]) + 2 * int(dump[2][2 * b])] for b in range(65))
         f.check(bars == states, f"envelope {n}: the font string {bars} is not libzint's {states}")
         stem = work / f"envelope-{n}"
-        subprocess.run(["pdftoppm", "-r", "1200", "-mono", "-aa", "no", "-aaVector", "no", "-f", str(n), "-l", str(n),
-                        "-x", str(x), "-y", str(y), "-W", str(width), "-H", "480", "-singlefile", str(pdf), str(stem)],
-                       check=True, timeout=120)
-        run = subprocess.run([arguments.imb_geometry, str(stem.with_suffix(".pbm")), "1200", states],
+        pbm = pbm_at_1200(pdf, n, stem, (x, y, width, 480))
+        run = subprocess.run([arguments.imb_geometry, str(pbm), "1200", states],
                              capture_output=True, timeout=60)
         f.check(run.returncode == 0, f"envelope {n} ({data}):\n{run.stdout.decode()}{run.stderr.decode()}")
 
