@@ -28,7 +28,10 @@ GS1DatabarExpandedStacked::GS1DatabarExpandedStacked(std::string data, std::int3
 std::string GS1DatabarExpandedStacked::encode() { return encodeThroughAppend(*this, data_, humanReadableText_); }
 
 gs1check::Verdict GS1DatabarExpandedStacked::check(std::string_view data) const {
-    return databar::checkBracketed(data);
+    // With the segments out of range there is no symbol to tell anything.
+    static const zint::Encoding none{zint::Encoding::State::Refused, {}, {}};
+    const std::int32_t segments = segmentsOf(segmentsPerRow_);
+    return databar::checkBracketed(data, validSegments(segments) ? encodeStacked(data, segments) : none);
 }
 
 gs1check::Verdict GS1DatabarExpandedStacked::fault(std::string_view data) const {

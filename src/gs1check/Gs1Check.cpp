@@ -206,7 +206,7 @@ Verdict checkElements(const std::vector<ElementString>& elements) {
         if (fault.empty()) fault = libzintFault(*library, e.ai, e.data);
         if (!fault.empty()) return invalid(aiName(e.ai) + fault);
     }
-    std::string fault = associationFault(elements);
+    std::string fault = associationFault(elements.data(), elements.size());
     if (!fault.empty()) return invalid(std::move(fault));
     return {};
 }
@@ -250,6 +250,29 @@ Verdict checkElementStrings(std::string_view bracketed) {
         i = next;
     }
     return checkElements(elements);
+}
+
+bool passesBesideLibzint(std::string_view bracketed) {
+    // More element strings than any symbol carries are left to the whole
+    // check.
+    constexpr std::size_t MOST = 64;
+    ElementString elements[MOST];
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < bracketed.size()) {
+        const std::size_t close = bracketed.find(')', i);
+        if (bracketed[i] != '(' || close == std::string_view::npos || count == MOST) return false;
+        const std::size_t next = std::min(bracketed.find('(', close), bracketed.size());
+        const ElementString e{bracketed.substr(i + 1, close - i - 1), bracketed.substr(close + 1, next - close - 1)};
+        // libzint finds an AI's data after as many digits as the AI's value
+        // has: "(010)" would be AI (10) with data from its ')' on.
+        if (!aiShaped(e.ai) || (e.ai.size() > 2 && e.ai[0] == '0')) return false;
+        if (e.data.empty() || e.data.find(')') != std::string_view::npos || !characterFault(e.data).empty())
+            return false;
+        elements[count++] = e;
+        i = next;
+    }
+    return count > 0 && associationFault(elements, count).empty();
 }
 
 Verdict checkUnbracketed(std::string_view data) {
