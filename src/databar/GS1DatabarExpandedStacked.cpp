@@ -46,7 +46,7 @@ void GS1DatabarExpandedStacked::append(std::string_view data, AppendBuffer& font
     const std::int32_t segments = segmentsOf(segmentsPerRow_);
     if (!validSegments(segments)) return;
     const zint::Encoding& encoding = encodeStacked(data, segments);
-    if (encoding.state != zint::Encoding::State::Encoded) return;
+    if (encoding.state != zint::Encoding::State::Encoded || databar::checkBracketed(data, encoding)) return;
     // Rows 0, 4, 8... are the symbol's rows, the three between each pair
     // their separators.
     const std::size_t rows = encoding.modules.rows.size();
