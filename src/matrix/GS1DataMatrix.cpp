@@ -10,10 +10,14 @@ GS1DataMatrix::GS1DataMatrix(std::string data, int shape, int size) : data_(std:
 
 matrix::Verdict GS1DataMatrix::encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     if (options_) return options_;
+    if (matrix::Verdict verdict = gs1Fault(data)) return verdict;
+    return matrix::encodeSymbol(options_, settings_, data, data, font, text);
+}
+
+matrix::Verdict GS1DataMatrix::gs1Fault(std::string_view data) const {
     if (data.empty() || data[0] != '(')
         return matrix::refusal("GS1 data is element strings with their AIs in brackets, as (01)09506000134352");
-    if (matrix::Verdict verdict = gs1check::checkElementStrings(data)) return verdict;
-    return matrix::encodeSymbol(options_, settings_, data, data, font, text);
+    return gs1check::checkElementStrings(data);
 }
 
 std::string GS1DataMatrix::encode() {
