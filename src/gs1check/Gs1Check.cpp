@@ -9,6 +9,7 @@
 #include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/Option.h"
+#include "common/ShownByte.h"
 #include "eanupc/EAN13.h"
 #include "eanupc/EAN8.h"
 #include "eanupc/EanUpcCommon.h"
@@ -32,15 +33,7 @@ Verdict invalid(std::string reason) { return {State::Invalid, std::move(reason)}
 
 std::string aiName(std::string_view ai) { return "AI (" + std::string(ai) + "): "; }
 
-// A byte as the reasons show it: printable ASCII as it is, others as \xHH, so
-// the reason stays one line.
-std::string shown(unsigned char c) {
-    if (c >= 32 && c < 127) return std::string(1, static_cast<char>(c));
-    constexpr std::string_view HEX = "0123456789abcdef";
-    return std::string("\\x") + HEX[c >> 4] + HEX[c & 15];
-}
-
-std::string quoted(unsigned char c) { return "'" + shown(c) + "'"; }
+std::string quoted(unsigned char c) { return "'" + shownByte(c) + "'"; }
 
 bool allDigits(std::string_view s) {
     for (char c : s)
@@ -319,7 +312,7 @@ Verdict checkUnbracketed(std::string_view data) {
         }
         if (aiLength == 0) {
             std::string begins;
-            for (char c : rest.substr(0, 4)) begins += shown(static_cast<unsigned char>(c));
+            for (char c : rest.substr(0, 4)) appendShownByte(begins, static_cast<unsigned char>(c));
             return invalid(where + ": no AI GS1 defines begins " + begins +
                            ", so the data cannot be split into AIs: bracket them, as (01)09501101530003");
         }
