@@ -57,19 +57,23 @@ typedef enum stavewise_status {
     STAVEWISE_INVALID_ARGUMENT = 4,
     /* Memory for the encoding could not be had. */
     STAVEWISE_OUT_OF_MEMORY = 5,
-    /* Under STAVEWISE_GS1, and always for a keyword that refuses data: the
-     * data is not valid GS1; stavewise_check_reason() says why. */
+    /* Under STAVEWISE_GS1, and always for a keyword that refuses data and
+     * carries GS1 data (the DataBar Expanded and Limited ones, GS1DataMatrix,
+     * the Digital Link ones): the data is not valid GS1 (an element string's
+     * fault, element strings that do not go together, data that is no
+     * element strings, a malformed GS1 Digital Link URI);
+     * stavewise_check_reason() says why. */
     STAVEWISE_NOT_GS1 = 6,
     /* Under STAVEWISE_GS1, and always for a keyword that refuses data:
      * libzint, which holds GS1's rules and encodes those keywords, could not
      * be loaded; stavewise_check_reason() says why. */
     STAVEWISE_GS1_UNAVAILABLE = 7,
     /* A keyword that refuses data (stavewise_keyword_info.refuses_data): the
-     * symbol cannot carry the data (too long for the largest symbol, a
-     * malformed Digital Link URI, and for the two-dimensional keywords data
-     * that is not valid GS1 too), or an option is out of range;
-     * stavewise_check_reason() says why. libzint being unavailable for such a
-     * keyword is STAVEWISE_GS1_UNAVAILABLE. */
+     * symbol cannot carry the data for a reason of its own (too long for the
+     * largest symbol, a tracking code's length, characters the symbology has
+     * not), or an option is out of range; stavewise_check_reason() says why.
+     * Data that is not valid GS1 is STAVEWISE_NOT_GS1, and libzint being
+     * unavailable for such a keyword STAVEWISE_GS1_UNAVAILABLE. */
     STAVEWISE_INVALID_DATA = 8
 } stavewise_status;
 
@@ -132,8 +136,8 @@ STAVEWISE_API stavewise_status stavewise_check_reason(const char* keyword, const
  * out[out_offsets[i] .. out_offsets[i + 1]), with out_offsets[0] = 0 and no
  * separators: each holds what stavewise_encode would give. record_status, when
  * not null, receives STAVEWISE_OK or the status a check refused it with
- * (STAVEWISE_REJECTED, STAVEWISE_NOT_GS1, STAVEWISE_GS1_UNAVAILABLE) for each
- * record; a rejected record's output is empty and the records after it are still
+ * (STAVEWISE_REJECTED, STAVEWISE_NOT_GS1, STAVEWISE_GS1_UNAVAILABLE,
+ * STAVEWISE_INVALID_DATA) for each record; a rejected record's output is empty and the records after it are still
  * encoded.
  *
  * The records are encoded in order while they fit in out. *done receives how
@@ -182,11 +186,11 @@ typedef struct stavewise_keyword_info {
                                         GS1 keywords libzint encodes, which check it always);
                                         0: the flag changes nothing for it */
     int refuses_data;                /* 1: data the symbol cannot carry as given is refused
-                                        with STAVEWISE_INVALID_DATA (or STAVEWISE_NOT_GS1)
-                                        whatever the flags, never fitted; libzint encodes
-                                        these keywords (IntelligentMail, the DataBar
-                                        Expanded and Limited ones, the two-dimensional
-                                        ones) */
+                                        with STAVEWISE_INVALID_DATA (STAVEWISE_NOT_GS1 for
+                                        data that is not valid GS1) whatever the flags, never
+                                        fitted; libzint encodes these keywords
+                                        (IntelligentMail, the DataBar Expanded and Limited
+                                        ones, the two-dimensional ones) */
     int multi_line;                  /* 1: the font string is one line per row, joined by
                                         line feeds (GS1DatabarExpandedStacked and the
                                         two-dimensional keywords) */

@@ -1,5 +1,7 @@
 #include "api/ExactReason.h"
 
+#include "common/ShownByte.h"
+
 namespace stavewise::api {
 
 void appendNumber(std::string& out, std::size_t n) {
@@ -8,16 +10,6 @@ void appendNumber(std::string& out, std::size_t n) {
     do *--p = static_cast<char>('0' + n % 10);
     while ((n /= 10) != 0);
     out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
-}
-
-void appendByte(std::string& out, unsigned char c) {
-    if (c >= 32 && c < 127) {
-        out.push_back(static_cast<char>(c));
-        return;
-    }
-    constexpr std::string_view HEX = "0123456789abcdef";
-    out.append("\\x").push_back(HEX[c >> 4]);
-    out.push_back(HEX[c & 15]);
 }
 
 namespace {
@@ -34,7 +26,7 @@ void appendLoss(std::string& text, const exact::Loss& loss) {
     switch (loss.kind) {
         case Kind::Dropped:
             text.push_back('\'');
-            appendByte(text, loss.byte);
+            appendShownByte(text, loss.byte);
             text.push_back('\'');
             text.append(EXACT_DROPPED_BYTE);
             appendNumber(text, loss.position + 1);

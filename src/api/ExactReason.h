@@ -43,9 +43,6 @@ inline constexpr std::string_view EXACT_EMPTY_BRACKETS = "empty brackets () leav
 // each time.
 void appendNumber(std::string& out, std::size_t n);
 
-// A byte as a message shows it: itself if printable ASCII, else \xHH.
-void appendByte(std::string& out, unsigned char c);
-
 // The keyword and the loss: "EAN13: 14 digits given, 12 or 13 needed".
 // Batch mode appends it to a line it keeps, so a rejected record costs no
 // allocation.

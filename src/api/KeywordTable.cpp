@@ -218,22 +218,27 @@ constexpr OptionLabel PDF417_ECC{"ECC Level", "0 for automatic or 1 to 9 for lev
 constexpr OptionLabel PDF417_COLUMNS{"Columns", "0 for automatic or 1 to 30"};
 
 // A two-dimensional row: both options read, the symbol refused for data it
-// cannot carry (and, for the GS1 ones, under --gs1 by the same check). A GS1
-// fault is a fault of the data the symbol cannot be made of, so its own
-// refusal is EXIT_INVALID_DATA's, as every other.
+// cannot carry. A GS1 row's --gs1 check is its gs1Fault(), the faults of
+// GS1's rules, which its own refusal gives EXIT_NOT_GS1's status too, as
+// DataBar Expanded's does: an option out of range and data too long for the
+// symbol are the symbol's own faults.
 template <class Encoder>
 gs1check::Verdict checkMatrix(std::string_view data, const int* options) {
-    return Encoder(std::string(), options[0], options[1]).check(data);
+    return Encoder(std::string(), options[0], options[1]).gs1Fault(data);
 }
-template <class Encoder>
+template <class Encoder, bool GS1>
 Refusal refuseMatrix(std::string_view data, const int* options) {
-    return {checkMatrix<Encoder>(data, options), /*gs1=*/false};
+    const Encoder encoder(std::string(), options[0], options[1]);
+    Refusal refusal{encoder.check(data)};
+    if constexpr (GS1) refusal.gs1 = refusal && encoder.optionsValid() && encoder.gs1Fault(data);
+    return refusal;
 }
-template <class Encoder>
-constexpr KeywordRow matrixRow(const char* keyword, const OptionLabel& first, const OptionLabel& second, bool gs1) {
-    KeywordRow r = classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, noLoss,
-                                           gs1 ? Gs1Check(checkMatrix<Encoder>) : Gs1Check());
-    r.refuse = refuseMatrix<Encoder>;
+template <class Encoder, bool GS1 = false>
+constexpr KeywordRow matrixRow(const char* keyword, const OptionLabel& first, const OptionLabel& second) {
+    Gs1Check gs1;
+    if constexpr (GS1) gs1 = Gs1Check(checkMatrix<Encoder>);
+    KeywordRow r = classRow<Encoder, 0, 1>(keyword, {&first, &second}, MATRIX, noLoss, gs1);
+    r.refuse = refuseMatrix<Encoder, GS1>;
     r.multiLine = true;
     r.twoDimensional = true;
     r.info.refuses_data = 1;
@@ -286,15 +291,15 @@ constexpr KeywordRow KEYWORD_TABLE[] = {
 #if !defined(STAVEWISE_NO_LIBZINT)
     // The two-dimensional symbols, made by libzint; a build without it (the
     // WebAssembly module of the linear keywords) has none of them.
-    matrixRow<QRCode>("QRCode", QR_ECC, QR_VERSION, false),
-    matrixRow<MicroQR>("MicroQR", MICROQR_ECC, MICROQR_VERSION, false),
-    matrixRow<DataMatrix>("DataMatrix", DM_SHAPE, DM_SIZE, false),
-    matrixRow<GS1DataMatrix>("GS1DataMatrix", DM_SHAPE, DM_SIZE, true),
-    matrixRow<GS1QRCode>("GS1QRCode", QR_ECC, QR_VERSION, true),
-    matrixRow<GS1DigitalLinkQR>("GS1DigitalLinkQR", QR_ECC, QR_VERSION, true),
-    matrixRow<GS1DigitalLinkDataMatrix>("GS1DigitalLinkDataMatrix", DM_SHAPE, DM_SIZE, true),
-    matrixRow<Aztec>("Aztec", AZTEC_ECC, AZTEC_SIZE, false),
-    matrixRow<PDF417>("PDF417", PDF417_ECC, PDF417_COLUMNS, false),
+    matrixRow<QRCode>("QRCode", QR_ECC, QR_VERSION),
+    matrixRow<MicroQR>("MicroQR", MICROQR_ECC, MICROQR_VERSION),
+    matrixRow<DataMatrix>("DataMatrix", DM_SHAPE, DM_SIZE),
+    matrixRow<GS1DataMatrix, true>("GS1DataMatrix", DM_SHAPE, DM_SIZE),
+    matrixRow<GS1QRCode, true>("GS1QRCode", QR_ECC, QR_VERSION),
+    matrixRow<GS1DigitalLinkQR, true>("GS1DigitalLinkQR", QR_ECC, QR_VERSION),
+    matrixRow<GS1DigitalLinkDataMatrix, true>("GS1DigitalLinkDataMatrix", DM_SHAPE, DM_SIZE),
+    matrixRow<Aztec>("Aztec", AZTEC_ECC, AZTEC_SIZE),
+    matrixRow<PDF417>("PDF417", PDF417_ECC, PDF417_COLUMNS),
 #endif
 };
 

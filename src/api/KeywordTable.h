@@ -190,6 +190,28 @@ void appendPrinted(const RecordEncoder& encoder, std::string_view data, AppendBu
     other.clear();
 }
 
+// appendPrinted() for a row that refuses data (row.refuse), whose encoders
+// append nothing for data it refuses and a symbol's font string, never
+// empty, otherwise: false, with nothing left in out, for a refused record.
+// Its reason is then the row's to give; a record costs one symbol.
+template <OutputMode MODE>
+bool appendPrintedIfEncoded(const RecordEncoder& encoder, std::string_view data, AppendBuffer& out,
+                            AppendBuffer& other) {
+    const std::size_t before = out.size();
+    bool encoded = false;
+    if constexpr (MODE == OutputMode::HumanReadable) {
+        encoder.append(data, other, out, /*withText=*/true);
+        encoded = !other.empty();
+    } else {
+        encoder.append(data, out, other, /*withText=*/MODE == OutputMode::Both);
+        encoded = out.size() != before;
+        if (MODE == OutputMode::Both && encoded) out.push_back('\n'), out.append(other.view());
+    }
+    other.clear();
+    if (!encoded) out.commit(out.data() + before);
+    return encoded;
+}
+
 // pick(mode, exact) with both as std::integral_constant: what it picks is
 // made for the output mode and for exact or not, so that a loop over records
 // decides neither again per record.

@@ -81,6 +81,31 @@ stavewise_status refused(const Record& record, unsigned flags) {
     return refused(*record.row, record.data, record.options.data(), flags);
 }
 
+// A row that refuses data is encoded first: its encoders encode nothing of
+// data it refuses, --gs1's check among it, so a record costs one symbol, and
+// the status is asked for only when the font string is empty (a symbol's
+// never is), by the checks in their order. The other rows run their checks
+// first. Built without libzint, such a row refuses every record before
+// anything is encoded, and the build (the 1D WebAssembly module) stays as
+// small as it must.
+#if defined(STAVEWISE_NO_LIBZINT)
+constexpr bool ENCODE_FIRST = false;
+#else
+constexpr bool ENCODE_FIRST = true;
+#endif
+
+// The record's encoding and its status.
+stavewise_status encodeRecord(const Record& r, unsigned flags, bool withText, Encoded& encoded) {
+    if (!ENCODE_FIRST || r.row->refuse == nullptr) {
+        if (const stavewise_status status = refused(r, flags)) return status;
+        encoded = r.row->encode(std::string(r.data), r.options.data(), withText);
+        return STAVEWISE_OK;
+    }
+    if ((flags & STAVEWISE_EXACT) != 0 && r.row->exact(r.data, r.options.data())) return STAVEWISE_REJECTED;
+    encoded = r.row->encode(std::string(r.data), r.options.data(), withText);
+    return encoded.font.empty() ? refused(r, flags) : STAVEWISE_OK;
+}
+
 // out may be null when nothing is to be written.
 char* copyTo(char* out, std::string_view bytes) {
     if (bytes.empty()) return out;
@@ -150,6 +175,24 @@ bool copyBlock(const ManyRecords& m, const AppendBuffer& block, std::size_t firs
     return last == end;
 }
 
+// One record of a many-records call, appended to block; its status. EXACT
+// is flags' STAVEWISE_EXACT, made a constant for the loop.
+template <OutputMode MODE, bool EXACT>
+unsigned char encodeOne(const ManyRecords& m, std::string_view bytes, AppendBuffer& block, AppendBuffer& other) {
+    if constexpr (ENCODE_FIRST) {
+        if (m.row.refuse != nullptr) {
+            if (EXACT && m.row.exact(bytes, m.options)) return STAVEWISE_REJECTED;
+            if (appendPrintedIfEncoded<MODE>(m.encoder, bytes, block, other)) return STAVEWISE_OK;
+            return static_cast<unsigned char>(refused(m.row, bytes, m.options, m.flags));
+        }
+    }
+    const stavewise_status status = EXACT || m.flags != 0 || m.row.refuse != nullptr
+                                        ? refused(m.row, bytes, m.options, m.flags)
+                                        : STAVEWISE_OK;
+    if (status == STAVEWISE_OK) appendPrinted<MODE>(m.encoder, bytes, block, other);
+    return static_cast<unsigned char>(status);
+}
+
 template <OutputMode MODE, bool EXACT>
 stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
     AppendBuffer block;
@@ -175,11 +218,7 @@ stavewise_status encodeRecords(const ManyRecords& m, std::size_t& done) {
         if (length > 0 && static_cast<std::size_t>(columnEnd - record) < RECORD_READ_AHEAD)
             record = std::copy_n(record, length, padded) - length;
         const std::string_view bytes(record, length);
-        // EXACT is flags' STAVEWISE_EXACT, made a constant for the loop.
-        const unsigned char status = EXACT || m.flags != 0 || m.row.refuse != nullptr
-                                         ? static_cast<unsigned char>(refused(m.row, bytes, m.options, m.flags))
-                                         : static_cast<unsigned char>(STAVEWISE_OK);
-        if (status == STAVEWISE_OK) appendPrinted<MODE>(m.encoder, bytes, block, other);
+        const unsigned char status = encodeOne<MODE, EXACT>(m, bytes, block, other);
         m.outOffsets[i + 1] = static_cast<int64_t>(used + block.size());
         if (m.recordStatus != nullptr) m.recordStatus[i] = status;
         // Copied out as soon as a record does not fit what is left of out: a
@@ -232,8 +271,8 @@ stavewise_status stavewise_encode(const char* keyword, const char* data, size_t 
         if (out_len == nullptr || !validBytes(out, out_size)) return STAVEWISE_INVALID_ARGUMENT;
         Record r{};
         if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
-        if (const stavewise_status status = refused(r, flags)) return status;
-        const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), printsText(r.mode));
+        Encoded encoded;
+        if (const stavewise_status status = encodeRecord(r, flags, printsText(r.mode), encoded)) return status;
         *out_len = printedSize(r.mode, encoded.font.size(), encoded.humanReadableText.size());
         if (out_size < *out_len) return STAVEWISE_BUFFER_TOO_SMALL;
         char* end = printTo(out, r.mode, encoded.font, encoded.humanReadableText);
@@ -250,8 +289,8 @@ stavewise_status stavewise_encode_parts(const char* keyword, const char* data, s
             return STAVEWISE_INVALID_ARGUMENT;
         Record r{};
         if (const stavewise_status status = resolve(keyword, data, data_len, options, option_count, r)) return status;
-        if (const stavewise_status status = refused(r, flags)) return status;
-        const Encoded encoded = r.row->encode(std::string(r.data), r.options.data(), /*withText=*/true);
+        Encoded encoded;
+        if (const stavewise_status status = encodeRecord(r, flags, /*withText=*/true, encoded)) return status;
         *font_len = encoded.font.size();
         *text_len = encoded.humanReadableText.size();
         if (font_size < *font_len || text_size < *text_len) return STAVEWISE_BUFFER_TOO_SMALL;

@@ -71,6 +71,12 @@ template <OutputMode MODE, bool EXACT>
 void encodeRecord(const RecordEncoder& encoder, std::string_view line, AppendBuffer& out, AppendBuffer& other,
                   RecordCheck* exact) {
     line = withoutCarriageReturn(line);
+    if (EXACT && exact->encodesFirst() && api::appendPrintedIfEncoded<MODE>(encoder, line, out, other)) {
+        exact->pass();
+        out.push_back('\n');
+        if (exact->multiLine()) out.push_back('\n');
+        return;
+    }
     if (EXACT) return appendJudged<MODE>(exact->accepts(line), exact->multiLine(), encoder, line, out, other);
     appendRecord<MODE>(encoder, line, out, other);
 }

@@ -232,6 +232,16 @@ int run(int argc, const char* const* argv, Output& out, Output& err, int inputFd
     int options[2] = {0, 0};
     for (int i = 0; i < optionsRead(row); ++i) options[i] = api::parseOption(argv[3 + i]);
     if (batch) return runBatch(*selection, options, inputFd, out, err, checks);
+    // A row that refuses data encodes nothing of what it refuses, --gs1's
+    // check among it: its symbol is made first, once, and the checks below
+    // run only for the reason of a refusal (an empty font string).
+    if (row.refuse != nullptr && !checks.exact) {
+        const api::Encoded encoded = row.encode(argv[2], options, api::printsText(selection->mode));
+        if (!encoded.font.empty()) {
+            printEncoded(out, selection->mode, encoded);
+            return finish(out, err, EXIT_OK);
+        }
+    }
     if (checks.exact && !exactAccepts(row, argv[2], options, err)) return finish(out, err, EXIT_REJECTED);
     if (checks.gs1) {
         if (const int status = gs1Status(row, argv[2], options, err)) return finish(out, err, status);

@@ -54,6 +54,14 @@ public:
     int status() const { return status_; }
     // The row's records may print several lines each (row.multiLine).
     bool multiLine() const { return row_.multiLine; }
+    // Whether a record is encoded before it is judged: a row that refuses
+    // data encodes nothing of what it refuses, --gs1's check among it, so a
+    // record it encodes is accepted unjudged (pass()) and one it does not
+    // is judged for its reason (accepts()). Under --exact the exact check
+    // comes first, as ever.
+    bool encodesFirst() const { return row_.refuse != nullptr && !checks_.exact; }
+    // An accepted record, counted unjudged.
+    void pass() { ++record_; }
 
 private:
     bool judge(const exact::Verdict& loss, std::string_view kept);

@@ -5,6 +5,7 @@
 
 #include "api/ExactReason.h"
 #include "cli/Messages.h"
+#include "common/ShownByte.h"
 
 namespace stavewise::cli {
 
@@ -128,7 +129,7 @@ int listedOptions(const api::KeywordRow& row) {
 std::string readAsLine(const api::KeywordRow& row, int option, std::string_view argument) {
     std::string text(HINT_PREFIX);
     text.append(HINT_OPTION_QUOTE);
-    for (char c : argument.substr(0, HINT_SHOWN_BYTES)) api::appendByte(text, static_cast<unsigned char>(c));
+    for (char c : argument.substr(0, HINT_SHOWN_BYTES)) appendShownByte(text, static_cast<unsigned char>(c));
     if (argument.size() > HINT_SHOWN_BYTES) text.append(HINT_SHOWN_CUT);
     text.append(HINT_NOT_A_NUMBER).append(row.keyword).append(HINT_READ_AS);
     text.append(row.listed[static_cast<std::size_t>(option)]->name).append(" ");

@@ -59,10 +59,10 @@ public:
         // whose reason is asked for only then: a record costs one symbol.
         api::Encoded encoded = row_.encode(std::string(data), options_, api::printsText(mode_));
         if (encoded.font.empty()) {
-            // Under --gs1 the GS1 check speaks first, as in a single run; a GS1
-            // keyword's own refusal is the same check.
-            api::Refusal refusal = gs1_ ? api::Refusal{row_.gs1(data, options_), /*gs1=*/true}
-                                        : row_.refuse(data, options_);
+            // Under --gs1 the GS1 check speaks first, as in a single run; what
+            // it passes is the symbol's own refusal.
+            api::Refusal refusal{gs1_ ? row_.gs1(data, options_) : gs1check::Verdict{}, /*gs1=*/true};
+            if (!refusal) refusal = row_.refuse(data, options_);
             result.reason.append(row_.keyword).append(": ").append(refusal.verdict.reason);
             result.status = refusal.verdict.state == gs1check::Verdict::State::Unavailable ? EXIT_NO_GS1_CHECK
                             : refusal.gs1                                                    ? EXIT_NOT_GS1

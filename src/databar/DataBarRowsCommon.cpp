@@ -1,5 +1,8 @@
 #include "databar/DataBarRowsCommon.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "common/UnicodeToUTF8.h"
 #include "gs1/DataBarCommon.h"
 
@@ -25,25 +28,39 @@ void appendRun(unsigned column, int width, AppendBuffer& font) {
 }  // namespace
 
 void appendLine(const zint::ModuleRows& modules, std::size_t row, bool separated, AppendBuffer& font) {
-    const std::size_t width = static_cast<std::size_t>(modules.width);
-    const auto columnAt = [&](std::size_t c) {
-        unsigned column = modules.rows[row][c] != 0 ? 1u : 0u;
-        if (separated)
-            for (std::size_t k = 0; k < SEPARATOR_ROWS; ++k)
-                if (modules.rows[row + 1 + k][c] != 0) column |= 2u << k;
-        return column;
-    };
-    std::size_t start = 0;
-    while (start < width) {
-        const unsigned column = columnAt(start);
-        std::size_t end = start + 1;
-        while (end < width && columnAt(end) == column) ++end;
-        appendRun(column, static_cast<int>(end - start), font);
-        start = end;
+    const std::size_t width = std::min(static_cast<std::size_t>(modules.width), zint::MOST_COLUMNS);
+    // Each column as appendRun() takes it, made in one pass that the compiler
+    // can vectorise; the runs are then found in it.
+    unsigned char columns[zint::MOST_COLUMNS];
+    const char* const bars = modules.rows[row].data();
+    for (std::size_t c = 0; c < width; ++c) columns[c] = static_cast<unsigned char>(bars[c] != 0);
+    if (separated) {
+        for (std::size_t k = 0; k < SEPARATOR_ROWS; ++k) {
+            const char* const under = modules.rows[row + 1 + k].data();
+            const auto bit = static_cast<unsigned char>(2u << k);
+            for (std::size_t c = 0; c < width; ++c) columns[c] |= under[c] != 0 ? bit : 0;
+        }
     }
+    // Where a run ends, 64 columns at a time as a mask of bits: elements
+    // are one to nine modules wide, so a test per column would guess wrong
+    // at nearly every run.
+    std::size_t start = 0;
+    for (std::size_t base = 0; base < width; base += 64) {
+        const std::size_t end = std::min(width, base + 64);
+        std::uint64_t changes = 0;
+        for (std::size_t c = std::max<std::size_t>(base, 1); c < end; ++c)
+            changes |= static_cast<std::uint64_t>(columns[c] != columns[c - 1]) << (c - base);
+        for (; changes != 0; changes &= changes - 1) {
+            const std::size_t c = base + static_cast<std::size_t>(__builtin_ctzll(changes));
+            appendRun(columns[start], static_cast<int>(c - start), font);
+            start = c;
+        }
+    }
+    if (width > 0) appendRun(columns[start], static_cast<int>(width - start), font);
 }
 
-gs1check::Verdict checkBracketed(std::string_view data) {
+gs1check::Verdict checkBracketed(std::string_view data, const zint::Encoding& encoding) {
+    if (encoding.state == zint::Encoding::State::Encoded && gs1check::passesBesideLibzint(data)) return {};
     if (data.empty() || data.front() != '(')
         return {gs1check::Verdict::State::Invalid,
                 "element strings must begin with a bracketed AI, as (01)09501101530003"};

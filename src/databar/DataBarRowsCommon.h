@@ -43,7 +43,10 @@ void appendLine(const zint::ModuleRows& modules, std::size_t row, bool separated
 
 // The bracketed element strings Expanded carries, "(01)98898765432106(3202)012345",
 // judged by the GS1 check (gs1check/Gs1Check.h), which is always on for them.
-gs1check::Verdict checkBracketed(std::string_view data);
+// encoding is libzint's of the data as the symbol: data it encoded needs only
+// the checks libzint does not make, and the element strings are asked of
+// libzint one by one only for the reason of a fault.
+gs1check::Verdict checkBracketed(std::string_view data, const zint::Encoding& encoding);
 
 // A verdict from libzint's refusal of data that passed the checks before it
 // (too long for the symbol), or from its being unavailable.

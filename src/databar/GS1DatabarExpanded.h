@@ -15,8 +15,8 @@ class GS1DatabarExpanded {
 public:
     explicit GS1DatabarExpanded(std::string data);
     std::string encode();  // returns the width letters, stores the text
-    // encode(), appending; appends nothing for data libzint refuses. Every
-    // caller refuses what check() and fault() refuse first.
+    // encode(), appending; appends nothing for data that check() or fault()
+    // refuses, so an empty font string is a refusal, whose reason they give.
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
     std::string getHumanReadableText() const;
     // Whether the data is valid GS1 (always checked), then whether the symbol

@@ -28,7 +28,10 @@ GS1DatabarExpandedStacked::GS1DatabarExpandedStacked(std::string data, std::int3
 std::string GS1DatabarExpandedStacked::encode() { return encodeThroughAppend(*this, data_, humanReadableText_); }
 
 gs1check::Verdict GS1DatabarExpandedStacked::check(std::string_view data) const {
-    return databar::checkBracketed(data);
+    // With the segments out of range there is no symbol to tell anything.
+    static const zint::Encoding none{zint::Encoding::State::Refused, {}, {}};
+    const std::int32_t segments = segmentsOf(segmentsPerRow_);
+    return databar::checkBracketed(data, validSegments(segments) ? encodeStacked(data, segments) : none);
 }
 
 gs1check::Verdict GS1DatabarExpandedStacked::fault(std::string_view data) const {
@@ -43,7 +46,7 @@ void GS1DatabarExpandedStacked::append(std::string_view data, AppendBuffer& font
     const std::int32_t segments = segmentsOf(segmentsPerRow_);
     if (!validSegments(segments)) return;
     const zint::Encoding& encoding = encodeStacked(data, segments);
-    if (encoding.state != zint::Encoding::State::Encoded) return;
+    if (encoding.state != zint::Encoding::State::Encoded || databar::checkBracketed(data, encoding)) return;
     // Rows 0, 4, 8... are the symbol's rows, the three between each pair
     // their separators.
     const std::size_t rows = encoding.modules.rows.size();

@@ -17,9 +17,9 @@ class GS1DatabarExpandedStacked {
 public:
     GS1DatabarExpandedStacked(std::string data, std::int32_t segmentsPerRow);
     std::string encode();  // returns the lines, stores the text
-    // encode(), appending; appends nothing for an option out of range or data
-    // libzint refuses. Every caller refuses what check() and fault() refuse
-    // first.
+    // encode(), appending; appends nothing for data that check() or fault()
+    // refuses (an option out of range among them), so an empty font string
+    // is a refusal, whose reason they give.
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
     std::string getHumanReadableText() const;
     // Whether the data is valid GS1 (always checked), then whether the option

@@ -16,7 +16,8 @@ class GS1DatabarLimited {
 public:
     explicit GS1DatabarLimited(std::string data);
     std::string encode();  // returns the width letters, stores the text
-    // encode(), appending; appends nothing for data that check() refuses.
+    // encode(), appending; appends nothing for data that check() or fault()
+    // refuses.
     void append(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;
     std::string getHumanReadableText() const;
     // Whether a check digit given is right (always checked), then whether

@@ -65,9 +65,9 @@ constexpr Requisite REQUISITES[] = {
     {"8020", {"415"}},
 };
 
-const ElementString* find(const std::vector<ElementString>& elements, std::string_view pattern) {
-    for (const ElementString& e : elements)
-        if (matches(pattern, e.ai)) return &e;
+const ElementString* find(const ElementString* elements, std::size_t count, std::string_view pattern) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (matches(pattern, elements[i].ai)) return &elements[i];
     return nullptr;
 }
 
@@ -75,24 +75,25 @@ std::string ai(std::string_view digits) { return "AI (" + std::string(digits) + 
 
 }  // namespace
 
-std::string associationFault(const std::vector<ElementString>& elements) {
-    for (std::size_t i = 0; i < elements.size(); ++i)
+std::string associationFault(const ElementString* elements, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (elements[j].ai == elements[i].ai && elements[j].data != elements[i].data)
                 return ai(elements[i].ai) + " appears twice with different data";
-    for (const ElementString& e : elements) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ElementString& e = elements[i];
         for (const Pair& pair : INVALID_PAIRS) {
             const std::string_view other = matches(pair.first, e.ai)    ? pair.second
                                            : matches(pair.second, e.ai) ? pair.first
                                                                         : std::string_view();
-            if (!other.empty() && find(elements, other) != nullptr)
+            if (!other.empty() && find(elements, count, other) != nullptr)
                 return ai(e.ai) + " and " + ai(other) + " must not appear together";
         }
         for (const Requisite& rule : REQUISITES) {
             if (!matches(rule.ai, e.ai)) continue;
             const auto end = std::find(rule.needs.begin(), rule.needs.end(), std::string_view());
-            if (std::any_of(rule.needs.begin(), end, [&](std::string_view need) { return find(elements, need); }))
-                continue;
+            const auto present = [&](std::string_view need) { return find(elements, count, need) != nullptr; };
+            if (std::any_of(rule.needs.begin(), end, present)) continue;
             std::string fault = ai(e.ai) + " needs AI ";
             for (auto need = rule.needs.begin(); need != end; ++need) {
                 if (need != rule.needs.begin()) fault += need + 1 == end ? " or " : ", ";

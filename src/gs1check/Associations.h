@@ -7,7 +7,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+#include <cstddef>
 
 namespace stavewise::gs1check {
 
@@ -19,6 +19,6 @@ struct ElementString {
 // The first association fault of the symbol's element strings, in their
 // order, as "AI (17) needs AI (01), (02), (8006) or (8026) with it"; empty
 // when there is none.
-std::string associationFault(const std::vector<ElementString>& elements);
+std::string associationFault(const ElementString* elements, std::size_t count);
 
 }  // namespace stavewise::gs1check

@@ -9,6 +9,7 @@
 #include "common/AppendBuffer.h"
 #include "common/Filter.h"
 #include "common/Option.h"
+#include "common/ShownByte.h"
 #include "eanupc/EAN13.h"
 #include "eanupc/EAN8.h"
 #include "eanupc/EanUpcCommon.h"
@@ -32,15 +33,7 @@ Verdict invalid(std::string reason) { return {State::Invalid, std::move(reason)}
 
 std::string aiName(std::string_view ai) { return "AI (" + std::string(ai) + "): "; }
 
-// A byte as the reasons show it: printable ASCII as it is, others as \xHH, so
-// the reason stays one line.
-std::string shown(unsigned char c) {
-    if (c >= 32 && c < 127) return std::string(1, static_cast<char>(c));
-    constexpr std::string_view HEX = "0123456789abcdef";
-    return std::string("\\x") + HEX[c >> 4] + HEX[c & 15];
-}
-
-std::string quoted(unsigned char c) { return "'" + shown(c) + "'"; }
+std::string quoted(unsigned char c) { return "'" + shownByte(c) + "'"; }
 
 bool allDigits(std::string_view s) {
     for (char c : s)
@@ -206,7 +199,7 @@ Verdict checkElements(const std::vector<ElementString>& elements) {
         if (fault.empty()) fault = libzintFault(*library, e.ai, e.data);
         if (!fault.empty()) return invalid(aiName(e.ai) + fault);
     }
-    std::string fault = associationFault(elements);
+    std::string fault = associationFault(elements.data(), elements.size());
     if (!fault.empty()) return invalid(std::move(fault));
     return {};
 }
@@ -250,6 +243,29 @@ Verdict checkElementStrings(std::string_view bracketed) {
         i = next;
     }
     return checkElements(elements);
+}
+
+bool passesBesideLibzint(std::string_view bracketed) {
+    // More element strings than any symbol carries are left to the whole
+    // check.
+    constexpr std::size_t MOST = 64;
+    ElementString elements[MOST];
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < bracketed.size()) {
+        const std::size_t close = bracketed.find(')', i);
+        if (bracketed[i] != '(' || close == std::string_view::npos || count == MOST) return false;
+        const std::size_t next = std::min(bracketed.find('(', close), bracketed.size());
+        const ElementString e{bracketed.substr(i + 1, close - i - 1), bracketed.substr(close + 1, next - close - 1)};
+        // libzint finds an AI's data after as many digits as the AI's value
+        // has: "(010)" would be AI (10) with data from its ')' on.
+        if (!aiShaped(e.ai) || (e.ai.size() > 2 && e.ai[0] == '0')) return false;
+        if (e.data.empty() || e.data.find(')') != std::string_view::npos || !characterFault(e.data).empty())
+            return false;
+        elements[count++] = e;
+        i = next;
+    }
+    return count > 0 && associationFault(elements, count).empty();
 }
 
 Verdict checkUnbracketed(std::string_view data) {
@@ -296,7 +312,7 @@ Verdict checkUnbracketed(std::string_view data) {
         }
         if (aiLength == 0) {
             std::string begins;
-            for (char c : rest.substr(0, 4)) begins += shown(static_cast<unsigned char>(c));
+            for (char c : rest.substr(0, 4)) appendShownByte(begins, static_cast<unsigned char>(c));
             return invalid(where + ": no AI GS1 defines begins " + begins +
                            ", so the data cannot be split into AIs: bracket them, as (01)09501101530003");
         }

@@ -45,6 +45,18 @@ Verdict checkUpce(std::string_view data, const int* options);
 // encoder makes).
 Verdict checkElementStrings(std::string_view bracketed);
 
+// Bracketed element strings, as checkElementStrings takes them, that libzint
+// has encoded whole (AIs in parentheses) without an error or a warning: its
+// verification of each element string is then the one checkElementStrings
+// asks of it, so only what that leaves out is judged here: which element
+// strings go together (libzint 2.11 checks none of it), and the forms in
+// which libzint's reading of the whole could part from the check's reading of
+// each (an AI with a leading zero, which libzint reads as a shorter one; a ')'
+// or a byte that is no GS1 character in an element's data). True when all of
+// it passes; otherwise checkElementStrings gives the verdict and its reason.
+// A symbol that is encoded anyway costs no further libzint call.
+bool passesBesideLibzint(std::string_view bracketed);
+
 // Element strings without brackets, read as a scanner reads them: an AI whose
 // prefix GS1 gives a predefined length takes that many characters; any other
 // takes the rest of the data, as nothing marks where it ends. Data that does

@@ -8,8 +8,12 @@ GS1DataMatrix::GS1DataMatrix(std::string data, int shape, int size) : data_(std:
 
 matrix::Verdict GS1DataMatrix::encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     if (options_) return options_;
-    if (matrix::Verdict verdict = matrix::checkGs1Data(data)) return verdict;
+    if (matrix::Verdict verdict = gs1Fault(data)) return verdict;
     return matrix::encodeSymbol(options_, settings_, data, data, font, text);
+}
+
+matrix::Verdict GS1DataMatrix::gs1Fault(std::string_view data) const {
+    return matrix::checkGs1Data(data);
 }
 
 std::string GS1DataMatrix::encode() {

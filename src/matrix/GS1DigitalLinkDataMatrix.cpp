@@ -14,6 +14,11 @@ matrix::Verdict GS1DigitalLinkDataMatrix::encodeInto(std::string_view data, Appe
     return matrix::encodeSymbol(options_, settings_, link.uri, link.elementStrings, font, text);
 }
 
+matrix::Verdict GS1DigitalLinkDataMatrix::gs1Fault(std::string_view data) const {
+    matrix::DigitalLink link;
+    return matrix::digitalLink(data, link);
+}
+
 std::string GS1DigitalLinkDataMatrix::encode() {
     return encodeThroughAppend(*this, data_, humanReadableText_);
 }

@@ -15,6 +15,11 @@ matrix::Verdict GS1DigitalLinkQR::encodeInto(std::string_view data, AppendBuffer
     return matrix::encodeSymbol(options_, settings_, link.uri, link.elementStrings, font, text);
 }
 
+matrix::Verdict GS1DigitalLinkQR::gs1Fault(std::string_view data) const {
+    matrix::DigitalLink link;
+    return matrix::digitalLink(data, link);
+}
+
 std::string GS1DigitalLinkQR::encode() {
     return encodeThroughAppend(*this, data_, humanReadableText_);
 }

@@ -19,6 +19,11 @@ public:
     std::string getHumanReadableText() const;
     // Why no symbol can be made of data with these options; nothing when one can.
     matrix::Verdict check(std::string_view data) const;
+    // The faults of GS1's rules in data (what --gs1 checks), which check()
+    // gives unless an option is out of range; the symbol's own faults (data
+    // too long for it) are not among them.
+    matrix::Verdict gs1Fault(std::string_view data) const;
+    bool optionsValid() const { return !options_; }
 
 private:
     matrix::Verdict encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const;

@@ -9,8 +9,12 @@ GS1QRCode::GS1QRCode(std::string data, int eccLevel, int version) : data_(std::m
 
 matrix::Verdict GS1QRCode::encodeInto(std::string_view data, AppendBuffer& font, AppendBuffer& text) const {
     if (options_) return options_;
-    if (matrix::Verdict verdict = matrix::checkGs1Data(data)) return verdict;
+    if (matrix::Verdict verdict = gs1Fault(data)) return verdict;
     return matrix::encodeSymbol(options_, settings_, data, data, font, text);
+}
+
+matrix::Verdict GS1QRCode::gs1Fault(std::string_view data) const {
+    return matrix::checkGs1Data(data);
 }
 
 std::string GS1QRCode::encode() {

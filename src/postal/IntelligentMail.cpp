@@ -3,6 +3,7 @@
 #include "zint/Modules.h"
 
 #include "common/Filter.h"
+#include "common/ShownByte.h"
 #include "postal/PostalCommon.h"
 
 namespace stavewise {
@@ -11,12 +12,6 @@ namespace {
 
 // libzint's BARCODE_USPS_IMAIL; its header is not needed to name it.
 constexpr int USPS_IMAIL = 85;
-
-std::string shownByte(unsigned char c) {
-    if (c >= 32 && c < 127) return std::string(1, static_cast<char>(c));
-    constexpr std::string_view HEX = "0123456789abcdef";
-    return std::string("\\x") + HEX[c >> 4] + HEX[c & 15];
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@ const Encoding& encodeModules(int, int, int, std::string_view) {
 
 #else
 
+#include <memory>
 #include <zint.h>
 
 namespace stavewise::zint {
@@ -33,13 +34,18 @@ struct Kept {
     int option2 = 0;
     std::string data;
     Encoding encoding;
+    // One symbol for the thread's encodings, reset for each.
+    std::unique_ptr<Symbol> symbol;
 };
 
-void encodeInto(Encoding& encoding, int symbology, int inputMode, int option2, std::string_view data);
+void encodeInto(Kept& kept, int symbology, int inputMode, int option2, std::string_view data);
 
 }  // namespace
 
 const Encoding& encodeModules(int symbology, int inputMode, int option2, std::string_view data) {
+    // Loaded before the kept symbol is first made, so that the library
+    // outlives it.
+    library();
 #if defined(STAVEWISE_ZINT_LINKED)
     // The WebAssembly module has one thread, and no thread_local destructors.
     static Kept kept;
@@ -49,7 +55,7 @@ const Encoding& encodeModules(int symbology, int inputMode, int option2, std::st
     if (kept.symbology == symbology && kept.inputMode == inputMode && kept.option2 == option2 && kept.data == data)
         return kept.encoding;
     kept.symbology = -1;  // until the encoding below is whole
-    encodeInto(kept.encoding, symbology, inputMode, option2, data);
+    encodeInto(kept, symbology, inputMode, option2, data);
     kept.data.assign(data);
     kept.symbology = symbology;
     kept.inputMode = inputMode;
@@ -59,7 +65,8 @@ const Encoding& encodeModules(int symbology, int inputMode, int option2, std::st
 
 namespace {
 
-void encodeInto(Encoding& encoding, int symbology, int inputMode, int option2, std::string_view data) {
+void encodeInto(Kept& kept, int symbology, int inputMode, int option2, std::string_view data) {
+    Encoding& encoding = kept.encoding;
     encoding.state = Encoding::State::Encoded;
     encoding.reason.clear();
     encoding.modules.width = 0;
@@ -70,7 +77,9 @@ void encodeInto(Encoding& encoding, int symbology, int inputMode, int option2, s
         return;
     }
     encoding.reason.clear();
-    Symbol symbol(*lib, symbology, inputMode);
+    if (kept.symbol == nullptr) kept.symbol = std::make_unique<Symbol>(*lib, symbology, inputMode);
+    Symbol& symbol = *kept.symbol;
+    symbol.reset(symbology, inputMode);
     if (symbol.raw() != nullptr) symbol.raw()->option_2 = option2;
     if (symbol.encode(data) != 0) {
         encoding.state = Encoding::State::Refused;
@@ -79,15 +88,21 @@ void encodeInto(Encoding& encoding, int symbology, int inputMode, int option2, s
         return;
     }
     const zint_symbol& s = *symbol.raw();
+    static_assert(sizeof s.encoded_data[0] * 8 == MOST_COLUMNS);
     encoding.modules.width = s.width;
+    const std::size_t width = static_cast<std::size_t>(s.width);
     // The rows keep their capacity from one record to the next.
     encoding.modules.rows.resize(static_cast<std::size_t>(s.rows));
     for (int r = 0; r < s.rows; ++r) {
         std::string& row = encoding.modules.rows[static_cast<std::size_t>(r)];
-        row.resize(static_cast<std::size_t>(s.width));
+        // Whole bytes, then cut to the width.
+        row.resize((width + 7) / 8 * 8);
         // libzint packs eight modules to a byte, the first in the lowest bit.
-        for (int c = 0; c < s.width; ++c)
-            row[static_cast<std::size_t>(c)] = static_cast<char>((s.encoded_data[r][c >> 3] >> (c & 7)) & 1);
+        for (std::size_t b = 0; b < row.size() / 8; ++b) {
+            const unsigned byte = s.encoded_data[r][b];
+            for (unsigned bit = 0; bit < 8; ++bit) row[8 * b + bit] = static_cast<char>((byte >> bit) & 1u);
+        }
+        row.resize(width);
     }
 }
 

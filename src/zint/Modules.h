@@ -2,11 +2,15 @@
 // whose bars libzint encodes and stavewise sets in its fonts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace stavewise::zint {
+
+// The widest symbol libzint makes, in modules.
+inline constexpr std::size_t MOST_COLUMNS = 144 * 8;
 
 // Each row holds one byte per module, 1 for dark and 0 for light; every row is
 // the symbol's width long.

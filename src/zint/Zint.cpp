@@ -21,6 +21,7 @@ class Library {
 public:
     zint_symbol* (*create)();
     void (*destroy)(zint_symbol*);
+    void (*clear)(zint_symbol*);
     int (*encode)(zint_symbol*, const unsigned char*, int);
     int (*version)();
 };
@@ -36,7 +37,7 @@ struct Loaded {
 Loaded load() {
     Loaded loaded;
 #if defined(STAVEWISE_ZINT_LINKED)
-    loaded.library = {ZBarcode_Create, ZBarcode_Delete, ZBarcode_Encode, ZBarcode_Version};
+    loaded.library = {ZBarcode_Create, ZBarcode_Delete, ZBarcode_Clear, ZBarcode_Encode, ZBarcode_Version};
     loaded.found = true;
 #else
     // Never closed: the process keeps it until it exits, like a linked library.
@@ -55,6 +56,7 @@ Loaded load() {
     };
     find("ZBarcode_Create", loaded.library.create);
     find("ZBarcode_Delete", loaded.library.destroy);
+    find("ZBarcode_Clear", loaded.library.clear);
     find("ZBarcode_Encode", loaded.library.encode);
     find("ZBarcode_Version", loaded.library.version);
     loaded.found = loaded.error.empty();
@@ -78,6 +80,18 @@ Symbol::Symbol(const Library& lib, int symbology, int inputMode) : library_(lib)
 
 Symbol::~Symbol() {
     if (symbol_ != nullptr) library_.destroy(symbol_);
+}
+
+void Symbol::reset(int symbology, int inputMode) {
+    if (symbol_ == nullptr) return;
+    library_.clear(symbol_);
+    symbol_->symbology = symbology;
+    symbol_->input_mode = inputMode;
+    symbol_->height = 0.0f;
+    symbol_->option_1 = -1;
+    symbol_->option_2 = 0;
+    symbol_->option_3 = 0;
+    symbol_->eci = 0;
 }
 
 int Symbol::encode(std::string_view data) {

@@ -36,6 +36,12 @@ public:
     Symbol(const Symbol&) = delete;
     Symbol& operator=(const Symbol&) = delete;
 
+    // As if made anew for symbology and inputMode: what the last encoding
+    // left is cleared (ZBarcode_Clear) and the settings an encoder passes
+    // back are set to libzint's defaults. libzint's own front end does this
+    // between a batch's records rather than make each a symbol, a block of
+    // some 30 KiB allocated and cleared.
+    void reset(int symbology, int inputMode);
     // ZBarcode_Encode: 0, or one of libzint's warnings (below ZINT_ERROR) or
     // errors, with errorText() saying what.
     int encode(std::string_view data);

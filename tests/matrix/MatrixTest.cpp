@@ -161,53 +161,73 @@ TEST(Matrix, DigitalLinkUrisAsGs1HasThem) {
     }
 }
 
-// Bad data: one reason, the same on the command line, in batch mode (where
-// the record is that empty line alone and the next one is still encoded) and
-// from the C interface.
+// Bad data: one reason and one status, the same on the command line, in
+// batch mode (where the record is that empty line alone and the next one is
+// still encoded) and from the C interface, with --gs1 or without: a fault of
+// GS1's rules (element strings, a Digital Link URI) is status 4, any other 6.
+// --gs1 speaks first: a GS1 fault behind an option out of range is its to give.
 TEST(Matrix, BadDataIsRefusedWithItsReasonEverywhere) {
     struct Row {
         std::string keyword;
         std::string data;
         std::vector<std::string> options;
+        int status;
         std::string reason;
+        std::string gs1Reason;  // under --gs1, when another
     };
     const std::string longText(3000, 'x');
+    std::string longGs1;  // valid GS1, longer than the largest symbol holds
+    for (int i = 0; i < 200; ++i) longGs1 += "(01)09506000134352";
     const std::vector<Row> rows = {
-        {"QRCode", longText, {"0", "0"}, "input too long for selected error correction level"},
-        {"QRCode", "x", {"5", "0"}, "ECC level 5 is not 0 to 4"},
-        {"DataMatrix", "x", {"0", "31"}, "size 31 is not 0 to 30"},
-        {"Aztec", "", {"0", "0"}, "no data: the symbol needs at least one character"},
-        {"PDF417", "\xFF", {"0", "0"}, "invalid UTF-8 in input data"},
-        {"GS1DataMatrix", "(01)09506000134353", {"0", "0"}, "AI (01): check digit 3 given, 2 computed"},
-        {"GS1DataMatrix", "(01)09506000134352(17)271331", {"0", "0"}, "AI (17): month 13 is not a month"},
-        {"GS1DataMatrix", "(01)09506000134352(89)1", {"0", "0"}, "AI (89): not an AI GS1 defines"},
-        {"GS1QRCode", "(01)09506000134352(17)271331", {"0", "0"}, "AI (17): month 13 is not a month"},
-        {"GS1QRCode", "(01)09506000134352", {"5", "0"}, "ECC level 5 is not 0 to 4"},
-        {"GS1DataMatrix", "(10)ABC", {"0", "0"}, "AI (10) needs AI (01), (02), (8006) or (8026) with it"},
-        {"GS1DataMatrix", "0109506000134352", {"0", "0"},
-         "GS1 data is element strings with their AIs in brackets, as (01)09506000134352"},
-        {"GS1DigitalLinkQR", "https://id.gs1.org/10/ABC", {"0", "0"},
+        {"QRCode", longText, {"0", "0"}, 6, "input too long for selected error correction level", ""},
+        {"QRCode", "x", {"5", "0"}, 6, "ECC level 5 is not 0 to 4", ""},
+        {"DataMatrix", "x", {"0", "31"}, 6, "size 31 is not 0 to 30", ""},
+        {"Aztec", "", {"0", "0"}, 6, "no data: the symbol needs at least one character", ""},
+        {"PDF417", "\xFF", {"0", "0"}, 6, "invalid UTF-8 in input data", ""},
+        {"GS1DataMatrix", "(01)09506000134353", {"0", "0"}, 4, "AI (01): check digit 3 given, 2 computed", ""},
+        {"GS1DataMatrix", "(01)09506000134352(17)271331", {"0", "0"}, 4, "AI (17): month 13 is not a month", ""},
+        {"GS1DataMatrix", "(01)09506000134352(89)1", {"0", "0"}, 4, "AI (89): not an AI GS1 defines", ""},
+        {"GS1QRCode", "(01)09506000134352(17)271331", {"0", "0"}, 4, "AI (17): month 13 is not a month", ""},
+        {"GS1QRCode", "(01)09506000134352", {"5", "0"}, 6, "ECC level 5 is not 0 to 4", ""},
+        {"GS1DataMatrix", "(10)ABC", {"0", "0"}, 4, "AI (10) needs AI (01), (02), (8006) or (8026) with it", ""},
+        {"GS1DataMatrix", "0109506000134352", {"0", "0"}, 4,
+         "GS1 data is element strings with their AIs in brackets, as (01)09506000134352", ""},
+        {"GS1DataMatrix", "(01)09506000134353", {"0", "31"}, 6, "size 31 is not 0 to 30",
+         "AI (01): check digit 3 given, 2 computed"},
+        {"GS1DataMatrix", longGs1, {"0", "0"}, 6, "data too long to fit in symbol", ""},
+        {"GS1DigitalLinkQR", "https://id.gs1.org/10/ABC", {"0", "0"}, 4,
          "not a GS1 Digital Link URI: no primary key on the path (/01/ followed by a GTIN, or /00/, /253/, /414/, "
-         "/8004/ ...)"},
-        {"GS1DigitalLinkQR", "https://id.gs1.org/01/09506000134352/21/1/10/2", {"0", "0"},
-         "not a GS1 Digital Link URI: key qualifier /10/ out of GS1's order after (01)"},
-        {"GS1DigitalLinkQR", "https://id.gs1.org/01/09506000134352/10/A%2", {"0", "0"},
-         "not a GS1 Digital Link URI: the value of /10/ is empty or its percent-encoding broken"},
-        {"GS1DigitalLinkDataMatrix", "(17)271231", {"0", "0"},
-         "no primary key among the element strings (01, 00, 253, 255, 401, 402, 414, 8004 ...)"},
+         "/8004/ ...)",
+         ""},
+        {"GS1DigitalLinkQR", "https://id.gs1.org/01/09506000134352/21/1/10/2", {"0", "0"}, 4,
+         "not a GS1 Digital Link URI: key qualifier /10/ out of GS1's order after (01)", ""},
+        {"GS1DigitalLinkQR", "https://id.gs1.org/01/09506000134352/10/A%2", {"0", "0"}, 4,
+         "not a GS1 Digital Link URI: the value of /10/ is empty or its percent-encoding broken", ""},
+        {"GS1DigitalLinkQR", "(01)09506000134353", {"0", "0"}, 4, "AI (01): check digit 3 given, 2 computed", ""},
+        {"GS1DigitalLinkQR", "(01)09506000134352", {"0", "1"}, 6, "input too long for selected symbol size", ""},
+        {"GS1DigitalLinkDataMatrix", "(17)271231", {"0", "0"}, 4,
+         "no primary key among the element strings (01, 00, 253, 255, 401, 402, 414, 8004 ...)", ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.keyword + " " + row.data.substr(0, 40));
-        const std::string line = row.keyword + ": " + row.reason;
-        std::vector<std::string> args{row.keyword + "_ALL", row.data};
+      for (const bool gs1 : {false, true}) {
+        if (gs1 && row.keyword.rfind("GS1", 0) != 0) continue;
+        SCOPED_TRACE(row.keyword + " " + row.data.substr(0, 40) + (gs1 ? " --gs1" : ""));
+        const std::string line = row.keyword + ": " + (gs1 && !row.gs1Reason.empty() ? row.gs1Reason : row.reason);
+        const int expected = gs1 && !row.gs1Reason.empty() ? 4 : row.status;
+        const std::vector<std::string> flag = gs1 ? std::vector<std::string>{"--gs1"} : std::vector<std::string>{};
+        std::vector<std::string> args = flag;
+        args.push_back(row.keyword + "_ALL");
+        args.push_back(row.data);
         args.insert(args.end(), row.options.begin(), row.options.end());
         const ProcessResult single = runStavewise(args);
         EXPECT_EQ(single.out, "");
         EXPECT_EQ(single.err, "stavewise: " + line + "\n");
-        EXPECT_EQ(single.status, 6);
+        EXPECT_EQ(single.status, expected);
 
         if (row.data.find('\n') == std::string::npos) {
-            std::vector<std::string> batchArgs{"--batch", row.keyword};
+            std::vector<std::string> batchArgs = flag;
+            batchArgs.push_back("--batch");
+            batchArgs.push_back(row.keyword);
             batchArgs.insert(batchArgs.end(), row.options.begin(), row.options.end());
             const std::string good = row.keyword.rfind("GS1", 0) == 0 ? "(01)09506000134352" : "1";
             const ProcessResult batch = runStavewise(batchArgs, row.data + "\n" + good + "\n");
@@ -218,29 +238,49 @@ TEST(Matrix, BadDataIsRefusedWithItsReasonEverywhere) {
             const bool optionsWrong = goodRun.status != 0;
             EXPECT_EQ(batch.out, "\n" + (optionsWrong ? "\n" : goodRun.out + "\n"));
             EXPECT_EQ(batch.err.substr(0, batch.err.find('\n') + 1), "stavewise: record 1: " + line + "\n");
-            EXPECT_EQ(batch.status, 6);
+            // The run's status is the strongest refusal's, 4 over 6: the
+            // first record's.
+            EXPECT_EQ(batch.status, expected);
         }
 
         int options[2] = {};
         for (std::size_t i = 0; i < 2; ++i) options[i] = api::parseOption(row.options[i]);
-        char out[256];
+        const unsigned flags = gs1 ? STAVEWISE_GS1 : 0;
+        const stavewise_status status = expected == 4 ? STAVEWISE_NOT_GS1 : STAVEWISE_INVALID_DATA;
+        std::string out(4096, '\0');
         std::size_t length = 0;
-        EXPECT_EQ(stavewise_encode(row.keyword.c_str(), row.data.data(), row.data.size(), options, 2, 0, out,
-                                   sizeof out, &length),
-                  STAVEWISE_INVALID_DATA);
-        EXPECT_EQ(stavewise_check_reason(row.keyword.c_str(), row.data.data(), row.data.size(), options, 2, 0, out,
-                                         sizeof out, &length),
-                  STAVEWISE_INVALID_DATA);
-        EXPECT_EQ(std::string(out, length), line);
-        const std::int64_t offsets[2] = {0, static_cast<std::int64_t>(row.data.size())};
-        std::int64_t outOffsets[2] = {};
-        unsigned char status = 0;
-        std::size_t done = 0;
-        EXPECT_EQ(stavewise_encode_many(row.keyword.c_str(), options, 2, 0, row.data.data(), offsets, 1, out,
-                                        sizeof out, outOffsets, &status, &done),
-                  STAVEWISE_OK);
-        EXPECT_EQ(status, STAVEWISE_INVALID_DATA);
-        EXPECT_EQ(outOffsets[1], 0);
+        EXPECT_EQ(stavewise_encode(row.keyword.c_str(), row.data.data(), row.data.size(), options, 2, flags,
+                                   out.data(), out.size(), &length),
+                  status);
+        EXPECT_EQ(stavewise_check_reason(row.keyword.c_str(), row.data.data(), row.data.size(), options, 2, flags,
+                                         out.data(), out.size(), &length),
+                  status);
+        EXPECT_EQ(out.substr(0, length), line);
+        // In every output mode the refused record leaves nothing behind, and
+        // the valid one after it is whole.
+        const std::string good = row.keyword.rfind("GS1", 0) == 0 ? "(01)09506000134352" : "1";
+        const std::string column = row.data + good;
+        const std::int64_t offsets[3] = {0, static_cast<std::int64_t>(row.data.size()),
+                                         static_cast<std::int64_t>(column.size())};
+        for (const std::string suffix : {"", "_HRT", "_ALL"}) {
+            const std::string keyword = row.keyword + suffix;
+            std::int64_t outOffsets[3] = {};
+            unsigned char statuses[2] = {};
+            std::size_t done = 0;
+            EXPECT_EQ(stavewise_encode_many(keyword.c_str(), options, 2, flags, column.data(), offsets, 2,
+                                            out.data(), out.size(), outOffsets, statuses, &done),
+                      STAVEWISE_OK);
+            EXPECT_EQ(statuses[0], status) << suffix;
+            EXPECT_EQ(outOffsets[1], 0) << suffix;
+            std::string alone(4096, '\0');
+            const stavewise_status goodStatus = stavewise_encode(keyword.c_str(), good.data(), good.size(), options,
+                                                                 2, flags, alone.data(), alone.size(), &length);
+            EXPECT_EQ(statuses[1], goodStatus) << suffix;
+            if (goodStatus == STAVEWISE_OK) {
+                EXPECT_EQ(out.substr(0, static_cast<std::size_t>(outOffsets[2])), alone.substr(0, length)) << suffix;
+            }
+        }
+      }
     }
 }
 

@@ -730,7 +730,7 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
   }
   assert.equal(loads.length, 1);
   await chooseSymbol(page, 'GS1DataMatrix', '(01)09506000134353');
-  const reason = verdict([], 6, 'GS1DataMatrix', '(01)09506000134353', ['0', '0']);
+  const reason = verdict([], 4, 'GS1DataMatrix', '(01)09506000134353', ['0', '0']);
   assert.equal(await page.$eval('#message', (m) => m.textContent), `Refused: ${reason}.`);
   assert.equal(await visible(page, '#symbol-figure'), false, 'no symbol for refused data');
   await assertNothingPrinted(page, 'matrix-refused');

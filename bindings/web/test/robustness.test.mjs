@@ -13,8 +13,9 @@ const { encode, encodeColumn, encodeExact, encodeMany, encodeManyExact, exactRea
 
 const CALLS = 1_000_000;
 // The zint module sees a third of the calls (the keywords libzint encodes), so
-// its buffers take longer than the 1D module's to reach their size.
-const WARM_UP = 100_000;
+// its buffers take longer than the 1D module's to reach their size: with this
+// seed the last growth is at call 105,961, and none follows in 2,000,000.
+const WARM_UP = 200_000;
 const SEED = Number(process.env.STAVEWISE_SEED ?? 20261221);
 
 // mulberry32: small, fast and the same on every engine.

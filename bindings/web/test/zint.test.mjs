@@ -61,8 +61,9 @@ test('before loadZint they say what to await; after it they encode, once loaded 
   assert.equal(encode('GS1DataMatrix_HRT', '(01)09506000134352(17)271231(10)ABC'), '(01)09506000134352(17)271231(10)ABC');
 });
 
-// Two-dimensional data the command refuses, with its status: 6 for data the
-// symbol cannot be made of (GS1 faults among it), 4 for --gs1's own check.
+// Two-dimensional data the command refuses, with its status: 4 for data that
+// is not valid GS1 (a Gs1Error), with --gs1 or without, 6 for data the symbol
+// cannot be made of otherwise (an InvalidDataError).
 const MATRIX_REFUSED = [
   ['GS1DataMatrix', '(01)09506000134353', []], ['GS1DataMatrix', 'hello', []],
   ['GS1DigitalLinkQR', 'https://example.com/x', []], ['GS1DigitalLinkDataMatrix', '(01)0950600013435', []],
@@ -76,9 +77,10 @@ test('two-dimensional data the command refuses: its reason and status, in every 
     const args = [...options.map(String), ...Array(2 - options.length).fill('0')];
     const run = (...flags) => spawnSync(process.env.STAVEWISE_COMMAND, [...flags, keyword, data, ...args], { timeout: 10_000 });
     const plain = run();
-    assert.equal(plain.status, 6, `${keyword} ${data.slice(0, 20)}`);
+    assert.ok(plain.status === 4 || plain.status === 6, `${keyword} ${data.slice(0, 20)}: status ${plain.status}`);
     const reason = plain.stderr.toString().trim().replace(/^stavewise: /, '');
-    const is = (e) => e instanceof InvalidDataError && e.reason === reason;
+    const error = plain.status === 4 ? Gs1Error : InvalidDataError;
+    const is = (e) => e instanceof error && e.reason === reason;
     for (const call of [encode, encodeExact]) assert.throws(() => call(keyword, data, ...options), is, reason);
     assert.throws(() => encodeManyExact(keyword, [data, data], ...options), (e) => is(e) && e.index === 0);
     const checked = run('--gs1');

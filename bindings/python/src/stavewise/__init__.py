@@ -69,8 +69,10 @@ class DataLossError(_RefusedError):
 
 
 class GS1Error(_RefusedError):
-    """The data is not valid GS1 (``gs1=True``), by the rules of the libzint
-    installed.
+    """The data is not valid GS1, by the rules of the libzint installed: with
+    ``gs1=True``, and always for the GS1 keywords libzint encodes (the DataBar
+    Expanded and Limited ones, GS1DataMatrix and the Digital Link ones, whose
+    malformed URI is a GS1 fault too), as the command does (status 4).
 
     ``reason`` is the line ``stavewise --gs1`` prints, without "stavewise: ",
     e.g. "UCCEAN: AI (17): month 13 is not a month"; ``position`` and
@@ -81,8 +83,9 @@ class GS1Error(_RefusedError):
 
 class InvalidDataError(_RefusedError):
     """The keyword's symbol cannot carry the data at all, or an option is out
-    of range: the keywords libzint encodes (IntelligentMail and the DataBar
-    Expanded and Limited ones) refuse such data always, as the command does
+    of range: the keywords libzint encodes (IntelligentMail, the DataBar
+    Expanded and Limited ones and the two-dimensional ones) refuse such data
+    always, as the command does
     (status 6). ``reason`` is the line the command prints, without
     "stavewise: ", e.g. "IntelligentMail: tracking code: 19 digits given, 20
     needed"; ``position`` and ``label`` as for DataLossError. Their data that
