@@ -4,11 +4,14 @@
 # Writer (exported to PDF) or headless Chromium (printed to PDF with the WOFF2
 # file), one symbol a page; the PDF rasterised at 300 dpi and, at the size
 # stavewise --sizes 203 gives, at 203 dpi without anti-aliasing, and every page read by ZXingReader to the exact bytes
-# and symbology identifier, and the QR Codes by zbarimg too.
-# Usage: matrix-hosts.sh libreoffice|chromium STAVEWISE SOURCE_DIR WORK_DIR
+# and symbology identifier, and the QR Codes by zbarimg too. Writer's PDF at
+# the sizes where its rounding of line and glyph positions showed light seams
+# is searched at 1200 dpi without anti-aliasing for a white run inside the
+# dark modules (HAIRLINES, stavewise_hairlines).
+# Usage: matrix-hosts.sh libreoffice|chromium STAVEWISE SOURCE_DIR WORK_DIR HAIRLINES
 # Exits 77 (skipped) when the program, pdftoppm or a reader is not installed.
 set -euo pipefail
-engine=$1 stavewise=$2 source=$3 work=$4
+engine=$1 stavewise=$2 source=$3 work=$4 hairlines=$5
 
 case $engine in
   libreoffice) program=$(command -v soffice || true) package=libreoffice-writer-nogui ;;
@@ -106,7 +109,9 @@ HEAD
 # so its sizes are multiples of 4 px (a glyph is 1/4 em wide, a line 1/2 em
 # high): 12 px (9 pt) and 16 px (12 pt), and 24 px at 203 dpi.
 if [ "$engine" = libreoffice ]; then renders="10 300 gray
-11.35 203 mono"; else renders="12 300 gray
+11.35 203 mono
+8 1200 seams
+9.5 1200 seams"; else renders="12 300 gray
 16 300 gray
 24 203 mono"; fi
 
@@ -142,6 +147,18 @@ failed=0
 while read -r size dpi kind; do
   dir=$work/$size
   make_pdf "$size" "$dir"
+  if [ "$kind" = seams ]; then
+    # A light module is 10 dots or more at these sizes: a shorter white run
+    # between dark ones is a seam.
+    for page in $(seq "$count"); do
+      timeout 120 pdftoppm -r "$dpi" -mono -aa no -aaVector no -f "$page" -l "$page" -singlefile \
+        "$dir/symbols.pdf" "$dir/seams-$page"
+      "$hairlines" "$dir/seams-$page.pbm" 5 1 whole >"$dir/seams-$page.txt" ||
+        { echo "$engine, $size pt at $dpi dpi, page $page ($(sed -n "${page}p" <<<"$symbols" | cut -d'|' -f1)):"; cat "$dir/seams-$page.txt"; failed=1; }
+      rm -f "$dir/seams-$page.pbm"
+    done
+    continue
+  fi
   if [ "$kind" = mono ]; then
     timeout 120 pdftoppm -r "$dpi" -gray -aa no -aaVector no "$dir/symbols.pdf" "$dir/p"
   else
