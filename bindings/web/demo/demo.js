@@ -75,8 +75,8 @@ const MATRIX = {
   help: `X is one square module; 0.5 mm reads well with a phone camera, below 0.25 mm many imagers fail. It is taken to the nearest multiple of ${format(MATRIX_STEP)} mm (half a CSS pixel), so that the rows print without seams.`,
   low: 'below 0.25 mm, smaller than many imagers read',
 };
-for (const [keyword, quietModules] of [['QRCode', 4], ['GS1DigitalLinkQR', 4], ['MicroQR', 2], ['DataMatrix', 1], ['GS1DataMatrix', 1],
-                                       ['GS1DigitalLinkDataMatrix', 1], ['Aztec', 2], ['PDF417', 2]])
+for (const [keyword, quietModules] of [['QRCode', 4], ['GS1QRCode', 4], ['GS1DigitalLinkQR', 4], ['MicroQR', 2], ['DataMatrix', 1],
+                                       ['GS1DataMatrix', 1], ['GS1DigitalLinkDataMatrix', 1], ['Aztec', 2], ['PDF417', 2]])
   SIZES[keyword] = { ...MATRIX, quietModules };
 // Expanded Stacked's rows are lines of its font's line box, 37 X, which
 // Chromium places on whole pixels as it does the two-dimensional symbols'
@@ -130,6 +130,7 @@ const SYMBOLOGIES = {
   MicroQR: { name: 'Micro QR Code', group: 'Two-dimensional', sample: '0123456789' },
   DataMatrix: { name: 'Data Matrix', group: 'Two-dimensional', sample: 'Stavewise 2D' },
   GS1DataMatrix: { name: 'GS1 DataMatrix', group: 'Two-dimensional', sample: '(01)09506000134352(17)271231(10)ABC' },
+  GS1QRCode: { name: 'GS1 QR Code', group: 'Two-dimensional', sample: '(01)09506000134352(17)271231(10)ABC' },
   GS1DigitalLinkQR: {
     name: 'GS1 Digital Link QR Code', group: 'Two-dimensional', sample: 'https://id.gs1.org/01/09506000134352/10/ABC?17=271231',
   },
