@@ -154,12 +154,25 @@ std::string libzintFault(const zint::Library& library, std::string_view ai, std:
     std::string element = "[" + std::string(ai) + "]" + std::string(data);
     if (symbol.encode(element) == 0) return {};
     std::string_view text = symbol.errorText();
-    // "Error 259: ..." or "Warning 261: ..."
-    const std::size_t space = text.find(' ');
+    // "Error 259: ..." or "Warning 261: ...": the number, or nothing.
+    const auto codeOf = [](std::string_view message) {
+        const std::size_t space = message.find(' ');
+        const std::size_t colon = message.find(": ");
+        if (space == std::string_view::npos || colon == std::string_view::npos || colon < space)
+            return std::string_view();
+        return message.substr(space + 1, colon - space - 1);
+    };
+    if (codeOf(text) == "344") {
+        // GS1-128 holds 60 symbol characters, and saying so (after GS1's
+        // rules were read) hides what the reading found; AIs (91) to (99)
+        // take 90. A Data Matrix, which holds far more, reads the same rules.
+        symbol.reset(BARCODE_DATAMATRIX, GS1_MODE);
+        if (symbol.encode(element) == 0) return {};
+        text = symbol.errorText();
+    }
+    const std::string_view code = codeOf(text);
+    if (code.empty()) return std::string(text);
     const std::size_t colon = text.find(": ");
-    if (space == std::string_view::npos || colon == std::string_view::npos || colon < space)
-        return std::string(text);
-    const std::string_view code = text.substr(space + 1, colon - space - 1);
     text.remove_prefix(colon + 2);
     if (code == "260") return "not an AI GS1 defines";
     if (code == "259") return lengthFault(ai, data);

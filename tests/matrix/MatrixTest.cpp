@@ -84,6 +84,9 @@ TEST(Matrix, FontStringDrawsLibzintsModulesInItsQuietZone) {
         {"DataMatrix", "Hello", {1, 0}, {BARCODE_DATAMATRIX, UNICODE_MODE, -1, 25, DM_SQUARE, 0, 1, 1}, ""},
         {"DataMatrix", "Hello", {0, 12}, {BARCODE_DATAMATRIX, UNICODE_MODE, -1, 12, DM_SQUARE, 0, 1, 1}, ""},
         {"GS1DataMatrix", gs1, {0, 0}, {BARCODE_DATAMATRIX, GS1_MODE | GS1PARENS_MODE, -1, 0, DM_SQUARE, 0, 1, 1}, ""},
+        // An element string longer than GS1-128 holds: AI (91) takes 90 characters.
+        {"GS1DataMatrix", "(01)09506000134352(91)" + std::string(90, 'B'), {0, 0},
+         {BARCODE_DATAMATRIX, GS1_MODE | GS1PARENS_MODE, -1, 0, DM_SQUARE, 0, 1, 1}, ""},
         {"GS1QRCode", gs1, {3, 0}, {BARCODE_QRCODE, GS1_MODE | GS1PARENS_MODE, 3, 0, 0, 0, 4, 1}, ""},
         {"GS1DigitalLinkQR", gs1, {0, 0}, {BARCODE_QRCODE, UNICODE_MODE, 2, 0, 0, 0, 4, 1},
          "https://id.gs1.org/01/09506000134352/10/ABC?17=271231"},
@@ -189,6 +192,8 @@ TEST(Matrix, BadDataIsRefusedWithItsReasonEverywhere) {
         {"GS1DataMatrix", "(01)09506000134352(89)1", {"0", "0"}, 4, "AI (89): not an AI GS1 defines", ""},
         {"GS1QRCode", "(01)09506000134352(17)271331", {"0", "0"}, 4, "AI (17): month 13 is not a month", ""},
         {"GS1QRCode", "(01)09506000134352", {"5", "0"}, 6, "ECC level 5 is not 0 to 4", ""},
+        {"GS1DataMatrix", "(01)09506000134352(91)" + std::string(60, 'A') + "#", {"0", "0"}, 4,
+         "AI (91): character 61 '#' is not in GS1's character set 82", ""},
         {"GS1DataMatrix", "(10)ABC", {"0", "0"}, 4, "AI (10) needs AI (01), (02), (8006) or (8026) with it", ""},
         {"GS1DataMatrix", "0109506000134352", {"0", "0"}, 4,
          "GS1 data is element strings with their AIs in brackets, as (01)09506000134352", ""},
