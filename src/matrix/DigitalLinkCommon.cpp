@@ -239,7 +239,14 @@ gs1check::Verdict digitalLink(std::string_view data, DigitalLink& link) {
     }
     if (verdict) return verdict;
     link.elementStrings = bracketed(elements);
+    for (const Element& e : elements) link.bracketInValue |= e.value.find('(') != std::string::npos;
+    if (link.bracketInValue) return {};
     return gs1check::checkElementStrings(link.elementStrings);
+}
+
+gs1check::Verdict unshown(const DigitalLink& link) {
+    if (!link.bracketInValue) return {};
+    return refusal("a value holds \"(\" (%28), which its element strings would show as the start of another AI");
 }
 
 #else
@@ -247,6 +254,8 @@ gs1check::Verdict digitalLink(std::string_view data, DigitalLink& link) {
 gs1check::Verdict digitalLink(std::string_view, DigitalLink&) {
     return {gs1check::Verdict::State::Unavailable, "the two-dimensional symbols need libzint: this build of stavewise has none"};
 }
+
+gs1check::Verdict unshown(const DigitalLink&) { return {}; }
 
 #endif
 

@@ -25,10 +25,20 @@ namespace stavewise::matrix {
 struct DigitalLink {
     std::string uri;
     std::string elementStrings;  // "(01)09506000134352(10)ABC"
+    // A value of the URI holds "(" (%28): its element strings would show it
+    // as the start of another AI, (10)AB(21)C for a batch "AB(21)C".
+    bool bracketInValue = false;
 };
 
 inline constexpr std::string_view DEFAULT_RESOLVER = "https://id.gs1.org";
 
+// The link of data, or why it is none or its element strings are not valid
+// GS1; a link with a bracket in a value is not checked, as its element
+// strings cannot be read back.
 gs1check::Verdict digitalLink(std::string_view data, DigitalLink& link);
+
+// Why the symbol of a link is not made, beside GS1's rules: a value its
+// human-readable text cannot show.
+gs1check::Verdict unshown(const DigitalLink& link);
 
 }  // namespace stavewise::matrix

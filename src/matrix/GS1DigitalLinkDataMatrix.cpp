@@ -11,6 +11,7 @@ matrix::Verdict GS1DigitalLinkDataMatrix::encodeInto(std::string_view data, Appe
     if (options_) return options_;
     matrix::DigitalLink link;
     if (matrix::Verdict verdict = matrix::digitalLink(data, link)) return verdict;
+    if (matrix::Verdict verdict = matrix::unshown(link)) return verdict;
     return matrix::encodeSymbol(options_, settings_, link.uri, link.elementStrings, font, text);
 }
 

@@ -12,6 +12,7 @@ matrix::Verdict GS1DigitalLinkQR::encodeInto(std::string_view data, AppendBuffer
     if (options_) return options_;
     matrix::DigitalLink link;
     if (matrix::Verdict verdict = matrix::digitalLink(data, link)) return verdict;
+    if (matrix::Verdict verdict = matrix::unshown(link)) return verdict;
     return matrix::encodeSymbol(options_, settings_, link.uri, link.elementStrings, font, text);
 }
 

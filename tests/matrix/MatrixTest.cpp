@@ -209,6 +209,9 @@ TEST(Matrix, BadDataIsRefusedWithItsReasonEverywhere) {
         {"GS1DigitalLinkQR", "https://id.gs1.org/01/09506000134352/10/A%2", {"0", "0"}, 4,
          "not a GS1 Digital Link URI: the value of /10/ is empty or its percent-encoding broken", ""},
         {"GS1DigitalLinkQR", "(01)09506000134353", {"0", "0"}, 4, "AI (01): check digit 3 given, 2 computed", ""},
+        // Valid GS1 (a batch "AB(21)C"), but its text would read as a serial number (21) too.
+        {"GS1DigitalLinkQR", "https://id.gs1.org/01/09506000134352/10/AB%2821%29C", {"0", "0"}, 6,
+         "a value holds \"(\" (%28), which its element strings would show as the start of another AI", ""},
         {"GS1DigitalLinkQR", "(01)09506000134352", {"0", "1"}, 6, "input too long for selected symbol size", ""},
         {"GS1DigitalLinkDataMatrix", "(17)271231", {"0", "0"}, 4,
          "no primary key among the element strings (01, 00, 253, 255, 401, 402, 414, 8004 ...)", ""},
