@@ -439,7 +439,8 @@ function fillFigure(figure, info, font, text, geo) {
   symbol.style.lineHeight = info.multiLine ? em(geo.face.ascent - geo.face.descent) : '';
   symbol.setAttribute('aria-label', `${offered(info.keyword).name} barcode: ${text}`);
   const caption = figure.querySelector('figcaption');
-  caption.textContent = geo.lines.join('\n');
+  // Hidden, it holds the whole text all the same, for what reads the page.
+  caption.textContent = geo.lines.length > 0 ? geo.lines.join('\n') : text;
   caption.hidden = geo.lines.length === 0;
   caption.style.fontFamily = CAPTION_FONT;
   caption.style.fontSize = em(geo.caption);

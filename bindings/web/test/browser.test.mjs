@@ -777,7 +777,18 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
       if (format === 'QRCode') assert.deepEqual(zbar(`${crop}.png`), [text], `${keyword} ${data}: zbar on the printed label`);
     }
   }
+  // Element strings wider than the label: the page says the text does not
+  // fit and prints nothing; on screen the figure fits the phone.
+  const long = `${key}(240)${'A'.repeat(30)}`;
+  await set(page, 'records', long);
+  assert.match(await page.$eval('#labels-message', (m) => m.textContent),
+               /^At module size 0\.529 mm the symbols with their text lines need up to [\d.]+ × [\d.]+ mm, .*: the text does not fit;/);
+  assert.equal(await page.$eval('#print-labels', (b) => b.disabled), true);
+  await set(page, 'data', long);
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    document.getElementById('symbol-figure').getBoundingClientRect().right <= document.getElementById('preview').getBoundingClientRect().right]), [0, true]);
   await set(page, 'records', '');
+  await set(page, 'data', uri);
   // The other two-dimensional symbologies' samples, read from the screen.
   for (const [keyword, format] of [['QRCode', 'QRCode'], ['MicroQR', 'MicroQRCode'], ['DataMatrix', 'DataMatrix'], ['Aztec', 'Aztec'],
                                    ['PDF417', 'PDF417']]) {
