@@ -240,14 +240,15 @@ function geometry(info, font, text, xMm) {
   }
   // Half an em of white beside the widest line, the symbol centred above it
   // (by whole font units, which keep the SVG's path short).
-  const wider = Math.ceil((captionWidth + (rule.twoDimensional ? caption : 0) - (padLeft + layout.advance + padRight)) / 2);
+  const textRoom = captionWidth + (rule.twoDimensional ? caption : 0);
+  const wider = Math.ceil((textRoom - (padLeft + layout.advance + padRight)) / 2);
   if (wider > 0) padLeft += wider, padRight += wider;
   const width = padLeft + layout.advance + padRight;
   const height = padTop + lineHeight + padBottom + 1.25 * caption * lines.length;
   return {
     face, layout, padLeft, padRight, padTop, padBottom, caption, captionWidth, lines, width, height, lineHeight, unitsPerMm,
     fontSizeMm: (xMm * info.unitsPerEm) / info.moduleUnits,
-    widthMm: width / unitsPerMm, heightMm: height / unitsPerMm, captionWidthMm: captionWidth / unitsPerMm,
+    widthMm: width / unitsPerMm, heightMm: height / unitsPerMm, textWidthMm: textRoom / unitsPerMm,
   };
 }
 
@@ -802,7 +803,7 @@ const layOutLabels = tracked(async (latest) => {
   if (widest > innerWidth || tallest > innerHeight) {
     // Where GS1's element strings are what is too wide, smaller symbols would
     // not help (a line under bars is never wider than they are).
-    const text = sizeRule(info.keyword).twoDimensional && geos.reduce((most, g) => Math.max(most, g.captionWidthMm), 0) > innerWidth;
+    const text = sizeRule(info.keyword).twoDimensional && geos.some((g) => g.textWidthMm > innerWidth);
     $('labels-message').textContent =
       `At ${sizeRule(info.keyword).term} ${format(size.x)} mm the symbols ${text ? 'with their text lines ' : ''}need up to ` +
       `${format(widest, 1)} × ${format(tallest, 1)} mm, more than the ${format(innerWidth, 1)} × ${format(innerHeight, 1)} mm ` +
