@@ -155,9 +155,13 @@ const PRESETS = [
 // A label's clear border, kept free of the symbol: label cutting drifts.
 const LABEL_PADDING = 1.5;
 // The human-readable line: about 9 X tall, within what stays readable and
-// looks right under the bars, and never wider than the bars.
+// looks right under the bars, and never wider than the bars. GS1's element
+// strings under a two-dimensional symbol keep their size however wide they
+// are, at most 3 mm (digits 2.2 mm tall), which three of them under a QR Code
+// at the default module size leave room for on a 38.1 mm label.
 const CAPTION_X = 9;
 const CAPTION_MM = [2, 3.5];
+const ELEMENT_STRINGS_MM = [2, 3];
 const CAPTION_FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 // Every symbol has at least 10 modules of white each side: the fonts carry
 // it where their start and stop glyphs stand alone, the others get padding.
@@ -205,38 +209,60 @@ function xOf(rule, value) {
 }
 
 // A symbol's geometry, in font units and mm: its layout, the white added each
-// side for the quiet zone, the human-readable line's size, and the whole box.
+// side for the quiet zone, the human-readable lines and their size, and the
+// whole box.
 function geometry(info, font, text, xMm) {
   const face = outlines.get(info.fontFile);
   const layout = face.layout(font);
   const unitsPerMm = info.moduleUnits / xMm;
   const rule = sizeRule(info.keyword);
   const quiet = (rule.quietModules ?? QUIET_MODULES) * info.moduleUnits;
-  const padLeft = Math.max(0, quiet - layout.inkLeft);
-  const padRight = Math.max(0, quiet - (layout.advance - layout.inkRight));
+  let padLeft = Math.max(0, quiet - layout.inkLeft);
+  let padRight = Math.max(0, quiet - (layout.advance - layout.inkRight));
   const inkWidth = layout.inkRight - layout.inkLeft;
   // A stacked symbol's rows are lines a line box apart (glyphs.js).
   const lineHeight = layout.lines * (face.ascent - face.descent);
-  // A two-dimensional symbol's quiet zone is above and below it too; its
-  // text (a URI, GS1 element strings) is no line to set under it, and is read
-  // from the symbol.
+  // A two-dimensional symbol's quiet zone is above and below it too, and its
+  // text lines go under that.
   const padTop = rule.twoDimensional ? Math.max(0, quiet - layout.inkTop) : TOP_MODULES * info.moduleUnits;
   const padBottom = rule.twoDimensional ? Math.max(0, quiet - (lineHeight - layout.inkBottom)) : 0;
+  const lines = captionLines(info, rule, text);
   let caption = 0;
   let captionWidth = 0;
-  if (!info.fontDrawsText && !rule.twoDimensional && text !== '') {
-    const wanted = Math.min(CAPTION_MM[1], Math.max(CAPTION_MM[0], CAPTION_X * xMm)) * unitsPerMm;
-    const perUnit = textWidth(text);
-    caption = Math.min(wanted, (0.98 * inkWidth) / perUnit);
+  if (lines.length > 0) {
+    const [least, most] = rule.twoDimensional ? ELEMENT_STRINGS_MM : CAPTION_MM;
+    const wanted = Math.min(most, Math.max(least, CAPTION_X * xMm)) * unitsPerMm;
+    const perUnit = Math.max(...lines.map(textWidth));
+    // A line under bars stays within them; the element strings keep their
+    // size, as GS1 asks them legible, and widen the figure where they must.
+    caption = rule.twoDimensional ? wanted : Math.min(wanted, (0.98 * inkWidth) / perUnit);
     captionWidth = caption * perUnit;
   }
+  // Half an em of white beside the widest line, the symbol centred above it
+  // (by whole font units, which keep the SVG's path short).
+  const textRoom = captionWidth + (rule.twoDimensional ? caption : 0);
+  const wider = Math.ceil((textRoom - (padLeft + layout.advance + padRight)) / 2);
+  if (wider > 0) padLeft += wider, padRight += wider;
   const width = padLeft + layout.advance + padRight;
-  const height = padTop + lineHeight + padBottom + 1.25 * caption;
+  const height = padTop + lineHeight + padBottom + 1.25 * caption * lines.length;
   return {
-    face, layout, padLeft, padRight, padTop, padBottom, caption, captionWidth, width, height, lineHeight, unitsPerMm,
+    face, layout, padLeft, padRight, padTop, padBottom, caption, captionWidth, lines, width, height, lineHeight, unitsPerMm,
     fontSizeMm: (xMm * info.unitsPerEm) / info.moduleUnits,
-    widthMm: width / unitsPerMm, heightMm: height / unitsPerMm,
+    widthMm: width / unitsPerMm, heightMm: height / unitsPerMm, textWidthMm: textRoom / unitsPerMm,
   };
+}
+
+// The human-readable lines under a symbol. The retail EAN/UPC fonts and the
+// add-ons draw their digits themselves. A two-dimensional symbol's text (a
+// URI, any text) is read from the symbol, but GS1 asks for the human-readable
+// interpretation of its own (GS1 DataMatrix, GS1 QR Code, Digital Link) near
+// the symbol: the element strings, one a line. The library reads each "(" of
+// that text as the start of an element string (and refuses data where one
+// is not), so the lines break there and never inside one.
+function captionLines(info, rule, text) {
+  if (info.fontDrawsText || text === '') return [];
+  if (!rule.twoDimensional) return [text];
+  return info.gs1Checked ? text.split(/(?=\()/) : [];
 }
 
 let measure;
@@ -413,11 +439,10 @@ function fillFigure(figure, info, font, text, geo) {
   // to the browser's reading of "normal".
   symbol.style.lineHeight = info.multiLine ? em(geo.face.ascent - geo.face.descent) : '';
   symbol.setAttribute('aria-label', `${offered(info.keyword).name} barcode: ${text}`);
-  // Retail EAN/UPC and the add-ons draw their digits in the font; a text line
-  // under them would print each digit twice.
   const caption = figure.querySelector('figcaption');
-  caption.textContent = text;
-  caption.hidden = geo.caption === 0;
+  // Hidden, it holds the whole text all the same, for what reads the page.
+  caption.textContent = geo.lines.length > 0 ? geo.lines.join('\n') : text;
+  caption.hidden = geo.lines.length === 0;
   caption.style.fontFamily = CAPTION_FONT;
   caption.style.fontSize = em(geo.caption);
 }
@@ -507,6 +532,15 @@ function escapeXml(text) {
   return text.replace(/[<>&"]/g, (c) => ({ '<': '&lt;', '>': '&gt;', '&': '&amp;', '"': '&quot;' })[c]);
 }
 
+// Where each human-readable line is drawn, in font units: as the figure sets
+// them, a block centred under the symbol's quiet zone, each line from its
+// left end, a line box of 1.25 em apart, its baseline 1 em down that box.
+function captionPlaces(geo) {
+  const left = (geo.width - geo.captionWidth) / 2;
+  const top = geo.padTop + geo.lineHeight + geo.padBottom;
+  return geo.lines.map((line, i) => ({ line, x: left, y: top + geo.caption * (1 + 1.25 * i), width: geo.caption * textWidth(line) }));
+}
+
 // The symbol as outlines in a white box of its true size: it draws the same
 // in every program, with or without the fonts.
 function symbolSvg({ info, text, geo }) {
@@ -518,8 +552,8 @@ function symbolSvg({ info, text, geo }) {
     `<rect width="${format(width)}" height="${format(height)}" fill="#fff"/>`,
     `<path fill="#000" d="${path}"/>`,
   ];
-  if (geo.caption > 0)
-    parts.push(`<text x="${format(width / 2)}" y="${format(geo.padTop + geo.lineHeight + geo.padBottom + geo.caption)}" font-family="${escapeXml(CAPTION_FONT)}" font-size="${format(geo.caption)}" text-anchor="middle" textLength="${format(geo.captionWidth)}" lengthAdjust="spacingAndGlyphs" fill="#000">${escapeXml(text)}</text>`);
+  for (const { line, x, y, width: length } of captionPlaces(geo))
+    parts.push(`<text x="${format(x)}" y="${format(y)}" font-family="${escapeXml(CAPTION_FONT)}" font-size="${format(geo.caption)}" textLength="${format(length)}" lengthAdjust="spacingAndGlyphs" fill="#000">${escapeXml(line)}</text>`);
   parts.push('</svg>');
   return parts.join('\n') + '\n';
 }
@@ -527,7 +561,7 @@ function symbolSvg({ info, text, geo }) {
 // The same picture on a canvas, with a whole number of pixels to the module
 // (about 600 dpi), so that every bar has sharp edges; the PNG says its
 // resolution, so it prints at its true size.
-async function symbolPng({ geo, text, x }) {
+async function symbolPng({ geo, x }) {
   const pixelsPerModule = Math.max(2, Math.round((x / MM_PER_INCH) * 600));
   const scale = pixelsPerModule / (geo.unitsPerMm * x);
   const canvas = document.createElement('canvas');
@@ -539,11 +573,8 @@ async function symbolPng({ geo, text, x }) {
   context.setTransform(scale, 0, 0, scale, 0, 0);
   context.fillStyle = '#000';
   context.fill(new Path2D(geo.face.pathData(geo.layout, geo.padLeft, geo.padTop)));
-  if (geo.caption > 0) {
-    context.font = `${geo.caption}px ${CAPTION_FONT}`;
-    context.textAlign = 'center';
-    context.fillText(text, geo.width / 2, geo.padTop + geo.lineHeight + geo.padBottom + geo.caption, geo.captionWidth);
-  }
+  context.font = `${geo.caption}px ${CAPTION_FONT}`;
+  for (const { line, x, y, width } of captionPlaces(geo)) context.fillText(line, x, y, width);
   const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   const pixelsPerMetre = Math.round((pixelsPerModule / x) * 1000);
   return withResolution(new Uint8Array(await blob.arrayBuffer()), pixelsPerMetre);
@@ -770,10 +801,13 @@ const layOutLabels = tracked(async (latest) => {
   const widest = geos.reduce((most, g) => Math.max(most, g.widthMm), 0);
   const tallest = geos.reduce((most, g) => Math.max(most, g.heightMm), 0);
   if (widest > innerWidth || tallest > innerHeight) {
+    // Where GS1's element strings are what is too wide, smaller symbols would
+    // not help (a line under bars is never wider than they are).
+    const text = sizeRule(info.keyword).twoDimensional && geos.some((g) => g.textWidthMm > innerWidth);
     $('labels-message').textContent =
-      `At ${sizeRule(info.keyword).term} ${format(size.x)} mm the symbols need up to ${format(widest, 1)} × ${format(tallest, 1)} mm, ` +
-      `more than the ${format(innerWidth, 1)} × ${format(innerHeight, 1)} mm a label has inside its ${LABEL_PADDING} mm border: ` +
-      'choose a smaller size, larger labels or shorter data.';
+      `At ${sizeRule(info.keyword).term} ${format(size.x)} mm the symbols ${text ? 'with their text lines ' : ''}need up to ` +
+      `${format(widest, 1)} × ${format(tallest, 1)} mm, more than the ${format(innerWidth, 1)} × ${format(innerHeight, 1)} mm ` +
+      `a label has inside its ${LABEL_PADDING} mm border: ${text ? 'the text does not fit; choose larger labels or fewer or shorter element strings.' : 'choose a smaller size, larger labels or shorter data.'}`;
     $('print-labels').disabled = true;
     return;
   }

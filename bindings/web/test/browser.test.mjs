@@ -629,26 +629,34 @@ function zxing(image) {
 
 // The two-dimensional symbologies at a phone's width, as a customer meets a
 // GS1 product code: the zint module fetched when the first is chosen, the
-// rows in the Matrix font one glyph high with no seams, the command's bytes;
-// then a label sheet of each printed to PDF, rasterized at 300 dpi and every
-// label decoded by ZXing-C++ to its data and symbology identifier (]d2 with
-// FNC1 and the group separator where GS1 puts them; ]Q1 and the URI), and by
-// zbar for the QR Code. Data the command refuses is shown as refused and
-// printed nowhere.
-test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamless rows, label sheets printed and decoded',
+// rows in the Matrix font one glyph high with no seams, the command's bytes,
+// and under the GS1 symbols the command's _HRT text, an element string a line,
+// below the quiet zone; then a label sheet of each printed to PDF, its text
+// lines in the PDF at a legible size inside each label, rasterized at 300 dpi
+// and every label decoded by ZXing-C++ to its data and symbology identifier
+// (]d2 with FNC1 and the group separator where GS1 puts them; ]Q1 and the
+// URI), and by zbar for the QR Code; the SVG and PNG downloads with the
+// lines. The other two-dimensional symbols have no text line. Data the
+// command refuses is shown as refused and printed nowhere.
+test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamless rows, GS1\'s text, label sheets printed and decoded',
      { timeout: 300_000, skip: !gs1Built && 'no zint module staged: zint\'s source was not there to build it from' }, async () => {
   const page = await openDemo(390, 844);
   const loads = [];
   page.on('request', (request) => request.url().endsWith('/stavewise-zint.wasm') && loads.push(request.url()));
   const uri = 'https://id.gs1.org/01/09506000134352/10/ABC?17=271231';
-  // [keyword, records and what ZXing-C++ reads from each, with the format and identifier]
+  // [keyword, records, what ZXing-C++ reads from each and the text lines
+  // under it, with the format and identifier]
+  const key = '(01)09506000134352';
   const sheets = [
     ['GS1DataMatrix', 'DataMatrix', ']d2', [
-      ['(01)09506000134352(17)271231(10)ABC', '01095060001343521727123110ABC'],
-      ['(01)09506000134352(10)ABC(17)271231', '010950600013435210ABC<GS>17271231'],
+      ['(01)09506000134352(17)271231(10)ABC', '01095060001343521727123110ABC', [key, '(17)271231', '(10)ABC']],
+      ['(01)09506000134352(10)ABC(17)271231', '010950600013435210ABC<GS>17271231', [key, '(10)ABC', '(17)271231']],
     ]],
-    ['GS1DigitalLinkQR', 'QRCode', ']Q1', [[uri, uri], ['(01)09506000134352(17)271231(10)ABC', uri]]],
+    ['GS1DigitalLinkQR', 'QRCode', ']Q1', [[uri, uri, [key, '(10)ABC', '(17)271231']],
+                                           ['(01)09506000134352(17)271231(10)ABC', uri, [key, '(10)ABC', '(17)271231']]]],
   ];
+  // The text lines the page shows under each symbol, as the command gives them.
+  const hrt = (keyword, data, options) => execFileSync(COMMAND, [`${keyword}_HRT`, data, ...options]).toString().slice(0, -1);
   assert.deepEqual(loads, []);
   const px = (mm) => Math.round((mm * 300) / 25.4);
   for (const [keyword, format, identifier, records] of sheets) {
@@ -667,7 +675,12 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
         family: style.fontFamily,
         fontSize: parseFloat(style.fontSize),
         inner: symbol.getBoundingClientRect().height - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
-        caption: document.getElementById('hrt').checkVisibility(),
+        caption: document.getElementById('hrt').checkVisibility() ? document.getElementById('hrt').textContent.split('\n') : [],
+        // The text lines start below the symbol's quiet zone, its padding.
+        gap: document.getElementById('hrt').getBoundingClientRect().top - symbol.getBoundingClientRect().bottom,
+        // Where the symbol's middle is, as a fraction of the figure's height.
+        centre: ((box, figure) => (box.top + box.height / 2 - figure.top) / figure.height)(
+          symbol.getBoundingClientRect(), document.getElementById('symbol-figure').getBoundingClientRect()),
         size: document.getElementById('symbol-size').textContent,
         sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
       };
@@ -680,7 +693,10 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     const lines = shown.font.split('\n').length;
     assert.ok(Math.abs(shown.inner - (lines * shown.fontSize) / 2) < 0.1, `${lines} lines in ${shown.inner} px at ${shown.fontSize} px`);
     assert.equal(shown.fontSize % 4, 0, `a font size of whole glyphs: ${shown.fontSize} px`);
-    assert.equal(shown.caption, false, 'no text line under a two-dimensional symbol');
+    for (const [data, , lines] of records)
+      assert.equal(lines.join(''), hrt(keyword, data, shown.options), `${keyword} ${data}: the command's _HRT text, split at element strings`);
+    assert.deepEqual(shown.caption, records[0][2], `${keyword}: GS1's text under the symbol, an element string a line`);
+    assert.ok(shown.gap >= 0, `${keyword}: the text ${shown.gap} px below the quiet zone`);
     // A page of its own that sets the string in the style sheet's class gets the same.
     const plain = await page.evaluate((font) => {
       const element = Object.assign(document.createElement('div'), { className: 'stavewise-matrix', textContent: font });
@@ -695,6 +711,24 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     assert.equal(plain, lines * 8, 'the class of stavewise.css sets the lines single-spaced');
     assert.match(shown.size, /^[\d.]+ × [\d.]+ mm at module size 0\.529 mm, quiet zones included\.$/);
     assert.equal(shown.sideways, 0, `${keyword}: the page does not scroll sideways`);
+    await (await page.$('#preview')).screenshot({ path: join(work, `${keyword}-screen.png`) });
+    // The downloads draw the lines too. Debian's ZXing-C++ looks for a Data
+    // Matrix from the middle of the picture out, as a phone aimed at the
+    // symbol sees it: the PNG is read with white above it, the symbol in the
+    // middle and the text under it.
+    const svg = readFileSync(await download(page, '#download-svg', 'svg'), 'utf8');
+    assert.deepEqual([...svg.matchAll(/<text [^>]*>([^<]*)<\/text>/g)].map((m) => m[1]), records[0][2], `${keyword}: the SVG's text lines`);
+    const png = readFileSync(await download(page, '#download-png', 'png'));
+    const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    const above = Math.max(0, Math.round(height * (1 - 2 * shown.centre)));
+    const viewer = await browser.newPage();
+    await viewer.setViewport({ width, height: above + height, deviceScaleFactor: 1 });
+    await viewer.setContent(`<body style="margin:0;background:#fff"><img id="png" style="display:block;margin-top:${above}px;width:${width}px" src="data:image/png;base64,${png.toString('base64')}"></body>`);
+    await viewer.waitForFunction(() => document.getElementById('png').complete);
+    const pngImage = join(work, `${keyword}-download.png`);
+    await viewer.screenshot({ path: pngImage });
+    await viewer.close();
+    assert.equal(zxing(pngImage).text, records[0][1], `${keyword}: ZXing-C++ on the PNG`);
 
     await set(page, 'records', records.map(([data]) => data).join('\n'));
     await set(page, 'preset', 'a4-21');
@@ -704,18 +738,57 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     await page.evaluate(() => document.fonts.ready);
     const pdf = join(work, `${keyword}-sheet.pdf`);
     await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+    // Where each label has its symbol's middle and the foot of its text, as
+    // fractions of the label's height; and its text lines.
+    const placed = await page.$$eval('#sheet .label', (labels) => labels.map((label) => {
+      const [box, symbol, caption] = [label, label.querySelector('[role="img"]'), label.querySelector('figcaption')]
+        .map((e) => e.getBoundingClientRect());
+      return { centre: (symbol.top + symbol.height / 2 - box.top) / box.height, foot: (caption.bottom - box.top) / box.height,
+               lines: label.querySelector('figcaption').textContent.split('\n') };
+    }));
     await page.evaluate(() => document.body.classList.remove('print-labels'));
     assert.match(run('pdffonts', [pdf]), /StavewiseMatrix/, 'the Matrix font is embedded');
+    // The text lines as the PDF holds them, each a word of its own (the
+    // symbol's rows are words of Braille patterns), in mm from the page's corner.
+    const words = [...run('pdftotext', ['-bbox', '-f', '1', '-l', '1', pdf, '-']).matchAll(
+      /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\(.*?)<\/word>/g)]
+      .map(([, ...m]) => ({ box: m.slice(0, 4).map((pt) => (pt * 25.4) / 72), text: m[4].replace(/&amp;/g, '&') }));
     // The first labels of the A4 sheet of 3 x 7: 63.5 x 38.1 mm, 66.04 mm apart, from 7.21 mm and 15.15 mm.
-    for (const [i, [data, text]] of records.entries()) {
+    for (const [i, [data, text, lines]] of records.entries()) {
+      // Inside the label's 1.5 mm border, one under another, each the height
+      // of 2 to 3 mm type from its font's ascent to its descent (1.16 em in
+      // DejaVu Sans Mono).
+      const [left, top] = [7.21 + 66.04 * i, 15.15];
+      const inside = words.filter(({ box: [x0, y0, x1, y1] }) => x0 >= left + 1.5 && x1 <= left + 63.5 - 1.5 && y0 >= top + 1.5 && y1 <= top + 38.1 - 1.5);
+      assert.deepEqual(inside.map((w) => w.text), lines, `${keyword} ${data}: the printed label's text lines`);
+      assert.equal(words.filter((w) => w.box[0] >= left && w.box[2] <= left + 63.5).length, lines.length, 'none outside its label');
+      for (const { box: [, y0, , y1], text: line } of inside)
+        assert.ok(y1 - y0 > 2.3 && y1 - y0 < 4, `${keyword} ${line}: a line ${y1 - y0} mm from ascent to descent, 2 to 3 mm type`);
+      assert.ok(inside.every((w, k) => k === 0 || w.box[1] >= inside[k - 1].box[3] - 0.5), 'one line under another');
+      assert.deepEqual(placed[i].lines, lines, `${keyword} ${data}: the label's text lines`);
+      // The label's width, centred on its symbol as a phone aimed at it sees
+      // it, its text lines in the picture: the whole label would put the
+      // text in the middle.
+      const reach = (placed[i].foot - placed[i].centre) * 38.1 + 1;
       const crop = join(work, `${keyword}-label-${i + 1}`);
-      run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', '-x', String(px(7.21 + 66.04 * i)), '-y', String(px(15.15)),
-                       '-W', String(px(63.5)), '-H', String(px(38.1)), pdf, crop]);
+      run('pdftoppm', ['-r', '300', '-f', '1', '-l', '1', '-singlefile', '-png', '-x', String(px(left)), '-y', String(px(top + placed[i].centre * 38.1 - reach)),
+                       '-W', String(px(63.5)), '-H', String(px(2 * reach)), pdf, crop]);
       assert.deepEqual(zxing(`${crop}.png`), { format, text, identifier }, `${keyword} ${data}: ZXing-C++ on the printed label`);
       if (format === 'QRCode') assert.deepEqual(zbar(`${crop}.png`), [text], `${keyword} ${data}: zbar on the printed label`);
     }
   }
+  // Element strings wider than the label: the page says the text does not
+  // fit and prints nothing; on screen the figure fits the phone.
+  const long = `${key}(240)${'A'.repeat(30)}`;
+  await set(page, 'records', long);
+  assert.match(await page.$eval('#labels-message', (m) => m.textContent),
+               /^At module size 0\.529 mm the symbols with their text lines need up to [\d.]+ × [\d.]+ mm, .*: the text does not fit;/);
+  assert.equal(await page.$eval('#print-labels', (b) => b.disabled), true);
+  await set(page, 'data', long);
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    document.getElementById('symbol-figure').getBoundingClientRect().right <= document.getElementById('preview').getBoundingClientRect().right]), [0, true]);
   await set(page, 'records', '');
+  await set(page, 'data', uri);
   // The other two-dimensional symbologies' samples, read from the screen.
   for (const [keyword, format] of [['QRCode', 'QRCode'], ['MicroQR', 'MicroQRCode'], ['DataMatrix', 'DataMatrix'], ['Aztec', 'Aztec'],
                                    ['PDF417', 'PDF417']]) {
@@ -725,6 +798,7 @@ test('two-dimensional symbols at a phone\'s width: the command\'s bytes, seamles
     // The preview as the user sees it: the symbol and the light box round it,
     // which is Aztec's only quiet zone (it needs none of its own).
     await (await page.$('#preview')).screenshot({ path: image });
+    assert.equal(await visible(page, '#hrt'), false, `${keyword}: no text line`);
     const sample = await page.$eval('#data', (input) => input.value);
     assert.deepEqual((({ format: f, text }) => ({ format: f, text }))(zxing(image)), { format, text: sample }, `${keyword}: ZXing-C++ on the screen`);
   }
