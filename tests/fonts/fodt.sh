@@ -15,3 +15,13 @@ fodt_head() {
   fo:page-height="$2" fo:margin-top="$3" fo:margin-bottom="$4" fo:margin-left="$5" fo:margin-right="$6"/></style:page-layout>
 HEAD
 }
+
+# fodt_pdf PROGRAM DIR NAME PROFILE has Writer (soffice) convert DIR/NAME.fodt
+# to DIR/NAME.pdf with the user profile PROFILE; on failure it shows the log
+# (DIR/convert.log) and ends the test.
+fodt_pdf() {
+  local program=$1 dir=$2 name=$3 profile=$4
+  (cd "$dir" && timeout 180 "$program" --headless --norestore "-env:UserInstallation=file://$profile" \
+    --convert-to pdf --outdir "$dir" "$name.fodt" >"$dir/convert.log" 2>&1) ||
+    { cat "$dir/convert.log"; echo "LibreOffice did not convert the document"; exit 1; }
+}

@@ -48,10 +48,10 @@ HEAD
     for b in "${bars[@]}"; do echo "<text:p text:style-name=\"P1\">$b</text:p>"; done
     echo '</office:text></office:body></office:document>'
   } >"$work/imb.fodt"
-  (cd "$work" && timeout 180 "$program" --headless --norestore "-env:UserInstallation=file://$work/profile" \
-    --convert-to pdf --outdir "$work" imb.fodt >"$work/convert.log" 2>&1) ||
-    { cat "$work/convert.log"; echo "LibreOffice did not convert the document"; exit 1; }
+  fodt_pdf "$program" "$work" imb "$work/profile"
 else
+  # shellcheck source=tests/fonts/html-pdf.sh
+  source "$(dirname "$0")/html-pdf.sh"
   {
     echo '<!DOCTYPE html><html><head><meta charset="utf-8"><style>'
     echo '@page { size: 120mm 80mm; margin: 5mm; }'
@@ -61,11 +61,7 @@ else
     for b in "${bars[@]}"; do echo "<p>$b</p>"; done
     echo '</body></html>'
   } >"$work/imb.html"
-  sandbox=()
-  [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
-  HOME=$work timeout 180 "$program" --headless "${sandbox[@]}" --disable-gpu --disable-dev-shm-usage --no-pdf-header-footer \
-    --user-data-dir="$work/profile" --print-to-pdf="$work/imb.pdf" "file://$work/imb.html" \
-    >"$work/convert.log" 2>&1 || { cat "$work/convert.log"; echo "Chromium did not print the page"; exit 1; }
+  html_pdf "$program" "$work/imb.html" "$work/imb.pdf" "$work"
 fi
 [ -s "$work/imb.pdf" ] || { cat "$work/convert.log"; echo "no PDF from $engine"; exit 1; }
 if pdffonts "$work/imb.pdf" 2>/dev/null | tail -n +3 | awk '{print $(NF-4)}' | grep -qv yes; then

@@ -52,6 +52,9 @@ if [ "$engine" = libreoffice ]; then
   # shellcheck source=tests/fonts/fodt.sh
   source "$(dirname "$0")/fodt.sh"
   use_font_dir "$work" "$source/fonts/ttf"
+else
+  # shellcheck source=tests/fonts/html-pdf.sh
+  source "$(dirname "$0")/html-pdf.sh"
 fi
 
 # One document of every symbol at a point size, as PDF, one symbol a page.
@@ -73,12 +76,8 @@ HEAD
       done <<<"$symbols"
       echo '</office:text></office:body></office:document>'
     } >"$dir/symbols.fodt"
-    (cd "$dir" && timeout 180 "$program" --headless --norestore "-env:UserInstallation=file://$work/profile" \
-      --convert-to pdf --outdir "$dir" symbols.fodt >"$dir/convert.log" 2>&1) ||
-      { cat "$dir/convert.log"; echo "LibreOffice did not convert the document"; exit 1; }
+    fodt_pdf "$program" "$dir" symbols "$work/profile"
   else
-    local sandbox=()
-    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
     {
       echo '<!DOCTYPE html><html><head><meta charset="utf-8"><style>'
       echo '@page { size: 100mm 100mm; margin: 10mm 5mm 5mm 10mm; }'
@@ -90,9 +89,7 @@ HEAD
       done <<<"$symbols"
       echo '</body></html>'
     } >"$dir/symbols.html"
-    HOME=$work timeout 180 "$program" --headless "${sandbox[@]}" --disable-gpu --disable-dev-shm-usage --no-pdf-header-footer \
-      --user-data-dir="$work/profile" --print-to-pdf="$dir/symbols.pdf" "file://$dir/symbols.html" \
-      >"$dir/convert.log" 2>&1 || { cat "$dir/convert.log"; echo "Chromium did not print the page"; exit 1; }
+    html_pdf "$program" "$dir/symbols.html" "$dir/symbols.pdf" "$work"
   fi
   [ -s "$dir/symbols.pdf" ] || { cat "$dir/convert.log"; echo "no PDF from $engine"; exit 1; }
   if pdffonts "$dir/symbols.pdf" 2>/dev/null | tail -n +3 | awk '{print $(NF-4)}' | grep -qv yes; then

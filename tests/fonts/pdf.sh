@@ -87,12 +87,10 @@ if [ "$engine" = libreoffice ]; then
     done <<<"$all"
     echo '</office:text></office:body></office:document>'
   } >"$work/symbols.fodt"
-  (cd "$work" && timeout 180 "$program" --headless --norestore "-env:UserInstallation=file://$work/profile" \
-    --convert-to pdf --outdir "$work" symbols.fodt >"$work/convert.log" 2>&1) ||
-    { cat "$work/convert.log"; echo "LibreOffice did not convert the document"; exit 1; }
+  fodt_pdf "$program" "$work" symbols "$work/profile"
 else
-  sandbox=()
-  [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+  # shellcheck source=tests/fonts/html-pdf.sh
+  source "$(dirname "$0")/html-pdf.sh"
   {
     echo '<!DOCTYPE html><html><head><meta charset="utf-8"><style>'
     echo "@page { size: $page_width $page_height; margin: 5mm; }"
@@ -111,9 +109,7 @@ else
     done <<<"$all"
     echo '</body></html>'
   } >"$work/symbols.html"
-  HOME=$work timeout 180 "$program" --headless "${sandbox[@]}" --disable-gpu --disable-dev-shm-usage --no-pdf-header-footer \
-    --user-data-dir="$work/profile" --print-to-pdf="$work/symbols.pdf" "file://$work/symbols.html" \
-    >"$work/convert.log" 2>&1 || { cat "$work/convert.log"; echo "Chromium did not print the page"; exit 1; }
+  html_pdf "$program" "$work/symbols.html" "$work/symbols.pdf" "$work"
 fi
 
 [ -s "$work/symbols.pdf" ] || { cat "$work/convert.log"; echo "no PDF from $engine"; exit 1; }

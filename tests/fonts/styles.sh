@@ -97,10 +97,10 @@ if [ "$engine" = libreoffice ]; then
     done <<<"$symbols"
     echo '</office:text></office:body></office:document>'
   } >"$work/symbols.fodt"
-  (cd "$work" && timeout 180 "$program" --headless --norestore "-env:UserInstallation=file://$work/profile" \
-    --convert-to pdf --outdir "$work" symbols.fodt >"$work/convert.log" 2>&1) ||
-    { cat "$work/convert.log"; echo "LibreOffice did not convert the document"; exit 1; }
+  fodt_pdf "$program" "$work" symbols "$work/profile"
 else
+  # shellcheck source=tests/fonts/html-pdf.sh
+  source "$(dirname "$0")/html-pdf.sh"
   class() { local stem=${1#Stavewise}; echo "stavewise-${stem,,}"; }
   {
     echo '<!DOCTYPE html><html><head><meta charset="utf-8">'
@@ -122,9 +122,7 @@ else
     done <<<"$symbols"
     echo '</body></html>'
   } >"$work/symbols.html"
-  HOME=$work timeout 180 "$program" --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-pdf-header-footer \
-    --allow-file-access-from-files --user-data-dir="$work/profile" --print-to-pdf="$work/symbols.pdf" \
-    "file://$work/symbols.html" >"$work/convert.log" 2>&1 || { cat "$work/convert.log"; echo "Chromium did not print the page"; exit 1; }
+  html_pdf "$program" "$work/symbols.html" "$work/symbols.pdf" "$work" --allow-file-access-from-files
 fi
 
 [ -s "$work/symbols.pdf" ] || { cat "$work/convert.log"; echo "no PDF from $engine"; exit 1; }
