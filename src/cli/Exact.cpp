@@ -30,21 +30,20 @@ void report(Output& err, std::string& line, std::size_t record, const KeywordRow
     sendReport(err, line);
 }
 
-// The GS1 check's verdict, reported when it refuses; the status it gives.
-int gs1Report(Output& err, std::string& line, std::size_t record, const KeywordRow& row,
-              const gs1check::Verdict& verdict) {
-    if (!verdict) return EXIT_OK;
-    startReport(line, record);
-    line.append(row.keyword).append(api::EXACT_SEPARATOR).append(verdict.reason);
-    sendReport(err, line);
-    return verdict.state == gs1check::Verdict::State::Unavailable ? EXIT_NO_GS1_CHECK : EXIT_NOT_GS1;
-}
-
-// A refusal, reported alike; a fault of the symbology's own has its own status.
+// A refusal, reported when there is one; the status it gives.
 int refusalReport(Output& err, std::string& line, std::size_t record, const KeywordRow& row,
                   const api::Refusal& refusal) {
-    const int status = gs1Report(err, line, record, row, refusal.verdict);
-    return status == EXIT_NOT_GS1 && !refusal.gs1 ? EXIT_INVALID_DATA : status;
+    if (!refusal) return EXIT_OK;
+    startReport(line, record);
+    line.append(row.keyword).append(api::EXACT_SEPARATOR).append(refusal.verdict.reason);
+    sendReport(err, line);
+    return refusalExitStatus(refusal);
+}
+
+// The GS1 check's verdict, reported alike.
+int gs1Report(Output& err, std::string& line, std::size_t record, const KeywordRow& row,
+              const gs1check::Verdict& verdict) {
+    return refusalReport(err, line, record, row, api::Refusal{verdict, /*gs1=*/true});
 }
 
 // What the check says of a whole folded line, from what it says of the bytes
@@ -68,6 +67,12 @@ exact::Verdict foldedVerdict(exact::Verdict onKept, const FoldedLine& line, std:
 }
 
 }  // namespace
+
+int refusalExitStatus(const api::Refusal& refusal) {
+    if (!refusal) return EXIT_OK;
+    if (refusal.verdict.state == gs1check::Verdict::State::Unavailable) return EXIT_NO_GS1_CHECK;
+    return refusal.gs1 ? EXIT_NOT_GS1 : EXIT_INVALID_DATA;
+}
 
 bool exactAccepts(const KeywordRow& row, std::string_view data, const int* options, Output& err) {
     const exact::Verdict loss = row.exact(data, options);

@@ -29,6 +29,11 @@ int gs1Status(const KeywordRow& row, std::string_view data, const int* options, 
 // returns EXIT_NOT_GS1, EXIT_INVALID_DATA or EXIT_NO_GS1_CHECK.
 int refusalStatus(const KeywordRow& row, std::string_view data, const int* options, Output& err);
 
+// The exit status of a refusal: EXIT_NOT_GS1 for data that is not valid GS1,
+// EXIT_NO_GS1_CHECK when libzint could not be loaded, EXIT_INVALID_DATA for a
+// fault of the symbology's own; EXIT_OK when nothing is refused.
+int refusalExitStatus(const api::Refusal& refusal);
+
 // Which checks run: --exact, --gs1 or both (the exact one first).
 struct Checks {
     bool exact = false;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/Batch.h"
+#include "cli/Exact.h"
 #include "cli/ExitStatus.h"
 #include "cli/Messages.h"
 #include "matrix/MatrixExact.h"
@@ -64,9 +65,7 @@ public:
             api::Refusal refusal{gs1_ ? row_.gs1(data, options_) : gs1check::Verdict{}, /*gs1=*/true};
             if (!refusal) refusal = row_.refuse(data, options_);
             result.reason.append(row_.keyword).append(": ").append(refusal.verdict.reason);
-            result.status = refusal.verdict.state == gs1check::Verdict::State::Unavailable ? EXIT_NO_GS1_CHECK
-                            : refusal.gs1                                                    ? EXIT_NOT_GS1
-                                                                                             : EXIT_INVALID_DATA;
+            result.status = refusalExitStatus(refusal);
             result.out = "\n";
             return;
         }
