@@ -417,14 +417,7 @@ function bind(wasm) {
       return end;
     };
     const take = (first, done) => {
-      const memory = heap();
-      for (let i = 0; i < done; i++) {
-        const status = memory[statuses + i];
-        if (status === STATUS_OK) continue;
-        const record = withData(selected, count, values[first + i]);
-        if (status === STATUS_REJECTED) throw new ExactError(exactReason(record), first + i);
-        throw refusal(record, status, first + i);
-      }
+      throwRefused(first, done, (i) => withData(selected, count, values[i]));
       splitOutput(heap(), output.pointer, output.pointer + words[(outOffsets >> 2) + 2 * done], done, results, first);
     };
     runColumns(selected, count, flags, values.length, fill, take);
@@ -470,13 +463,7 @@ function bind(wasm) {
       return end;
     };
     const take = (first, done) => {
-      const memory = heap();
-      for (let i = 0; i < done; i++) {
-        const status = memory[statuses + i];
-        if (status === STATUS_OK) continue;
-        const data = column.data.slice(at[first + i], at[first + i + 1]);
-        throw refusal(withData(selected, count, data), status, first + i);
-      }
+      throwRefused(first, done, (i) => withData(selected, count, column.data.slice(at[i], at[i + 1])));
       const base = outOffsets >> 2;
       const size = words[base + 2 * done];
       if (used + size > data.length) {
@@ -484,12 +471,25 @@ function bind(wasm) {
         grown.set(data.subarray(0, used));
         data = grown;
       }
-      data.set(memory.subarray(output.pointer, output.pointer + size), used);
+      data.set(heap().subarray(output.pointer, output.pointer + size), used);
       for (let i = 1; i <= done; i++) offsets[first + i] = used + words[base + 2 * i];
       used += size;
     };
     runColumns(selected, count, 0, total, fill, take);
     return { data: data.slice(0, used), offsets };
+  }
+
+  // The error of the first of a chunk's records [first, first + done) that
+  // the C interface refused, if any; record(i) prepares record i again.
+  function throwRefused(first, done, record) {
+    const memory = heap();
+    for (let i = 0; i < done; i++) {
+      const status = memory[statuses + i];
+      if (status === STATUS_OK) continue;
+      const refused = record(first + i);
+      if (status === STATUS_REJECTED) throw new ExactError(exactReason(refused), first + i);
+      throw refusal(refused, status, first + i);
+    }
   }
 
   // Why a record is refused (status is what the C interface returned for it):
