@@ -854,18 +854,7 @@ def check_merge(f, office_, template, arguments, work):
         sheet.getRows().removeByIndex(len(rows) + 1, 20)
         for row, (keyword, data, *_) in enumerate(rows, 1):
             type_row(sheet, row, keyword, data)
-    ods = work / "labels.ods"
-    document.storeToURL(ods.as_uri(), (prop("FilterName", "calc8"),))
-    document.close(True)
-    # What Writer's Edit > Exchange Database > Browse does with a spreadsheet:
-    # a database file beside it, registered under the file's name.
-    context = office_.create("com.sun.star.sdb.DatabaseContext")
-    source = context.createInstance()
-    source.URL = "sdbc:calc:" + ods.as_uri()
-    source.DatabaseDocument.storeAsURL((work / "labels.odb").as_uri(), ())
-    if context.hasByName("labels"):
-        context.revokeObject("labels")
-    context.registerObject("labels", source)
+    register_data_source(office_, document, work, "labels")
     for table, (font, size, rows) in MERGED.items():
         name = table.replace(" ", "")
         labels = work / f"labels-{name}.odt"
@@ -1007,6 +996,22 @@ def ink_bands(inked, gap=0):
                 runs.append((start, y - blank + 1))
                 start, blank = None, 0
     return runs
+
+
+def register_data_source(office_, document, work, name):
+    """The spreadsheet saved as WORK/NAME.ods and closed, then what Writer's
+    Edit > Exchange Database > Browse does with it: a database file beside it,
+    registered under the file's name, for a mail merge to read."""
+    ods = work / f"{name}.ods"
+    document.storeToURL(ods.as_uri(), (prop("FilterName", "calc8"),))
+    document.close(True)
+    context = office_.create("com.sun.star.sdb.DatabaseContext")
+    source = context.createInstance()
+    source.URL = "sdbc:calc:" + ods.as_uri()
+    source.DatabaseDocument.storeAsURL((work / f"{name}.odb").as_uri(), ())
+    if context.hasByName(name):
+        context.revokeObject(name)
+    context.registerObject(name, source)
 
 
 def pbm_at_1200(pdf, page, stem, crop=()):
@@ -1359,16 +1364,7 @@ def check_envelopes(f, office_, template, arguments, work):
         type_row(sheet, row, "IntelligentMail", data)
         for c, line in enumerate(address, CHECK + 1):
             sheet.getCellByPosition(c, row).setString(line)
-    ods = work / "envelopes.ods"
-    document.storeToURL(ods.as_uri(), (prop("FilterName", "calc8"),))
-    document.close(True)
-    context = office_.create("com.sun.star.sdb.DatabaseContext")
-    source = context.createInstance()
-    source.URL = "sdbc:calc:" + ods.as_uri()
-    source.DatabaseDocument.storeAsURL((work / "envelopes.odb").as_uri(), ())
-    if context.hasByName("envelopes"):
-        context.revokeObject("envelopes")
-    context.registerObject("envelopes", source)
+    register_data_source(office_, document, work, "envelopes")
 
     envelope = office_.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, (prop("Hidden", True),))
     page = envelope.StyleFamilies.getByName("PageStyles").getByName("Standard")
