@@ -42,12 +42,6 @@ const SIZES = {
     help: 'GS1 for retail: X 0.264 mm to 0.660 mm, 0.330 mm its target.',
     low: 'below 0.264 mm, the smallest GS1 allows for retail symbols',
   },
-  // GS1's retail range, as DataBar-14's, for the DataBar symbols libzint encodes.
-  GS1DatabarExpanded: {
-    unit: 'mm', term: 'X', label: 'X (mm)', nominal: 0.33, min: 0.264, max: 0.66,
-    help: 'GS1 for retail: X 0.264 mm to 0.660 mm, 0.330 mm its target.',
-    low: 'below 0.264 mm, the smallest GS1 allows for retail symbols',
-  },
   // The font's module is POSTNET's bar pitch: USPS asks for 22 bars per inch,
   // 20 to 24 allowed.
   POSTNET: {
@@ -78,6 +72,8 @@ const MATRIX = {
 for (const [keyword, quietModules] of [['QRCode', 4], ['GS1QRCode', 4], ['GS1DigitalLinkQR', 4], ['MicroQR', 2], ['DataMatrix', 1],
                                        ['GS1DataMatrix', 1], ['GS1DigitalLinkDataMatrix', 1], ['Aztec', 2], ['PDF417', 2]])
   SIZES[keyword] = { ...MATRIX, quietModules };
+// GS1's retail range, as DataBar-14's, for the DataBar symbols libzint encodes.
+SIZES.GS1DatabarExpanded = SIZES.GS1DatabarLimited = SIZES.GS1Databar14;
 // Expanded Stacked's rows are lines of its font's line box, 37 X, which
 // Chromium places on whole pixels as it does the two-dimensional symbols'
 // (at X 0.33 mm, 46 and 47 px apart: a white gap of two thirds of a module
@@ -87,7 +83,6 @@ SIZES.GS1DatabarExpandedStacked = {
   ...SIZES.GS1DatabarExpanded, step: STACKED_STEP,
   help: `${SIZES.GS1DatabarExpanded.help} It is taken to the nearest multiple of ${format(STACKED_STEP, 4)} mm, so that the rows print without seams.`,
 };
-SIZES.GS1DatabarLimited = SIZES.GS1DatabarExpanded;
 // Intelligent Mail's module is its bar pitch too (USPS-B-3200: 20 to 24 bars
 // per inch), but its font carries no clear space: USPS asks for 1/8 in each
 // side, 2.75 bar pitches at 22 bars per inch.
